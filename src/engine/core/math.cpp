@@ -1,0 +1,74 @@
+#include "engine/core/math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(Clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int RoundToInt(double value) {
+    return TruncateToInt(std::nearbyint(value));
+}
+int FloorToInt(double value) {
+    return TruncateToInt(std::floor(value));
+}
+int CeilToInt(double value) {
+    return TruncateToInt(std::ceil(value));
+}
+
+float Lerp(float from, float to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+
+float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
+
+float Length(Vec2 vector) {
+    return std::sqrt(vector.x * vector.x + vector.y * vector.y);
+}
+float Length(Vec3 vector) {
+    return std::sqrt(vector.x * vector.x + vector.y * vector.y + vector.z * vector.z);
+}
+float Distance(Vec2 a, Vec2 b) {
+    return Length(a - b);
+}
+float Distance(Vec3 a, Vec3 b) {
+    return Length(a - b);
+}
+
+Vec3 Normalized(Vec3 vector) {
+    const float length = Length(vector);
+    return length > 1e-5f ? vector / length : Vec3{};
+}
+
+Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
+    const float distance = Distance(from, to);
+    return distance <= maxDistance || distance == 0 ? to : from + (to - from) / distance * maxDistance;
+}
+
+Rect Affine::Apply(const Rect& rect) const {
+    const Vec2 center = Apply(rect.Center());
+    const Vec2 half = rect.Size() * 0.5f;
+    const Vec2 reach{std::abs(xAxis.x * half.x) + std::abs(yAxis.x * half.y),
+                     std::abs(xAxis.y * half.x) + std::abs(yAxis.y * half.y)};
+    return {center - reach, center + reach};
+}
+
+Affine Affine::Inverse() const {
+    const float determinant = Determinant();
+    if (std::abs(determinant) < 1e-20f) return {{}, {}, {}};
+    Affine inverse{Vec2{yAxis.y, -xAxis.y} / determinant, Vec2{-yAxis.x, xAxis.x} / determinant, {}};
+    inverse.origin = -inverse.Apply(origin);
+    return inverse;
+}
+
+}  // namespace engine

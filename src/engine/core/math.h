@@ -1,0 +1,77 @@
+#pragma once
+
+#define GLM_FORCE_CTOR_INIT
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+
+inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kDegreesToRadians = kPi / 180;
+
+/// Rounds half to even. Like the three below, it saturates at the ends of the int range and gives 0 for NaN.
+int RoundToInt(double value);
+int FloorToInt(double value);
+int CeilToInt(double value);
+int TruncateToInt(double value);
+
+/// Unlike std::clamp this accepts low > high; the lower bound is tested first.
+template <class T>
+constexpr T Clamp(T value, T low, T high) {
+    return value < low ? low : value > high ? high : value;
+}
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+
+/// The point at `t` between the two ends, with `t` held within [0, 1].
+float Lerp(float from, float to, float t);
+Vec3 Lerp(Vec3 from, Vec3 to, float t);
+/// Where `value` lies between the two ends, within [0, 1]; 0 when they are equal.
+float InverseLerp(float from, float to, float value);
+
+float Length(Vec2 vector);
+float Length(Vec3 vector);
+float Distance(Vec2 a, Vec2 b);
+float Distance(Vec3 a, Vec3 b);
+/// The vector at length 1, or zero when it is too short to have a direction.
+Vec3 Normalized(Vec3 vector);
+Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
+
+/// An upright rectangle, y up.
+struct Rect {
+    Vec2 min;
+    Vec2 max;
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Center() const { return (min + max) * 0.5f; }
+    float Width() const { return max.x - min.x; }
+    float Height() const { return max.y - min.y; }
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    }
+};
+
+/// A flat transform: where the two axes and the origin of a local space end up.
+struct Affine {
+    Vec2 xAxis{1, 0};
+    Vec2 yAxis{0, 1};
+    Vec2 origin;
+
+    Vec2 Apply(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
+    /// The upright bounds of a transformed rectangle.
+    Rect Apply(const Rect& rect) const;
+    float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+    /// A space squashed flat has no inverse: everything then maps to its origin.
+    Affine Inverse() const;
+    /// `inner` first, then this.
+    Affine operator*(const Affine& inner) const {
+        return {xAxis * inner.xAxis.x + yAxis * inner.xAxis.y, xAxis * inner.yAxis.x + yAxis * inner.yAxis.y,
+                Apply(inner.origin)};
+    }
+};
+
+}  // namespace engine
