@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Its message holds the file's name but not its folders, whose names may be secrets.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Whole files by full path (see DataFolder::Path). What is made here is for its owner alone, and missing folders are
+/// made on the way. Failures throw FileError. Every operation sees the writes queued before it.
+class Files {
+public:
+    static bool Exists(const std::string& path);  // a file or a folder
+    static bool IsFolder(const std::string& path);
+    static std::int64_t Size(const std::string& path);  // 0 when there is no such file
+
+    /// Nothing when the file does not exist; one that exists but cannot be read throws.
+    static std::optional<std::string> Read(const std::string& path);
+
+    /// The sorted names of what a folder holds directly; none when it does not exist.
+    static std::vector<std::string> ListFiles(const std::string& folder);
+    static std::vector<std::string> ListFolders(const std::string& folder);
+
+    static void CreateFolder(const std::string& path);
+    static void Rename(const std::string& from, const std::string& to);
+    static void Remove(const std::string& path);  // a file, or a folder with all it holds; nothing there is no error
+
+    /// Renames a damaged file to "<path>.damaged" (numbered if that is taken), so that it is never overwritten.
+    static void SetAside(const std::string& path);
+
+    /// Adds to the end of a file without syncing: for logs.
+    static void Append(const std::string& path, std::string_view content);
+
+    /// Writes "<path>.temp", syncs it and renames it, so that a crash leaves the old file or the new one.
+    static void Replace(const std::string& path, std::string_view content);
+
+    /// Replace on a background thread, in the order asked, so that play never waits for the disk. It does not throw:
+    /// a write that fails is logged once, kept, and tried again every few seconds until it or a newer one succeeds.
+    static void ReplaceLater(const std::string& path, std::string content);
+
+    /// Waits for the queued writes and tries the failed ones again. False when some are still not on the disk.
+    static bool Flush();
+    static bool HasFailedWrites();
+    static void DropFailedWrites();
+};
+
+}  // namespace engine
