@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/curve.h"
+#include "engine/core/json.h"
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class SpriteRenderer;
+
+/// How an emitter's particles look and move. Lengths are in world units in the world, and in pixels on a canvas, times
+/// the emitter's own local scale. Each Vec2 is a range that a particle draws from.
+struct ParticleStyle {
+    Sprite sprite;
+    /// Each particle takes a colour between these two.
+    Color color;
+    Color otherColor;
+    bool additive = false;
+
+    /// Particles given at once when it starts playing, and then each second.
+    int burst = 0;
+    float rate = 0;
+    /// Seconds for which it emits, unless it loops.
+    float duration = 0;
+    bool loop = false;
+
+    Vec2 lifetime{0.5f, 0.5f};
+    /// The longer side of the picture.
+    Vec2 size{0.2f, 0.2f};
+    Vec2 speed;
+    /// Degrees, anticlockwise from the right.
+    Vec2 direction{0, 360};
+    Vec2 rotation;
+    /// Degrees a second.
+    Vec2 spin;
+    /// Half the width and height of the box in which particles are born.
+    Vec2 area;
+    /// Downward acceleration.
+    float gravity = 0;
+    /// The share of its speed that a particle loses in a second.
+    float drag = 0;
+    /// Factors over the particle's life, from 0 to 1. Without points they are 1.
+    Curve sizeOverLife;
+    Curve alphaOverLife;
+    /// Particles move with the emitter rather than staying where they were born.
+    bool followsEmitter = false;
+    bool unscaledTime = false;
+
+    JSON_FIELDS(sprite, color, otherColor, additive, burst, rate, duration, loop, lifetime, size, speed, direction,
+                rotation, spin, area, gravity, drag, sizeOverLife, alphaOverLife, followsEmitter, unscaledTime);
+};
+
+/// Emits sprites: among the world's sprites, or in tree order when it is under a canvas. Its draws come from a
+/// generator of its own, so looks never change the course of a game.
+class ParticleSystem : public Component {
+public:
+    ParticleStyle style;
+    Sorting sorting;
+    bool playOnEnable = true;
+    /// Destroys its object once the last particle is gone.
+    bool destroyWhenDone = false;
+    /// When set, particles are born within this sprite's bounds instead of `style.area`.
+    Ref<SpriteRenderer> shape;
+
+    /// When set, particles scatter, then fly to this object and end there. It may be changed in mid-flight.
+    Ref<Object> attractor;
+    /// Exactly once for each particle of an emitter with an attractor, even when the attractor is gone meanwhile.
+    Event<> onParticleArrived;
+    /// After the last particle of a play has ended.
+    Event<> onLastParticle;
+
+    /// Starts emitting, burst first.
+    void Play();
+    void Emit(int count);
+    /// Stops emitting; the particles in flight go on.
+    void Stop();
+    /// Stops, and removes the particles without any event.
+    void Clear();
+    /// Emitting, or with particles in flight.
+    bool IsPlaying() const;
+};
+
+}  // namespace engine

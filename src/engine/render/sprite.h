@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+namespace detail {
+struct SpriteInfo;
+}
+
+/// A picture under assets/art, by name: "items/sword", with variants "items/sword@level2+frost", or one part of a rig
+/// "heroes/chara1@skin2:head". Cheap to copy and compare. In data files it is its name.
+class Sprite {
+public:
+    /// No picture; tests false.
+    Sprite() = default;
+    /// An empty name gives no picture; an unknown one is a fault.
+    explicit Sprite(std::string_view name);
+    static bool Exists(std::string_view name);
+
+    explicit operator bool() const { return info != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    const std::string& Name() const;
+    /// The same picture with one more variant.
+    Sprite With(std::string_view variant) const;
+    /// In pixels of the virtual screen.
+    Vec2 Size() const;
+    /// As a fraction of the size, from the bottom left.
+    Vec2 Pivot() const;
+
+    const detail::SpriteInfo* Info() const { return info; }
+
+private:
+    const detail::SpriteInfo* info = nullptr;
+};
+
+class JsonReader;
+void ReadJson(const JsonReader& in, Sprite& sprite);
+
+}  // namespace engine
