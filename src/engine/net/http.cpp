@@ -136,6 +136,7 @@ private:
         }
         if (request.cookies) {
             Set(CURLOPT_SHARE, request.cookies->store->share.get());
+            Set(CURLOPT_COOKIEFILE, "");  // no file: it only turns cookies on
         }
     }
 

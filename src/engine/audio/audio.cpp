@@ -1,0 +1,172 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+
+#include <future>
+#include <map>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/fault.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/platform/assets.h"
+
+namespace engine {
+namespace {
+
+constexpr Uint16 kBufferSamples = 1024;
+constexpr float kLowestPitch = 0.05f;
+
+using SoundTable = std::map<std::string, std::shared_ptr<Sound>, std::less<>>;
+
+std::optional<SoundTable> soundTable;
+Mixer mixer;
+SDL_AudioDeviceID device = 0;
+std::vector<std::future<void>> renderJobs;
+
+SoundTable LoadSounds() {
+    SoundTable table;
+    for (const std::string& file : Assets::List("audio", ".json")) {
+        for (auto& [name, description] : LoadData<OrderedMap<std::string, synth::Description>>(file)) {
+            const auto sound = std::make_shared<Sound>(std::move(description));
+            if (!table.emplace(name, sound).second) ReportFault("The sound " + name + " is described twice");
+        }
+    }
+    return table;
+}
+
+const SoundTable& Sounds() {
+    if (!soundTable) soundTable = LoadSounds();
+    return *soundTable;
+}
+
+void RenderInBackground(SoundTable sounds) {
+    std::erase_if(sounds, [](const auto& entry) { return entry.second->requested.exchange(true); });
+    if (sounds.empty()) return;
+    renderJobs.push_back(std::async(std::launch::async, [sounds = std::move(sounds)] {
+        for (const auto& [name, sound] : sounds) {
+            try {
+                sound->clip = synth::Render(sound->description);
+            } catch (const std::exception& error) {
+                Log::Error("The sound {} stays silent: {}", name, error.what());
+            }
+            sound->ready = true;
+        }
+    }));
+}
+
+/// Empty when there is no such clip.
+std::shared_ptr<Voice> StartVoice(std::string_view clip, float volume, float pitch, bool loop) {
+    const auto found = Sounds().find(clip);
+    if (found == Sounds().end()) {
+        ReportFault(fmt::format("There is no sound {}", clip));
+        return nullptr;
+    }
+    auto voice = std::make_shared<Voice>(found->second, std::max(kLowestPitch, pitch), volume, loop);
+    if (device != 0) {
+        RenderInBackground({*found});
+        mixer.Add(voice);
+    }
+    return voice;
+}
+
+void FillBuffer(void*, Uint8* bytes, int size) {
+    mixer.Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+}  // namespace
+
+bool Audio::Open() {
+    if (device != 0) return true;
+    const SDL_AudioSpec format{.freq = AudioClip::kSampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 1,
+                               .samples = kBufferSamples,
+                               .callback = FillBuffer};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device == 0) {
+        Log::Info("Playing without sound: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // Effects must be ready the moment they are wanted. Music is long, and can wait until it is first played.
+    SoundTable effects = Sounds();
+    std::erase_if(effects, [](const auto& entry) { return entry.second->description.loop; });
+    RenderInBackground(std::move(effects));
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+void Audio::Close() {
+    if (device == 0) return;
+    SDL_CloseAudioDevice(std::exchange(device, 0));
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer.Clear();
+    renderJobs.clear();
+}
+
+bool Audio::HasClip(std::string_view name) {
+    return Sounds().contains(name);
+}
+
+std::vector<std::string> Audio::ClipNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, sound] : Sounds()) names.push_back(name);
+    return names;
+}
+
+void Audio::Reload() {
+    soundTable.reset();
+}
+
+void Audio::PlayOneShot(std::string_view clip, float volume, float pitch) {
+    StartVoice(clip, volume, pitch, false);
+}
+
+void Audio::SetMuted(bool muted) {
+    mixer.SetMuted(muted);
+}
+
+AudioSource::AudioSource(std::string clip, float volume, bool loop)
+    : clip(std::move(clip)), volume(volume), loop(loop) {}
+
+AudioSource::AudioSource(const AudioSource& other) : AudioSource(other.clip, other.volume, other.loop) {}
+
+AudioSource& AudioSource::operator=(AudioSource other) noexcept {
+    Stop();
+    clip = std::move(other.clip);
+    volume = other.volume;
+    loop = other.loop;
+    voice = std::move(other.voice);
+    return *this;
+}
+
+AudioSource::~AudioSource() {
+    Stop();
+}
+
+void AudioSource::SetVolume(float value) {
+    volume = value;
+    if (voice) voice->volume = value;
+}
+
+void AudioSource::SetLoop(bool value) {
+    loop = value;
+    if (voice) voice->loop = value;
+}
+
+void AudioSource::Play() {
+    Stop();
+    voice = StartVoice(clip, volume, 1, loop);
+}
+
+void AudioSource::Stop() {
+    if (voice) voice->playing = false;
+    voice.reset();
+}
+
+bool AudioSource::IsPlaying() const {
+    return voice && voice->playing && (device != 0 || loop);
+}
+
+}  // namespace engine
