@@ -16,7 +16,7 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only -gdwarf-4")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -gline-tables-only -fno-omit-frame-pointer -DNDEBUG")
 
 # Prices and powers are single-precision results that must match on every processor: no fused multiply-add.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-mismatched-tags)
 add_link_options(-fuse-ld=mold)
 
 set(ZOLVANE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/economy/economy_global_config.h"
+#include "foundation/economy/placement_transaction.h"
+#include "foundation/prelude.h"
+
+namespace zolvane {
+
+/// The wallet of the running scene, and the way to the economy's tuning. Every gain and spend goes through AddCurrency.
+/// In the menu each change is saved at once; in a run nothing is saved before SaveAllCurrencyValues, so that a run left
+/// in mid-wave goes back to its last saved state as a whole.
+class EconomyManager : public Component {
+public:
+    /// Loads the wallet from the save.
+    void Init();
+
+    int GetValue(CurrencyType currencyType) const;
+    /// A negative amount spends, down to 0 at most. Gives the new amount, or -1 when the change failed.
+    int AddCurrency(CurrencyType currencyType, int amountAdded, PlacementTransaction placement, bool shouldAnalytics);
+    /// Saved at once in either scene.
+    int ResetCurrency(CurrencyType currencyType);
+    void SaveAllCurrencyValues() const;
+    /// By save key.
+    OrderedMap<std::string, int> GetSavableCurrencyValues() const;
+
+    /// An empty record for a currency that is not set up.
+    const Currency& GetCurrency(CurrencyType type) const;
+    std::string GetSoundString(CurrencyType type) const { return GetCurrency(type).soundWhenGained; }
+
+    bool CanAffordCharacterPerkUpgrade(int level) const;
+    bool CanAffordCharacterAscensionUpgrade(CurrencyType currency, int level) const;
+    /// The gems that make up for these missing amounts.
+    static int CurrencyToHard(const std::vector<CurrencyWithAmount>& missing);
+
+    Shared<LootsEconomyData> LootsEconomy() const { return GlobalConfig->LootsEconomyDatas.at(0); }
+    Shared<CostsEconomyData> CostsEconomy() const { return GlobalConfig->CostsEconomyDatas.at(0); }
+    Shared<ShopEconomyData> ShopEconomy() const { return GlobalConfig->ShopEconomyDatas.at(0); }
+
+    Shared<EconomyGlobalConfig> GlobalConfig;
+    /// After each AddCurrency, with the new amount in place.
+    Event<> onCurrencyValueChange;
+
+private:
+    void ApplyChange(const Currency& currency, CurrencyType type, int amountAdded);
+    void AnnounceChange(CurrencyType type, int amountAdded, PlacementTransaction placement, bool shouldAnalytics);
+};
+
+}  // namespace zolvane
