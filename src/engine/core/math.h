@@ -53,6 +53,13 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    bool Empty() const { return !(min.x < max.x && min.y < max.y); }
+    bool Overlaps(const Rect& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+    /// The point at the given fractions of the rectangle, and the reverse.
+    Vec2 At(Vec2 fraction) const { return min + fraction * Size(); }
+    Vec2 FractionOf(Vec2 point) const { return (point - min) / Size(); }
 };
 
 /// A flat transform: where the two axes and the origin of a local space end up.

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class DrawList;
 class SpriteRenderer;
 
 /// How an emitter's particles look and move. Lengths are in world units in the world, and in pixels on a canvas, times
@@ -81,6 +82,56 @@ public:
     void Clear();
     /// Emitting, or with particles in flight.
     bool IsPlaying() const;
+    int ParticleCount() const { return static_cast<int>(flight.particles.size()); }
+
+    /// `view` takes the emitter's world space to the screen.
+    void Draw(DrawList& list, const Affine& view, float alpha) const;
+
+protected:
+    void OnEnable() override;
+    /// Particles bound for an attractor wait to go on, since their arrival is counted on; the others go.
+    void OnDisable() override;
+
+private:
+    struct Particle {
+        /// Where it would be without an attractor.
+        Vec2 position;
+        Vec2 velocity;
+        Color color;
+        float age = 0;
+        float lifetime = 0;
+        float size = 0;
+        float rotation = 0;
+        float spin = 0;
+        bool attracted = false;
+    };
+
+    /// The play in progress; a copy starts afresh.
+    struct Flight {
+        Flight() = default;
+        Flight(const Flight&) {}
+        std::vector<Particle> particles;
+        /// Births wait for the end of the frame, by when the emitter has been put in its place.
+        int burstDue = 0;
+        float birthsDue = 0;
+        float elapsed = 0;
+        bool emitting = false;
+        /// Its end is still to be announced.
+        bool unfinished = false;
+        Vec2 origin;
+        Vec2 target;
+        /// World units to one of the style's.
+        float unit = 1;
+    };
+
+    void LateUpdate() override;
+    void FollowEmitter();
+    int TakeBirths(float seconds);
+    void GiveBirth(int count);
+    /// Returns how many particles arrived.
+    int Advance(float seconds);
+
+    Flight flight;
 };
 
 }  // namespace engine

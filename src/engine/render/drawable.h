@@ -17,7 +17,7 @@ public:
     Color flashColor;
     /// From 0 to 1: how far its colours are drained.
     float gray = 0;
-    /// From 0 to 1: where a band of light lies as it crosses the picture. Unseen at either end.
+    /// From 0 to 1: where a band of light lies as it crosses the picture. Unseen at either end, and on a text.
     float shine = 0;
     /// A further tint that runs from the top edge to the bottom one.
     Color gradientTop;
@@ -35,6 +35,8 @@ struct Sorting {
 
     /// The game names its layers, back to front. An unknown layer is a fault.
     static void SetLayers(std::vector<std::string> backToFront);
+    /// Counted from the back.
+    int LayerIndex() const;
 };
 
 /// Sorts everything under it as one, so that a fighter's parts never mingle with another's.
@@ -57,6 +59,13 @@ public:
 protected:
     void OnEnable() override { Play(); }
     void OnDisable() override { Stop(); }
+
+private:
+    void Update() override;
+
+    /// The drawable whose shine is running; empty when stopped.
+    Ref<Drawable> target;
+    float elapsed = 0;
 };
 
 }  // namespace engine

@@ -35,8 +35,13 @@ public:
     void SetGray(float amount);
 
 private:
+    Ref<Drawable> MakePart(const std::string& name);
+    void Dress(Drawable& part, Sprite sprite, int index) const;
+
     Sprite picture;
     std::vector<Ref<Drawable>> parts;
+    /// Where each part rests, in local units.
+    std::vector<Vec2> restPositions;
 };
 
 }  // namespace engine

@@ -7,9 +7,7 @@
 
 namespace engine {
 
-namespace detail {
-struct SpriteInfo;
-}
+class Artwork;
 
 /// A picture under assets/art, by name: "items/sword", with variants "items/sword@level2+frost", or one part of a rig
 /// "heroes/chara1@skin2:head". Cheap to copy and compare. In data files it is its name.
@@ -21,7 +19,7 @@ public:
     explicit Sprite(std::string_view name);
     static bool Exists(std::string_view name);
 
-    explicit operator bool() const { return info != nullptr; }
+    explicit operator bool() const { return artwork != nullptr; }
     bool operator==(const Sprite&) const = default;
 
     const std::string& Name() const;
@@ -32,13 +30,17 @@ public:
     /// As a fraction of the size, from the bottom left.
     Vec2 Pivot() const;
 
-    const detail::SpriteInfo* Info() const { return info; }
+    /// For the drawing code; null without a picture.
+    const Artwork* GetArtwork() const { return artwork; }
 
 private:
-    const detail::SpriteInfo* info = nullptr;
+    const Artwork* artwork = nullptr;
 };
 
+class Json;
 class JsonReader;
+struct JsonOptions;
 void ReadJson(const JsonReader& in, Sprite& sprite);
+Json WriteJson(const JsonOptions& options, const Sprite& sprite);
 
 }  // namespace engine

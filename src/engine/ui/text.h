@@ -5,26 +5,15 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/text/text_edge.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
 
-namespace detail {
-struct TextLayout;
-}
+class TextLayout;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
-
-/// The edge of a text's letters. The widths are fractions of the font size; 0 for none.
-struct TextEdge {
-    Color color = kBlack;
-    float outline = 0;
-    /// How far below the letters their shadow lies.
-    float shadow = 0;
-
-    bool operator==(const TextEdge&) const = default;
-};
 
 /// Rich text in its object's rectangle: <color=#rrggbb>, <size=40>, <size=80%>, <voffset=0.1em>, <link=id>,
 /// <sprite name=coin>, <b>, <i>, <s>, <u> and <br>. Unclosed tags are forgiven and unknown ones drawn as they stand.
@@ -54,13 +43,20 @@ public:
     /// What <sprite name=...> draws. Without an entry it is the picture of that name, or else "inline/" + the name.
     static void RegisterInlineSprite(std::string name, std::string spriteName);
 
+    /// The text as it is set in a rectangle of that size. Good until the next call.
+    const TextLayout& LayoutIn(Vec2 size) const;
+
 private:
-    friend struct detail::TextLayout;
+    struct Setting;
+
+    void Replace(std::string value, bool isLiteral);
 
     std::string text;
     bool literal = false;
-    /// The last layout, with what it was made from; never changed in place, as clones share it.
-    mutable std::shared_ptr<const detail::TextLayout> layout;
+    /// The last layouts drawn and measured, with what they were made from; never changed in place, as clones share
+    /// them.
+    mutable std::shared_ptr<const Setting> drawn;
+    mutable std::shared_ptr<const Setting> measured;
 };
 
 }  // namespace engine

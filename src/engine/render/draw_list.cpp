@@ -1,0 +1,185 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+// After an effect, plain quads up to this area stay with the slower shader, which is cheaper than a draw call each.
+constexpr float kSmallQuadArea = 400 * 400;
+
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+}
+
+DrawList::Uv ToUv(Vec2 uv) {
+    const auto fixed = [](float value) { return static_cast<uint16_t>(std::clamp(value, 0.f, 1.f) * 65535 + 0.5f); };
+    return {fixed(uv.x), fixed(uv.y)};
+}
+
+// The shader computes texel * multiply + texel's alpha * add. Additive light is colour that covers nothing.
+void SetColors(DrawList::Vertex& vertex, Color tint, const Paint& paint) {
+    const float kept = tint.a * (1 - paint.flash.a);
+    vertex.multiply = {ToByte(tint.r * kept), ToByte(tint.g * kept), ToByte(tint.b * kept),
+                       ToByte(paint.additive ? 0 : tint.a)};
+    if (paint.flash.a <= 0 && paint.grey <= 0) return;
+    const float lit = tint.a * paint.flash.a;
+    vertex.add = {ToByte(paint.flash.r * lit), ToByte(paint.flash.g * lit), ToByte(paint.flash.b * lit),
+                  ToByte(paint.grey)};
+}
+
+}  // namespace
+
+// A convex polygon that is cut down step by step. Each corner is known in every space that a cut may be given in.
+class DrawList::Polygon {
+public:
+    struct Corner {
+        Vec2 local;
+        Vec2 screen;
+        Vec2 mask;
+    };
+    using Space = Vec2 Corner::*;
+
+    Polygon(const Affine& placement, const Rect& area) {
+        for (const Vec2& point : {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}}) {
+            corners[count++] = {point, placement.Apply(point), {}};
+        }
+    }
+
+    void Cut(Space space, const HalfPlane& plane) {
+        const std::array<Corner, kMostCorners> old = corners;
+        const size_t oldCount = std::exchange(count, 0);
+        for (size_t i = 0; i < oldCount && count + 2 <= kMostCorners; ++i) {
+            const Corner& from = old[i];
+            const Corner& to = old[(i + 1) % oldCount];
+            const float fromDepth = plane.Depth(from.*space);
+            const float toDepth = plane.Depth(to.*space);
+            if (fromDepth >= 0) corners[count++] = from;
+            if (fromDepth * toDepth < 0) {
+                const float t = fromDepth / (fromDepth - toDepth);
+                corners[count++] = {Between(from.local, to.local, t), Between(from.screen, to.screen, t),
+                                    Between(from.mask, to.mask, t)};
+            }
+        }
+    }
+
+    void Cut(Space space, const Rect& box) {
+        Cut(space, HalfPlane::Through(box.min, {1, 0}));
+        Cut(space, HalfPlane::Through(box.min, {0, 1}));
+        Cut(space, HalfPlane::Through(box.max, {-1, 0}));
+        Cut(space, HalfPlane::Through(box.max, {0, -1}));
+    }
+
+    Rect Bounds(Space space) const {
+        Rect bounds{corners[0].*space, corners[0].*space};
+        for (size_t i = 1; i < count; ++i) bounds = Union(bounds, {corners[i].*space, corners[i].*space});
+        return bounds;
+    }
+
+    static constexpr size_t kMostCorners = 20;
+    std::array<Corner, kMostCorners> corners;
+    size_t count = 0;
+};
+
+void DrawList::Begin(Vec2 screenSize, float newDensity) {
+    if (atlas.Full()) atlas.StartAgain();
+    vertices.clear();
+    batches.clear();
+    masks.clear();
+    clips = {{.box = {{0, 0}, screenSize}}};
+    white = ToUv(atlas.White());
+    density = newDensity;
+}
+
+void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts) {
+    const Clip& clip = clips.back();
+    const Rect bounds = placement.Apply(patch.area);
+    if (paint.tint.a <= 0 || patch.area.Empty() || !clip.box.Overlaps(bounds)) return;
+
+    // The edge of the screen needs no cutting: the viewport sees to it.
+    const bool crossesClip = clips.size() > 1 && !Encloses(clip.box, bounds);
+    if (!crossesClip && !clip.mask && cuts.empty() && !paint.gradient) return AddWhole(placement, patch, paint);
+
+    Polygon polygon(placement, patch.area);
+    for (const HalfPlane& cut : cuts) polygon.Cut(&Polygon::Corner::local, cut);
+    if (crossesClip) polygon.Cut(&Polygon::Corner::screen, clip.box);
+    if (!clip.mask) return AddPolygon(polygon, patch, paint, nullptr);
+
+    const Mask& mask = masks[*clip.mask];
+    for (size_t i = 0; i < polygon.count; ++i)
+        polygon.corners[i].mask = mask.fromScreen.Apply(polygon.corners[i].screen);
+    const Rect boundsInMask = polygon.Bounds(&Polygon::Corner::mask);
+    for (const Patch& maskPatch : mask.shape) {
+        if (!maskPatch.area.Overlaps(boundsInMask)) continue;
+        Polygon piece = polygon;
+        piece.Cut(&Polygon::Corner::mask, maskPatch.area);
+        AddPolygon(piece, patch, paint, &maskPatch);
+    }
+}
+
+void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Paint& paint) {
+    const Vec2 size = patch.area.Size();
+    const Vec2 corner = placement.Apply(patch.area.min);
+    const Vec2 across = placement.xAxis * size.x;
+    const Vec2 upward = placement.yAxis * size.y;
+    const Uv low = ToUv(patch.uv.min);
+    const Uv high = ToUv(patch.uv.max);
+
+    Vertex shared{};
+    SetColors(shared, paint.tint, paint);
+    vertices.push_back({corner, low, white, shared.multiply, shared.add});
+    vertices.push_back({corner + across, {high.u, low.v}, white, shared.multiply, shared.add});
+    vertices.push_back({corner + across + upward, high, white, shared.multiply, shared.add});
+    vertices.push_back({corner + upward, {low.u, high.v}, white, shared.multiply, shared.add});
+    CountQuad(shared.add != Pixel{}, std::abs(placement.Determinant()) * size.x * size.y);
+}
+
+void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Patch* maskPatch) {
+    if (polygon.count < 3) return;
+    std::array<Vertex, Polygon::kMostCorners> fan{};
+    for (size_t i = 0; i < polygon.count; ++i) {
+        const Polygon::Corner& corner = polygon.corners[i];
+        fan[i].position = corner.screen;
+        fan[i].uv = ToUv(patch.uv.At(patch.area.FractionOf(corner.local)));
+        fan[i].maskUv = maskPatch ? ToUv(maskPatch->uv.At(maskPatch->area.FractionOf(corner.mask))) : white;
+        Color tint = paint.tint;
+        if (const auto& gradient = paint.gradient) {
+            tint = tint * Lerp(gradient->from, gradient->to, gradient->axis.Depth(corner.local));
+        }
+        SetColors(fan[i], tint, paint);
+    }
+    const bool effects = maskPatch || paint.flash.a > 0 || paint.grey > 0;
+    const Vec2 size = polygon.Bounds(&Polygon::Corner::screen).Size();
+    for (size_t i = 1; i + 1 < polygon.count; i += 2) {
+        vertices.insert(vertices.end(), {fan[0], fan[i], fan[i + 1], fan[std::min(i + 2, polygon.count - 1)]});
+        CountQuad(effects, size.x * size.y);
+    }
+}
+
+void DrawList::CountQuad(bool effects, float area) {
+    const bool joins = !batches.empty() && batches.back().quads < kQuadsPerBatch &&
+                       (batches.back().effects == effects || (!effects && area < kSmallQuadArea));
+    if (!joins) batches.push_back({.firstQuad = static_cast<int>(vertices.size() / 4) - 1, .effects = effects});
+    ++batches.back().quads;
+}
+
+void DrawList::PushClip(const Rect& box) {
+    const Rect inside = Intersection(clips.back().box, box);
+    // An empty box at the origin overlaps nothing that is on screen; one turned inside out might.
+    clips.push_back({inside.Empty() ? Rect{} : inside, clips.back().mask});
+}
+
+void DrawList::PushMask(const Affine& placement, std::span<const Patch> shape) {
+    if (shape.empty() || placement.Determinant() == 0) return PushClip({});
+    Rect area = shape.front().area;
+    for (const Patch& patch : shape) area = Union(area, patch.area);
+    PushClip(placement.Apply(area));
+    clips.back().mask = masks.size();
+    masks.push_back({placement.Inverse(), {shape.begin(), shape.end()}});
+}
+
+void DrawList::PopClip() {
+    if (clips.size() > 1) clips.pop_back();
+}
+
+}  // namespace engine

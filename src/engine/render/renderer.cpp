@@ -1,0 +1,256 @@
+#include "engine/render/renderer.h"
+
+#include <array>
+#include <tuple>
+#include <typeinfo>
+
+#include "engine/core/fault.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBarColor = Color::Hex(0x17101f);
+
+constexpr int kWorldPile = 0;
+constexpr int kOverlayPile = 1;
+
+// What a component means to the drawing of a frame.
+enum class Role { None, Sprite, Image, Text, Particles, SortingGroup, Canvas, CanvasGroup, RectClip, Mask };
+
+Role FindRole(const Component& component) {
+    if (dynamic_cast<const SpriteRenderer*>(&component)) return Role::Sprite;
+    if (dynamic_cast<const Image*>(&component)) return Role::Image;
+    if (dynamic_cast<const Text*>(&component)) return Role::Text;
+    if (dynamic_cast<const ParticleSystem*>(&component)) return Role::Particles;
+    if (dynamic_cast<const SortingGroup*>(&component)) return Role::SortingGroup;
+    if (dynamic_cast<const Canvas*>(&component)) return Role::Canvas;
+    if (dynamic_cast<const CanvasGroup*>(&component)) return Role::CanvasGroup;
+    if (dynamic_cast<const RectClip*>(&component)) return Role::RectClip;
+    if (dynamic_cast<const Mask*>(&component)) return Role::Mask;
+    return Role::None;
+}
+
+// Those casts on every component of every frame would cost more than all the rest, so each class is asked once.
+Role RoleOf(const Component& component) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+    static std::array<Known, 4093> known;
+    const std::type_info* type = &typeid(component);
+    Known& entry = known[reinterpret_cast<uintptr_t>(type) / alignof(std::type_info) % known.size()];
+    if (entry.type != type) entry = {type, FindRole(component)};
+    return entry.role;
+}
+
+Affine WorldToScreen() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return Placed(Screen::Size() / 2.f, Vec2(kPixelsPerUnit));
+    const Rect view = camera->View();
+    const Vec2 scale = Screen::Size() / view.Size();
+    return Placed(-view.min * scale, scale);
+}
+
+}  // namespace
+
+// The components of one object that bear on everything under it.
+struct Renderer::Roles {
+    explicit Roles(const Object& object) {
+        for (const auto& component : object.Components()) {
+            const Role role = RoleOf(*component);
+            if (role == Role::None || component->IsDestroyed()) continue;
+            // A canvas matters when it is disabled too: it hides its tree.
+            if (role == Role::Canvas) canvas = static_cast<const Canvas*>(component.get());
+            if (!component->IsEnabled()) continue;
+            switch (role) {
+                case Role::SortingGroup: group = static_cast<const SortingGroup*>(component.get()); break;
+                case Role::CanvasGroup: alpha *= Clamp01(static_cast<const CanvasGroup&>(*component).alpha); break;
+                case Role::RectClip: clips = true; break;
+                case Role::Mask: mask = static_cast<const Mask*>(component.get()); break;
+                case Role::Image: image = static_cast<const Image*>(component.get()); [[fallthrough]];
+                default: draws = true;
+            }
+        }
+    }
+
+    const Canvas* canvas = nullptr;
+    const SortingGroup* group = nullptr;
+    const Mask* mask = nullptr;
+    const Image* image = nullptr;
+    float alpha = 1;
+    bool clips = false;
+    bool draws = false;
+};
+
+Rect Renderer::ViewportIn(int width, int height) {
+    const float density = std::min(width / Screen::Width(), height / Screen::Height());
+    const auto span = [](int available, float wanted) {
+        // A bar of a pixel or so would only look like a fault.
+        const int bar = std::max(0, TruncateToInt((available - wanted) / 2));
+        return Vec2(bar, available - bar);
+    };
+    const Vec2 across = span(width, Screen::Width() * density);
+    const Vec2 upward = span(height, Screen::Height() * density);
+    return {{across[0], upward[0]}, {across[1], upward[1]}};
+}
+
+void Renderer::DrawFrame(Gpu& gpu, int width, int height) {
+    const Rect viewport = ViewportIn(width, height);
+    const Ref<Camera> camera = Camera::Main();
+    const Color background = camera ? camera->background : kBlack;
+    if (viewport.min == Vec2(0)) {
+        gpu.Clear(background);
+    } else {
+        gpu.Clear(kBarColor);
+        gpu.Clear(background, viewport);
+    }
+    gpu.Draw(Build(viewport.Height() / Screen::Height()), viewport);
+}
+
+DrawList& Renderer::Build(float density) {
+    Layouts::Flush();
+    worldToScreen = WorldToScreen();
+    steps.clear();
+    pileCount = 0;
+    NewPile();
+    NewPile();
+    for (const Ref<Object>& root : {Scenes::Root(), Scenes::KeptRoot()}) {
+        if (root) Collect(*root, {.spot = {worldToScreen}});
+    }
+
+    // Whatever is on a canvas has the same layer, order and z, and so stays in tree order.
+    const auto behind = [](const Entry& a, const Entry& b) {
+        return std::tie(a.layer, a.order, b.z, a.arrival) < std::tie(b.layer, b.order, a.z, b.arrival);
+    };
+    for (std::vector<Entry>& pile : std::span(piles).first(pileCount)) {
+        if (!std::ranges::is_sorted(pile, behind)) std::ranges::sort(pile, behind);
+    }
+
+    list.Build(Screen::Size(), density, [this] {
+        PaintPile(kWorldPile);
+        PaintPile(kOverlayPile);
+    });
+    return list;
+}
+
+void Renderer::Collect(const Object& object, const Context& parent) {
+    if (!object.IsActiveSelf()) return;
+    const Roles roles(object);
+    Context context = parent;
+    context.spot = {parent.spot.toScreen * object.LocalToParentWithin(parent.spot.rect),
+                    object.LocalRectWithin(parent.spot.rect), parent.spot.alpha * roles.alpha};
+    if (context.spot.alpha <= 0) return;
+
+    if (parent.canvasPile < 0) {
+        context.z += object.LocalPosition().z * parent.zScale;
+        context.zScale *= object.LocalScale().z;
+        if (const SortingGroup* group = roles.group) {
+            context.sortedPile =
+                AddPile(parent.sortedPile, group->sorting.LayerIndex(), group->sorting.order, context.z);
+        }
+    }
+    if (roles.canvas && !EnterCanvas(object, *roles.canvas, context)) return;
+    if (roles.draws) AddDrawables(object, roles, context);
+
+    const bool clips = context.canvasPile >= 0 && (roles.clips || roles.mask);
+    if (clips) AddStep(context, roles.mask && roles.image ? Action::PushMask : Action::PushClip, roles.image);
+    for (const Ref<Object>& child : object.Children()) {
+        if (const Object* alive = child.Get()) Collect(*alive, context);
+    }
+    if (clips) AddStep(context, Action::PopClip, nullptr);
+}
+
+// Returns whether the canvas is shown.
+bool Renderer::EnterCanvas(const Object& object, const Canvas& canvas, Context& context) {
+    if (!canvas.IsEnabled()) return false;
+    if (canvas.space == Canvas::Space::Overlay) {
+        if (!std::exchange(context.overlay, true)) context.spot.toScreen = object.LocalToWorld();
+        context.canvasPile = AddPile(kOverlayPile, 0, canvas.sorting.order, 0);
+    } else if (!context.overlay) {
+        context.canvasPile = AddPile(context.sortedPile, canvas.sorting.LayerIndex(), canvas.sorting.order, context.z);
+    }
+    return true;
+}
+
+void Renderer::AddDrawables(const Object& object, const Roles& roles, const Context& context) {
+    for (const auto& owned : object.Components()) {
+        const Component* component = owned.get();
+        if (!component->IsEnabled() || component->IsDestroyed()) continue;
+        switch (RoleOf(*component)) {
+            case Role::Sprite:
+                AddStep(context, Action::Sprite, component, &static_cast<const SpriteRenderer*>(component)->sorting);
+                break;
+            case Role::Image:
+                if (!roles.mask || roles.mask->showImage) AddStep(context, Action::Image, component);
+                break;
+            case Role::Text: AddStep(context, Action::Text, component); break;
+            case Role::Particles: {
+                const auto* particles = static_cast<const ParticleSystem*>(component);
+                const Action action = context.overlay ? Action::OverlayParticles : Action::WorldParticles;
+                if (particles->ParticleCount() > 0) AddStep(context, action, component, &particles->sorting);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void Renderer::AddStep(const Context& context, Action action, const Component* component, const Sorting* sorting) {
+    const bool onCanvas = context.canvasPile >= 0;
+    std::vector<Entry>& pile = piles[onCanvas ? context.canvasPile : context.sortedPile];
+    Entry entry{.arrival = static_cast<int>(pile.size()), .index = static_cast<int>(steps.size())};
+    if (!onCanvas) {
+        entry.layer = sorting ? sorting->LayerIndex() : Sorting().LayerIndex();
+        entry.order = sorting ? sorting->order : 0;
+        entry.z = context.z;
+    }
+    pile.push_back(entry);
+    steps.push_back({action, component, context.spot});
+}
+
+int Renderer::AddPile(int parentPile, int layer, int order, float z) {
+    const int pile = NewPile();
+    std::vector<Entry>& parent = piles[parentPile];
+    parent.push_back({layer, order, z, static_cast<int>(parent.size()), true, pile});
+    return pile;
+}
+
+int Renderer::NewPile() {
+    if (pileCount == std::ssize(piles)) piles.emplace_back();
+    piles[pileCount].clear();
+    return pileCount++;
+}
+
+void Renderer::PaintPile(int pile) {
+    for (const Entry& entry : piles[pile]) {
+        if (entry.isPile) {
+            PaintPile(entry.index);
+        } else {
+            Guard("drawing", [&] { PaintStep(steps[entry.index]); });
+        }
+    }
+}
+
+void Renderer::PaintStep(const Step& step) {
+    const auto& [action, component, spot] = step;
+    switch (action) {
+        case Action::Sprite: return PaintSprite(list, static_cast<const SpriteRenderer&>(*component), spot);
+        case Action::Image: return PaintImage(list, static_cast<const Image&>(*component), spot);
+        case Action::Text: return PaintText(list, static_cast<const Text&>(*component), spot);
+        case Action::WorldParticles:
+            return static_cast<const ParticleSystem&>(*component).Draw(list, worldToScreen, spot.alpha);
+        case Action::OverlayParticles: return static_cast<const ParticleSystem&>(*component).Draw(list, {}, spot.alpha);
+        case Action::PushClip: return list.PushClip(spot.toScreen.Apply(spot.rect));
+        case Action::PushMask: return PushImageAsMask(list, static_cast<const Image&>(*component), spot);
+        case Action::PopClip: return list.PopClip();
+    }
+}
+
+}  // namespace engine

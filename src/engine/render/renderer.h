@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable_painting.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class Gpu;
+class Object;
+struct Sorting;
+
+/// Turns the scene, as the main camera sees it, and the overlay canvases into a draw list.
+///
+/// One walk down the tree finds what is to be drawn and where, and puts it in piles: the world, each sorting group and
+/// each canvas is one. The piles are then sorted, except for those of canvases, and painted.
+class Renderer {
+public:
+    /// Builds the frame for a surface with `density` pixels to each of the virtual screen's. It makes no OpenGL call.
+    DrawList& Build(float density);
+    /// Builds the frame and draws it on a surface of that many pixels, with bars where the shapes differ.
+    void DrawFrame(Gpu& gpu, int width, int height);
+    /// The pixels of such a surface that the virtual screen covers.
+    static Rect ViewportIn(int width, int height);
+
+private:
+    enum class Action { Sprite, Image, Text, WorldParticles, OverlayParticles, PushClip, PushMask, PopClip };
+
+    struct Step {
+        Action action;
+        const Component* component = nullptr;
+        Spot spot;
+    };
+
+    /// A step, or a whole pile, in its place in a pile.
+    struct Entry {
+        int layer = 0;
+        int order = 0;
+        float z = 0;
+        int arrival = 0;
+        bool isPile = false;
+        int index = 0;
+    };
+
+    /// What an object hands down to its children.
+    struct Context {
+        Spot spot;
+        float z = 0;
+        float zScale = 1;
+        int sortedPile = 0;   // the world, or the nearest sorting group
+        int canvasPile = -1;  // none outside a canvas
+        bool overlay = false;
+    };
+
+    struct Roles;
+
+    void Collect(const Object& object, const Context& parent);
+    bool EnterCanvas(const Object& object, const Canvas& canvas, Context& context);
+    void AddDrawables(const Object& object, const Roles& roles, const Context& context);
+    void AddStep(const Context& context, Action action, const Component* component, const Sorting* sorting = nullptr);
+    int AddPile(int parentPile, int layer, int order, float z);
+    int NewPile();
+    void PaintPile(int pile);
+    void PaintStep(const Step& step);
+
+    DrawList list;
+    Affine worldToScreen;
+    std::vector<Step> steps;
+    /// Kept from frame to frame for their memory; only the first `pileCount` are in use.
+    std::vector<std::vector<Entry>> piles;
+    int pileCount = 0;
+};
+
+}  // namespace engine

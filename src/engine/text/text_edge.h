@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/color.h"
+
+namespace engine {
+
+/// The edge of a text's letters. The widths are fractions of the font size; 0 for none.
+struct TextEdge {
+    Color color = kBlack;
+    float outline = 0;
+    /// How far below the letters their shadow lies.
+    float shadow = 0;
+
+    bool operator==(const TextEdge&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,242 @@
+#include "engine/text/text_layout.h"
+
+#include <limits>
+
+#include "engine/render/artwork.h"
+#include "engine/render/shape.h"
+#include "engine/text/font.h"
+
+namespace engine {
+namespace {
+
+// In ems.
+constexpr float kPictureHeight = 1.15f;
+constexpr float kPictureMargin = 0.06f;
+constexpr float kMiddle = (Font::kAscent - Font::kDescent) / 2;
+constexpr float kItalicSlant = 0.2f;
+constexpr float kRuleThickness = 0.09f;
+constexpr float kUnderlineHeight = -0.17f;
+
+// A frame made exactly as large as a measured text must hold it, whatever the rounding.
+constexpr float kSlack = 0.05f;
+// A line has air above and below its letters, which may stick out of the frame before the text has to shrink.
+constexpr float kSpareHeight = 0.15f;
+constexpr int kShrinkSteps = 7;
+
+constexpr char32_t kZeroWidthSpace = 0x200b;
+constexpr std::u32string_view kNeverStartALine =
+    U"、。，．・：；？！ー〜…）」』】〕》〉％ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.:;?!)%";
+constexpr std::u32string_view kNeverEndALine = U"（「『【〔《〈(";
+
+bool IsSpace(char32_t code) {
+    return code == ' ' || code == 0x3000 || code == kZeroWidthSpace;
+}
+
+// Scripts written without spaces. Korean has them, and breaks there.
+bool BreaksAnywhere(char32_t code) {
+    return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
+           (code >= 0xff00 && code <= 0xffef);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (IsSpace(after) || kNeverStartALine.find(after) != kNeverStartALine.npos) return false;
+    if (kNeverEndALine.find(before) != kNeverEndALine.npos) return false;
+    const bool afterHyphen = before == '-' && after > '9' && after != RichText::kPicture;
+    return IsSpace(before) || afterHyphen || BreaksAnywhere(before) || BreaksAnywhere(after);
+}
+
+struct Line {
+    size_t first = 0;
+    size_t end = 0;
+    float width = 0;     // without trailing spaces
+    float baseline = 0;  // down from the top of the text
+};
+
+struct Lines {
+    std::vector<Line> lines;
+    Vec2 size;
+    float largestLetter = 0;
+    bool splitsAWord = false;
+};
+
+// Measures the characters once, and breaks them into lines for any width.
+class LineBreaker {
+public:
+    LineBreaker(const RichText& text, const TextFrame& frame) : characters(text.characters), frame(frame) {
+        for (const auto& [code, lettering, picture] : characters) {
+            const Glyph* glyph = picture || code < ' ' || code == kZeroWidthSpace ? nullptr : &Font::GlyphFor(code);
+            if (glyph && !glyphs.empty() && glyphs.back())
+                advances.back() += glyphs.back()->Kerning(*glyph) * lettering.size;
+            const float ems = glyph     ? glyph->Advance()
+                              : picture ? kPictureHeight * picture->size.x / picture->size.y + 2 * kPictureMargin
+                                        : 0;
+            glyphs.push_back(glyph);
+            advances.push_back(ems * lettering.size);
+        }
+    }
+
+    Lines BreakAt(float scale) const {
+        const float room = frame.wrap ? frame.size.x / scale + kSlack : std::numeric_limits<float>::infinity();
+        Lines result;
+        for (size_t first = 0; first < characters.size();) {
+            const size_t end = LineEnd(first, room, result.splitsAWord);
+            AddLine(result, first, end);
+            first = end;
+        }
+        return result;
+    }
+
+    // The largest scale at which the text fits with its words whole, or else the smallest allowed.
+    float FittingScale() const {
+        if (frame.smallestScale >= 1 || Fits(1)) return 1;
+        float fitting = frame.smallestScale;
+        float tooLarge = 1;
+        for (int step = 0; step < kShrinkSteps; ++step) {
+            const float middle = (fitting + tooLarge) / 2;
+            (Fits(middle) ? fitting : tooLarge) = middle;
+        }
+        return fitting;
+    }
+
+    std::vector<const Glyph*> glyphs;
+    std::vector<float> advances;
+
+private:
+    bool Fits(float scale) const {
+        const Lines broken = BreakAt(scale);
+        return !broken.splitsAWord && broken.size.x <= frame.size.x / scale + kSlack &&
+               broken.size.y - kSpareHeight * broken.largestLetter <= frame.size.y / scale;
+    }
+
+    size_t LineEnd(size_t first, float room, bool& splitsAWord) const {
+        size_t lastBreak = first;
+        float width = 0;
+        for (size_t i = first; i < characters.size(); ++i) {
+            const char32_t code = characters[i].code;
+            if (code == '\n') return i + 1;
+            if (i > first && MayBreakBetween(characters[i - 1].code, code)) lastBreak = i;
+            width += advances[i];
+            if (width <= room || i == first || IsSpace(code)) continue;
+            if (lastBreak > first) return lastBreak;
+            splitsAWord = true;
+            return i;
+        }
+        return characters.size();
+    }
+
+    void AddLine(Lines& result, size_t first, size_t end) const {
+        Line line{first, end};
+        float pen = 0;
+        float size = 0;
+        for (size_t i = first; i < end; ++i) {
+            pen += advances[i];
+            size = std::max(size, characters[i].lettering.size);
+            if (!IsSpace(characters[i].code) && characters[i].code != '\n') line.width = pen;
+        }
+        const float leading = result.lines.empty() ? 0 : (frame.lineSpacing - 1) * (Font::kAscent + Font::kDescent);
+        line.baseline = result.size.y + (leading + Font::kAscent) * size;
+        result.size = {std::max(result.size.x, line.width), line.baseline + Font::kDescent * size};
+        result.largestLetter = std::max(result.largestLetter, size);
+        result.lines.push_back(line);
+    }
+
+    const std::vector<RichText::Character>& characters;
+    const TextFrame& frame;
+};
+
+}  // namespace
+
+TextLayout::TextLayout(const RichText& text, const TextFrame& frame) : links(text.links) {
+    const LineBreaker breaker(text, frame);
+    scale = breaker.FittingScale();
+    const Lines broken = breaker.BreakAt(scale);
+    const Vec2 size = broken.size * scale;
+    lineCount = static_cast<int>(broken.lines.size());
+
+    const Vec2 corner = (frame.size - size) * frame.alignment;
+    const Vec2 overhang(broken.largestLetter * scale);
+    area = {corner, corner + size};
+    bounds = {area.min - overhang, area.max + overhang};
+    for (const Line& line : broken.lines) {
+        Vec2 pen{(frame.size.x - line.width * scale) * frame.alignment.x, area.max.y - line.baseline * scale};
+        for (size_t i = line.first; i < line.end; ++i) {
+            Letter letter{breaker.glyphs[i], text.characters[i].picture, text.characters[i].lettering};
+            letter.lettering.size *= scale;
+            letter.pen = pen + Vec2(0, letter.lettering.rise * scale);
+            letter.advance = breaker.advances[i] * scale;
+            pen.x += letter.advance;
+            if (letter.glyph || letter.picture) letters.push_back(letter);
+        }
+    }
+}
+
+Rect TextLayout::Letter::Cell() const {
+    return {pen - Vec2(0, Font::kDescent * lettering.size), pen + Vec2(advance, Font::kAscent * lettering.size)};
+}
+
+std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
+    for (const Letter& letter : letters) {
+        if (letter.lettering.link >= 0 && letter.Cell().Contains(point)) return links.at(letter.lettering.link);
+    }
+    return std::nullopt;
+}
+
+void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, const TextEdge& edge,
+                      const Paint& paint) const {
+    if (letters.empty() || !list.Shows(placement.Apply(bounds))) return;
+    const auto opacityOf = [&](const Letter& letter) {
+        return paint.tint.a * color.a * letter.lettering.color.value_or(kWhite).a;
+    };
+
+    // All the edges go first, so that none covers a neighbouring letter.
+    const auto drawEdges = [&](float drop) {
+        Paint ink{.grey = paint.grey};
+        for (const Letter& letter : letters) {
+            // Edges pile up under the letters, and would muddy a fading text if they did not fade sooner.
+            const float opacity = opacityOf(letter);
+            ink.tint = edge.color.WithAlpha(edge.color.a * opacity * opacity * opacity);
+            if (letter.glyph) DrawLetter(list, placement, letter, edge.outline, drop, ink);
+        }
+    };
+    if (edge.shadow > 0) drawEdges(edge.shadow);
+    if (edge.outline > 0) drawEdges(0);
+
+    Paint fill = paint;
+    for (const Letter& letter : letters) {
+        const Color own = letter.glyph ? letter.lettering.color.value_or(color) : kWhite;
+        fill.tint = (own * paint.tint).WithAlpha(opacityOf(letter));
+        if (letter.glyph) {
+            DrawLetter(list, placement, letter, 0, 0, fill);
+        } else {
+            const float em = letter.lettering.size;
+            const Vec2 low = letter.pen + Vec2(kPictureMargin, kMiddle - kPictureHeight / 2) * em;
+            const Rect area{low, low + Vec2(letter.advance - 2 * kPictureMargin * em, kPictureHeight * em)};
+            Shape(list, placement, letter.picture, area).Draw({fill.tint, fill.flash, fill.grey});
+        }
+    }
+}
+
+void TextLayout::DrawLetter(DrawList& list, const Affine& placement, const Letter& letter, float outline, float drop,
+                            const Paint& paint) const {
+    const Lettering& lettering = letter.lettering;
+    const float em = lettering.size;
+    const Vec2 pen = letter.pen - Vec2(0, drop * em);
+    const Vec2 stretch = StretchOf(placement);
+    const float emPixels = em * std::max(stretch.x, stretch.y) * list.RasterDensity();
+    if (const auto patch = letter.glyph->Rasterized(list.atlas, emPixels, outline)) {
+        const float slant = lettering.italic ? kItalicSlant : 0;
+        const Affine leaning{{1, 0}, {slant, 1}, {-slant * (pen.y + kMiddle * em), 0}};
+        list.Add(lettering.italic ? placement * leaning : placement,
+                 {{pen + patch->area.min * em, pen + patch->area.max * em}, patch->uv}, paint);
+    }
+
+    const auto drawRule = [&](float height) {
+        const Vec2 middle = pen + Vec2(0, height * em);
+        const Vec2 reach = Vec2(0, kRuleThickness / 2) * em + outline * em / 2;
+        list.Add(placement, list.Solid({middle - reach, middle + Vec2(letter.advance, 0) + reach}), paint);
+    };
+    if (lettering.underlined) drawRule(kUnderlineHeight);
+    if (lettering.struck) drawRule(kMiddle);
+}
+
+}  // namespace engine

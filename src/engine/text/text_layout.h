@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_edge.h"
+
+namespace engine {
+
+class DrawList;
+class Glyph;
+struct Paint;
+
+/// The room that a text is set in.
+struct TextFrame {
+    Vec2 size;
+    Vec2 alignment{0.5f};  // 0 is left or bottom, 1 is right or top
+    bool wrap = false;
+    float lineSpacing = 1;
+    float smallestScale = 1;  // how far the text may shrink to fit
+
+    bool operator==(const TextFrame&) const = default;
+};
+
+/// A text broken into lines and placed in a frame, whose bottom left corner is the origin. It needs no graphics.
+class TextLayout {
+public:
+    TextLayout() = default;
+    TextLayout(const RichText& text, const TextFrame& frame);
+
+    /// What the lines cover, after any shrinking.
+    Rect Area() const { return area; }
+    float Scale() const { return scale; }
+    int LineCount() const { return lineCount; }
+    std::optional<std::string> LinkAt(Vec2 point) const;
+
+    /// `color` is that of letters without one of their own; `paint` applies to all, edges and pictures too.
+    void Draw(DrawList& list, const Affine& placement, Color color, const TextEdge& edge, const Paint& paint) const;
+
+private:
+    struct Letter {
+        const Glyph* glyph = nullptr;
+        const Artwork* picture = nullptr;
+        Lettering lettering;
+        Vec2 pen;
+        float advance = 0;
+
+        Rect Cell() const;
+    };
+
+    void DrawLetter(DrawList& list, const Affine& placement, const Letter& letter, float outline, float drop,
+                    const Paint& paint) const;
+
+    std::vector<Letter> letters;
+    std::vector<std::string> links;
+    Rect area;
+    Rect bounds;  // with room for edges and raised letters
+    float scale = 1;
+    int lineCount = 0;
+};
+
+}  // namespace engine
