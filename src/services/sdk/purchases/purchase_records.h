@@ -21,8 +21,17 @@ struct Bundle {
     std::string placement;
     /// -1 for none.
     float discount = -1;
+    /// As the player reads it.
+    std::string name;
     std::string paymentProvider = "undefined";
     EventContext customAnalyticsProperties;
+};
+
+struct ProductDefinition {
+    std::string id;
+    ProductType type = ProductType::Consumable;
+    /// In dollars.
+    double listPrice = 0;
 };
 
 struct LocalizedPriceInfo {
@@ -34,7 +43,6 @@ struct LocalizedPriceInfo {
 /// A product as the store knows it.
 struct ProductReceivedInfo {
     std::string ProductId;
-    std::string name;
     ProductType type = ProductType::Unknown;
     std::optional<LocalizedPriceInfo> priceInfo;
 };
