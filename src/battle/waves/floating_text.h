@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace zolvane {
+
+NAMED_ENUM(FloatingTextType, Normal, Crit, Bad, Luck, Max, Snipe, Dot, Free, Boosted);
+
+/// A number or word that pops up over the battlefield and fades. The wave engine keeps a pool of them.
+class FloatingText : public Component {
+public:
+    Ref<Text> textNormal;
+    Ref<Text> textCrit;
+    Ref<Text> textBad;
+    Ref<Text> textLuck;
+    Ref<Text> textSnipe;
+    Ref<Text> textDot;
+    Ref<Text> textFree;
+    Ref<Text> textBoosted;
+    Ref<Text> currentText;
+
+    void Init() { Hide(); }
+    void Hide();
+    void Show(Vec3 position, std::string value, FloatingTextType type);
+
+private:
+    Ref<Text> TextFor(FloatingTextType type) const;
+
+    Tween animation;
+};
+
+Ref<FloatingText> BuildFloatingText();
+
+}  // namespace zolvane
