@@ -17,6 +17,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -gline-tables-only -fno-omit-frame-pointer -DN
 
 # Prices and powers are single-precision results that must match on every processor: no fused multiply-add.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-mismatched-tags)
+# The stable sort of libstdc++ 12 calls a function that the same library deprecates.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 set(ZOLVANE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")

@@ -81,6 +81,7 @@ protected:
 private:
     friend class detail::RefBase;
     friend class CloneTable;
+    friend class Lifecycle;
 
     detail::Handle handle;
     int instanceId;

@@ -176,6 +176,8 @@ private:
     void ReserveClone(CloneTable& table) const;
     Object* CopyTree() const;
     void Detach();
+    /// The object came, went or moved among its siblings, which matters to a parent that lays them out.
+    void InvalidatePlace();
     Vec2 AnchorPoint(const Rect& parentRect) const;
     Rect ParentRect() const;
 

@@ -1,0 +1,188 @@
+#include "engine/scene/lifecycle.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/fault.h"
+#include "engine/core/lists.h"
+
+namespace engine {
+namespace {
+
+/// By instance number, so that walks are in the order of creation.
+std::map<int, Object*> liveObjects;
+std::vector<std::unique_ptr<Entity>> destroyed;
+std::vector<Ref<Component>> pendingStarts;
+std::vector<Ref<Component>> perFrame;
+
+/// The fault names the object, which is only looked up when there is one.
+template <class Hook>
+void RunHook(Component& component, const char* hookName, Hook hook) {
+    try {
+        hook();
+    } catch (...) {
+        const std::string path = component.object ? component.object->Path() : "a destroyed object";
+        ReportFault(std::string(hookName) + " of " + path, std::current_exception());
+    }
+}
+
+}  // namespace
+
+void Lifecycle::Adopt(Object* object) {
+    liveObjects.emplace(object->InstanceId(), object);
+}
+
+Ref<Object> Lifecycle::CreateSceneRoot(std::string name, bool active) {
+    const Ref<Object> root = Object::Create(std::move(name));
+    root->isSceneRoot = true;
+    root->activeSelf = root->activeInScene = active;
+    return root;
+}
+
+void Lifecycle::Propagate(Object& object, bool parentActive, std::vector<Ref<Component>>& changed) {
+    const bool active = parentActive && object.activeSelf;
+    if (active == object.activeInScene) return;
+    object.activeInScene = active;
+    for (const auto& component : object.components) changed.emplace_back(component.get());
+    for (const Ref<Object>& child : object.children) Propagate(*child, active, changed);
+}
+
+void Lifecycle::RefreshActivity(Object& object) {
+    std::vector<Ref<Component>> changed;
+    Propagate(object, object.parent ? object.parent->activeInScene : object.isSceneRoot, changed);
+    if (object.activeInScene) {
+        std::ranges::stable_sort(changed, {}, [](const Ref<Component>& component) { return component->WakeOrder(); });
+    } else {
+        for (const Ref<Component>& component : changed) {
+            if (component) component->StopAllSequences();
+        }
+    }
+    for (const Ref<Component>& component : changed) {
+        if (component) Refresh(*component);
+    }
+}
+
+void Lifecycle::Refresh(Component& component) {
+    Component::Life& life = component.life;
+    if (!life.woke && !life.dying && component.object->activeInScene) {
+        life.woke = true;
+        RunHook(component, "OnWake", [&] { component.OnWake(); });
+    }
+
+    const bool shouldRun = life.woke && component.IsActiveAndEnabled();
+    if (shouldRun == life.running) return;
+    life.running = shouldRun;
+    if (!shouldRun) {
+        RunHook(component, "OnDisable", [&] { component.OnDisable(); });
+        return;
+    }
+    if (!life.started) pendingStarts.emplace_back(&component);
+    if ((life.updates || life.lateUpdates) && !std::exchange(life.listed, true)) perFrame.emplace_back(&component);
+    RunHook(component, "OnEnable", [&] { component.OnEnable(); });
+}
+
+void Lifecycle::CollectDying(Object& object, std::vector<Ref<Component>>& dying) {
+    object.dying = true;
+    for (const auto& component : object.components) dying.emplace_back(component.get());
+    for (const Ref<Object>& child : object.children) CollectDying(*child, dying);
+}
+
+void Lifecycle::SayFarewell(Component& component) {
+    if (std::exchange(component.life.dying, true)) return;
+    component.StopAllSequences();
+    if (std::exchange(component.life.running, false)) RunHook(component, "OnDisable", [&] { component.OnDisable(); });
+    if (component.life.woke) RunHook(component, "OnDestroy", [&] { component.OnDestroy(); });
+}
+
+void Lifecycle::Destroy(Object& object) {
+    if (object.dying) return;
+    std::vector<Ref<Component>> dying;
+    CollectDying(object, dying);
+    for (const Ref<Component>& component : dying) {
+        if (component) SayFarewell(*component);
+    }
+    if (object.IsDestroyed()) return;  // a hook destroyed an ancestor
+    object.Detach();
+    Bury(object);
+}
+
+void Lifecycle::Bury(Object& object) {
+    for (const Ref<Object>& child : std::exchange(object.children, {})) Bury(*child);
+    for (const auto& component : object.components) {
+        component->life.dying = true;
+        component->life.running = false;
+        component->StopAllSequences();
+        component->Retire();
+    }
+    object.parent = nullptr;
+    object.dying = true;
+    object.activeInScene = false;
+    object.Retire();
+    liveObjects.erase(object.InstanceId());
+    destroyed.emplace_back(&object);
+}
+
+void Lifecycle::Destroy(Component& component) {
+    SayFarewell(component);
+    if (component.IsDestroyed()) return;
+    auto& siblings = component.object->components;
+    const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+    destroyed.push_back(std::move(*place));
+    siblings.erase(place);
+    component.Retire();
+}
+
+void Lifecycle::DestroyInertTrees(bool keptToo) {
+    std::vector<Ref<Object>> roots;
+    for (const auto& [id, object] : liveObjects) {
+        if (!object->parent && !object->isSceneRoot && (keptToo || !object->kept)) roots.emplace_back(object);
+    }
+    for (const Ref<Object>& root : roots) {
+        if (root) Destroy(*root);
+    }
+}
+
+void Lifecycle::StartIfDue(Component& component) {
+    if (!component.life.running || std::exchange(component.life.started, true)) return;
+    RunHook(component, "Start", [&] { component.Start(); });
+}
+
+void Lifecycle::RunPendingStarts() {
+    while (!pendingStarts.empty()) {
+        for (const Ref<Component>& component : std::exchange(pendingStarts, {})) {
+            if (component) StartIfDue(*component);
+        }
+    }
+}
+
+// What is enabled during a pass joins the next one: the loops below stop at the count that they began with.
+
+void Lifecycle::RunUpdates() {
+    for (std::size_t index = 0, count = perFrame.size(); index < count; ++index) {
+        Component* component = perFrame[index].Get();
+        if (!component || !component->life.updates) continue;
+        StartIfDue(*component);
+        if (component->life.running) RunHook(*component, "Update", [&] { component->Update(); });
+    }
+}
+
+void Lifecycle::RunLateUpdates() {
+    for (std::size_t index = 0, count = perFrame.size(); index < count; ++index) {
+        Component* component = perFrame[index].Get();
+        if (!component || !component->life.lateUpdates) continue;
+        StartIfDue(*component);
+        if (component->life.running) RunHook(*component, "LateUpdate", [&] { component->LateUpdate(); });
+    }
+    std::erase_if(perFrame, [](const Ref<Component>& component) {
+        if (!component) return true;
+        Component::Life& life = component->life;
+        life.listed = life.running && (life.updates || life.lateUpdates);
+        return !life.listed;
+    });
+}
+
+void Lifecycle::FreeDestroyed() {
+    while (!destroyed.empty()) std::exchange(destroyed, {});
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include <cmath>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+namespace {
+
+float Cosine(float degrees) {
+    return degrees == 0 ? 1 : std::cos(degrees * kDegreesToRadians);
+}
+
+/// -1 under a parent that is seen from behind, where a turn about z looks reversed.
+float TurnDirection(Vec3 rotation) {
+    return Cosine(rotation.x) * Cosine(rotation.y) < 0 ? -1.0f : 1.0f;
+}
+
+}  // namespace
+
+Rect Object::ParentRect() const {
+    return hasRect && parent ? parent->LocalRect() : Rect{};
+}
+
+Vec2 Object::AnchorPoint(const Rect& parentRect) const {
+    if (!hasRect) return {};
+    return parentRect.min + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
+Vec3 Object::LocalPosition() const {
+    return hasRect ? offset + Vec3(AnchorPoint(ParentRect()), 0) : offset;
+}
+
+void Object::SetLocalPosition(Vec3 position) {
+    offset = hasRect ? position - Vec3(AnchorPoint(ParentRect()), 0) : position;
+}
+
+void Object::SetLocalX(float x) {
+    offset.x = x - AnchorPoint(ParentRect()).x;
+}
+void Object::SetLocalY(float y) {
+    offset.y = y - AnchorPoint(ParentRect()).y;
+}
+
+Vec3 Object::Position() const {
+    return parent ? parent->ToWorld(LocalPosition()) : LocalPosition();
+}
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(parent ? parent->ToLocal(position) : position);
+}
+
+Vec3 Object::WorldScale() const {
+    return parent ? parent->WorldScale() * localScale : localScale;
+}
+
+Vec3 Object::Rotation() const {
+    if (!parent) return localRotation;
+    const Vec3 above = parent->Rotation();
+    return {above.x + localRotation.x, above.y + localRotation.y,
+            above.z * TurnDirection(localRotation) + localRotation.z};
+}
+
+void Object::SetRotation(Vec3 degrees) {
+    const Vec3 above = parent ? parent->Rotation() : Vec3{};
+    localRotation = degrees - above;
+    localRotation.z = degrees.z - above.z * TurnDirection(localRotation);
+}
+
+Affine Object::LocalToParentWithin(const Rect& parentRect) const {
+    Affine placed{{localScale.x, 0}, {0, localScale.y}, Vec2(offset) + AnchorPoint(parentRect)};
+    if (localRotation.z != 0) {
+        const float sine = std::sin(localRotation.z * kDegreesToRadians);
+        const float cosine = Cosine(localRotation.z);
+        placed.xAxis = Vec2{cosine, sine} * localScale.x;
+        placed.yAxis = Vec2{-sine, cosine} * localScale.y;
+    }
+    if (localRotation.x != 0 || localRotation.y != 0) {
+        const Vec2 foreshortening{Cosine(localRotation.y), Cosine(localRotation.x)};
+        placed.xAxis *= foreshortening;
+        placed.yAxis *= foreshortening;
+    }
+    return placed;
+}
+
+Affine Object::LocalToParent() const {
+    return LocalToParentWithin(ParentRect());
+}
+Affine Object::LocalToWorld() const {
+    return parent ? parent->LocalToWorld() * LocalToParent() : LocalToParent();
+}
+
+// Depth only orders the drawing, so it adds up unscaled and unturned.
+
+Vec3 Object::ToWorld(Vec3 localPoint) const {
+    const Vec3 inParent(LocalToParent().Apply(Vec2(localPoint)), localPoint.z + offset.z);
+    return parent ? parent->ToWorld(inParent) : inParent;
+}
+
+Vec3 Object::ToLocal(Vec3 worldPoint) const {
+    const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
+    return {LocalToParent().Inverse().Apply(Vec2(inParent)), inParent.z - offset.z};
+}
+
+void Object::SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin = min;
+    anchorMax = max;
+    hasRect = true;
+    InvalidateLayout();
+}
+
+void Object::SetPivot(Vec2 value) {
+    pivot = value;
+    hasRect = true;
+    InvalidateLayout();
+}
+
+void Object::SetSizeDelta(Vec2 delta) {
+    if (hasRect && delta == sizeDelta) return;
+    sizeDelta = delta;
+    hasRect = true;
+    InvalidateLayout();
+}
+
+Vec2 Object::Size() const {
+    return anchorMin == anchorMax ? sizeDelta : ParentRect().Size() * (anchorMax - anchorMin) + sizeDelta;
+}
+
+void Object::SetSize(Vec2 size) {
+    SetSizeDelta(anchorMin == anchorMax ? size : size - ParentRect().Size() * (anchorMax - anchorMin));
+}
+
+Rect Object::LocalRect() const {
+    const Vec2 size = Size();
+    return {-pivot * size, (1.0f - pivot) * size};
+}
+
+Rect Object::LocalRectWithin(const Rect& parentRect) const {
+    const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
+    return {-pivot * size, (1.0f - pivot) * size};
+}
+
+}  // namespace engine

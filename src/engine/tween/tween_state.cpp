@@ -1,0 +1,186 @@
+#include "engine/tween/tween_state.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/core/fault.h"
+#include "engine/scene/time.h"
+
+namespace engine::detail {
+namespace {
+
+/// Sums of frame times fall a hair short of round figures; this keeps that from costing a whole frame.
+constexpr float kTimeTolerance = 1e-5f;
+
+template <class Key>
+class Index {
+public:
+    void Add(const Key& key, TweenState* state) { entries[key].push_back(state); }
+
+    void Remove(const Key& key, TweenState* state) {
+        const auto entry = entries.find(key);
+        if (entry == entries.end()) return;
+        std::erase(entry->second, state);
+        if (entry->second.empty()) entries.erase(entry);
+    }
+
+    const std::vector<TweenState*>& At(const Key& key) const {
+        const auto entry = entries.find(key);
+        return entry == entries.end() ? none : entry->second;
+    }
+
+private:
+    std::unordered_map<Key, std::vector<TweenState*>> entries;
+    std::vector<TweenState*> none;
+};
+
+std::vector<std::shared_ptr<TweenState>> playing;
+Index<std::string> byId;
+Index<std::uint64_t> byTarget;
+
+}  // namespace
+
+Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds) {
+    if (!target) throw std::logic_error("a tween was started on an empty reference");
+    state->self = state;
+    state->target = target;
+    state->duration = seconds > 0 ? seconds : 0;
+    state->listed = true;
+    byTarget.Add(target.Key(), state.get());
+    Tween tween;
+    tween.state = state;
+    playing.push_back(std::move(state));
+    return tween;
+}
+
+std::shared_ptr<TweenState> TweenState::Of(const Tween& tween) {
+    auto state = tween.state.lock();
+    return state && state->IsAlive() ? state : nullptr;
+}
+
+std::vector<Tween> TweenState::WithId(const std::string& id) {
+    std::vector<Tween> tweens;
+    for (const TweenState* state : byId.At(id)) {
+        if (state->IsAlive()) tweens.emplace_back().state = state->self;
+    }
+    return tweens;
+}
+
+std::vector<Tween> TweenState::WithTarget(Ref<Entity> target) {
+    std::vector<Tween> tweens;
+    if (!target) return tweens;
+    for (const TweenState* state : byTarget.At(target.Key())) tweens.emplace_back().state = state->self;
+    return tweens;
+}
+
+std::vector<Tween> TweenState::All() {
+    std::vector<Tween> tweens;
+    for (const auto& state : playing) {
+        if (state->listed && state->IsAlive()) tweens.emplace_back().state = state;
+    }
+    return tweens;
+}
+
+void TweenState::AdvanceAll() {
+    // Tweens that callbacks start meanwhile wait for the next frame.
+    for (std::size_t index = 0, count = playing.size(); index < count; ++index) {
+        TweenState& state = *playing[index];
+        if (!state.listed || state.paused || !state.target) continue;
+        try {
+            state.Advance();
+        } catch (...) {
+            state.End();
+            ReportFault("a tween", std::current_exception());
+        }
+    }
+}
+
+void TweenState::FreeEnded() {
+    // Moved out first, as freeing a tween destroys what its callbacks captured.
+    std::vector<std::shared_ptr<TweenState>> unlisted;
+    for (auto& state : playing) {
+        if (!state->target) state->End();
+        if (!state->listed) unlisted.push_back(std::move(state));
+    }
+    if (!unlisted.empty()) std::erase(playing, nullptr);
+}
+
+void TweenState::SetId(std::string value) {
+    if (!listed) return;
+    if (!id.empty()) byId.Remove(id, this);
+    id = std::move(value);
+    if (!id.empty()) byId.Add(id, this);
+}
+
+void TweenState::HandOver() {
+    if (!std::exchange(listed, false)) return;
+    if (!id.empty()) byId.Remove(id, this);
+    byTarget.Remove(target.Key(), this);
+}
+
+void TweenState::End() {
+    if (std::exchange(ended, true)) return;
+    HandOver();
+    if (started && !finished) Interrupt();
+}
+
+void TweenState::Complete(bool withCallbacks) {
+    if (loops == kEndless) return End();
+    GoTo(TotalSeconds(), withCallbacks);
+    End();
+}
+
+void TweenState::Advance() {
+    const float step = unscaled ? Time::RealDelta() : Time::Delta();
+    if (step <= 0) return;
+    elapsed += step;
+    if (elapsed + kTimeTolerance < delay) return;
+    // An endless tween keeps its clock small, so that it stays precise for hours.
+    if (loops == kEndless && loopType != LoopType::Incremental && loopsDone >= 2 && duration > 0) {
+        elapsed -= 2.0 * duration;
+        loopsDone -= 2;
+    }
+    GoTo(static_cast<float>(elapsed - delay), true);
+}
+
+float TweenState::Progress(float fraction, int loop) const {
+    if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
+    const float eased = curve.points.empty() ? Evaluate(ease, fraction, overshoot) : curve.Evaluate(fraction);
+    return loopType == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;
+}
+
+void TweenState::Notify(const Action& callback) {
+    if (callback && target) Guard("a tween's callback", callback);
+}
+
+void TweenState::GoTo(float time, bool withCallbacks) {
+    if (!IsAlive()) return;
+    const bool atEnd = (loops != kEndless || !listed) && time + kTimeTolerance >= TotalSeconds();
+    if (atEnd && finished) return;
+    if (!std::exchange(started, true)) {
+        Begin();
+        if (withCallbacks) Notify(onStart);
+        if (!IsAlive()) return;
+    }
+
+    const int lastLoop = loops < 1 ? 0 : loops - 1;
+    const int loop = atEnd ? lastLoop : duration > 0 && time > 0 ? TruncateToInt(time / duration) : 0;
+    const float fraction = atEnd || duration <= 0 ? 1 : Clamp01(time / duration - static_cast<float>(loop));
+    const bool looped = loop > std::exchange(loopsDone, loop);
+    if (looped && loopType != LoopType::Yoyo) Rewind(withCallbacks);
+    if (!IsAlive()) return;
+    finished = atEnd;
+    Apply(Progress(fraction, loop), withCallbacks);
+    if (!withCallbacks || ended) return;
+
+    Notify(onUpdate);
+    if ((looped || atEnd) && !ended) Notify(onStepComplete);
+    if (!atEnd || ended) return;
+    // Ended first, so that the callback does not find it among the running ones.
+    if (listed) End();
+    Notify(onComplete);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/tween/tween.h"
+
+namespace engine::detail {
+
+/// What a Tween handle leads to: the clock, loops and callbacks. Each kind says what a moment of its time looks like.
+class TweenState {
+public:
+    virtual ~TweenState() = default;
+
+    /// Lists a new tween, which then plays by itself.
+    static Tween Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds);
+    /// Empty once it has ended.
+    static std::shared_ptr<TweenState> Of(const Tween& tween);
+    static std::vector<Tween> WithId(const std::string& id);
+    static std::vector<Tween> WithTarget(Ref<Entity> target);
+    static std::vector<Tween> All();
+    static void AdvanceAll();
+    static void FreeEnded();
+
+    bool IsAlive() const { return !ended && target; }
+    void SetId(std::string value);
+    void End();
+    void Complete(bool withCallbacks);
+    /// Takes it off the lists: a timeline moves it from now on.
+    void HandOver();
+
+    /// All the loops together, without the delay. Endless ones count once.
+    float TotalSeconds() const { return duration * static_cast<float>(loops < 1 ? 1 : loops); }
+    /// Shows the moment `time` after the delay, calling back for what was passed on the way there.
+    void GoTo(float time, bool withCallbacks);
+    bool HasStarted() const { return started; }
+
+    /// Plays from the given end back to the present value.
+    virtual void Reverse() {}
+
+    Ref<Entity> target;
+    float duration = 0;
+    float delay = 0;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+    float overshoot = kDefaultOvershoot;
+    Curve curve;
+    bool unscaled = false;
+    bool paused = false;
+    bool relative = false;
+    Action onStart;
+    Action onUpdate;
+    Action onStepComplete;
+    Action onComplete;
+
+protected:
+    /// Reads the starting value.
+    virtual void Begin() {}
+    /// `progress` is eased, and passes 1 in incremental loops.
+    virtual void Apply(float progress, bool withCallbacks) = 0;
+    /// A loop is over and the next starts from the beginning.
+    virtual void Rewind(bool /*withCallbacks*/) {}
+    /// Killed before its end.
+    virtual void Interrupt() {}
+
+private:
+    void Advance();
+    void Notify(const Action& callback);
+    float Progress(float fraction, int loop) const;
+
+    std::weak_ptr<TweenState> self;
+    std::string id;
+    double elapsed = 0;
+    int loopsDone = 0;
+    bool started = false;
+    bool finished = false;
+    bool ended = false;
+    bool listed = false;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tween_state.h"
+
+// Punches and shakes.
+
+namespace engine {
+namespace {
+
+using detail::TweenState;
+
+enum class Channel { Position, Scale, Rotation };
+
+/// Leads a local value through a list of offsets and back to none.
+///
+/// It adds its offset to whatever the value is, so that wobbles stack and leave no drift. When something else has set
+/// the value since the last frame, that is taken as the new rest.
+class Wobble : public TweenState {
+public:
+    Wobble(Ref<Object> object, Channel channel, std::vector<Vec3> offsets, bool slowsDown)
+        : object(object), channel(channel), offsets(std::move(offsets)), slowsDown(slowsDown) {}
+
+private:
+    /// What all the wobbles of one value share.
+    struct Sum {
+        Vec3 rest;
+        Vec3 offset;
+        Vec3 written;
+        int moving = 0;
+    };
+
+    void Begin() override {
+        for (const Tween& tween : WithTarget(object)) {
+            const auto* other = dynamic_cast<const Wobble*>(Of(tween).get());
+            if (other && other->channel == channel && other->sum) sum = other->sum;
+        }
+        if (!sum) sum = std::make_shared<Sum>(Read(), Vec3{}, Read());
+    }
+
+    void Apply(float progress, bool) override { SetOffset(OffsetAt(progress)); }
+
+    void Interrupt() override {
+        if (object) SetOffset({});
+    }
+
+    Vec3 OffsetAt(float progress) const {
+        if (progress <= 0 || progress >= 1) return {};
+        // Slowing down, the n-th swing takes n times as long as the first.
+        const auto count = static_cast<float>(offsets.size() + 1);
+        float swings = progress * count;
+        if (slowsDown) {
+            const float steps = progress * count * (count + 1) / 2;
+            const float whole = std::floor((std::sqrt(1 + 8 * steps) - 1) / 2);
+            swings = whole + (steps - whole * (whole + 1) / 2) / (whole + 1);
+        }
+        const auto index = std::min(static_cast<std::size_t>(swings), offsets.size());
+        const Vec3 from = index == 0 ? Vec3{} : offsets[index - 1];
+        const Vec3 to = index == offsets.size() ? Vec3{} : offsets[index];
+        return Lerp(from, to, Evaluate(Ease::OutQuad, swings - static_cast<float>(index)));
+    }
+
+    void SetOffset(Vec3 next) {
+        const Vec3 present = Read();
+        for (int axis = 0; axis < 3; ++axis) {
+            if (present[axis] != sum->written[axis]) sum->rest[axis] = present[axis];
+        }
+        sum->moving += (next != Vec3{}) - (offset != Vec3{});
+        sum->offset = sum->moving == 0 ? Vec3{} : sum->offset + next - offset;
+        offset = next;
+        Write(sum->rest + sum->offset);
+        sum->written = Read();
+    }
+
+    Vec3 Read() const {
+        switch (channel) {
+            case Channel::Position: return object->LocalPosition();
+            case Channel::Scale: return object->LocalScale();
+            default: return object->LocalRotation();
+        }
+    }
+
+    void Write(Vec3 value) const {
+        switch (channel) {
+            case Channel::Position: return object->SetLocalPosition(value);
+            case Channel::Scale: return object->SetLocalScale(value);
+            default: return object->SetLocalRotation(value);
+        }
+    }
+
+    Ref<Object> object;
+    Channel channel;
+    std::vector<Vec3> offsets;
+    bool slowsDown;
+    Vec3 offset;
+    std::shared_ptr<Sum> sum;
+};
+
+/// The last swing, which is not listed, is the one back to rest.
+int SwingCount(int vibrato, float seconds) {
+    return Clamp(TruncateToInt(static_cast<float>(vibrato) * seconds), 2, 1000);
+}
+
+Tween Punch(Ref<Object> object, Channel channel, Vec3 punch, float seconds, int vibrato, float elasticity) {
+    const int swings = SwingCount(vibrato, seconds);
+    std::vector<Vec3> offsets;
+    for (int swing = 0; swing < swings - 1; ++swing) {
+        const float strength = 1 - static_cast<float>(swing) / static_cast<float>(swings);
+        offsets.push_back(punch * strength * (swing % 2 == 0 ? 1 : -Clamp01(elasticity)));
+    }
+    const auto wobble = std::make_shared<Wobble>(object, channel, std::move(offsets), true);
+    return TweenState::Launch(wobble, object, seconds).Eased(Ease::Linear);
+}
+
+Tween Shake(Ref<Object> object, Channel channel, Vec3 strength, float seconds, int vibrato, float randomness,
+            bool fadeOut) {
+    const int swings = SwingCount(vibrato, seconds);
+    std::vector<Vec3> offsets;
+    float degrees = Random::Range(0.0f, 360.0f);
+    for (int swing = 0; swing < swings - 1; ++swing) {
+        degrees += 180 + Random::Range(-randomness, randomness);
+        const float fade = fadeOut ? 1 - static_cast<float>(swing) / static_cast<float>(swings) : 1;
+        const float radians = degrees * kDegreesToRadians;
+        offsets.push_back(strength * fade * Vec3{std::cos(radians), std::sin(radians), swing % 2 == 0 ? 1 : -1});
+        // Depth orders the drawing: shaking it would only make things flicker.
+        if (channel == Channel::Position) offsets.back().z = 0;
+    }
+    const auto wobble = std::make_shared<Wobble>(object, channel, std::move(offsets), fadeOut);
+    return TweenState::Launch(wobble, object, seconds).Eased(Ease::Linear);
+}
+
+}  // namespace
+
+Tween Tween::PunchPosition(Ref<Object> object, Vec3 punch, float seconds, int vibrato, float elasticity) {
+    return Punch(object, Channel::Position, punch, seconds, vibrato, elasticity);
+}
+Tween Tween::PunchScale(Ref<Object> object, Vec3 punch, float seconds, int vibrato, float elasticity) {
+    return Punch(object, Channel::Scale, punch, seconds, vibrato, elasticity);
+}
+Tween Tween::PunchScale(Ref<Object> object, float punch, float seconds, int vibrato, float elasticity) {
+    return PunchScale(object, Vec3(punch), seconds, vibrato, elasticity);
+}
+Tween Tween::PunchRotation(Ref<Object> object, Vec3 punch, float seconds, int vibrato, float elasticity) {
+    return Punch(object, Channel::Rotation, punch, seconds, vibrato, elasticity);
+}
+Tween Tween::ShakePosition(Ref<Object> object, Vec3 strength, float seconds, int vibrato, float randomness,
+                           bool fadeOut) {
+    return Shake(object, Channel::Position, strength, seconds, vibrato, randomness, fadeOut);
+}
+Tween Tween::ShakeRotation(Ref<Object> object, Vec3 strength, float seconds, int vibrato, float randomness,
+                           bool fadeOut) {
+    return Shake(object, Channel::Rotation, strength, seconds, vibrato, randomness, fadeOut);
+}
+Tween Tween::ShakeScale(Ref<Object> object, Vec3 strength, float seconds, int vibrato, float randomness, bool fadeOut) {
+    return Shake(object, Channel::Scale, strength, seconds, vibrato, randomness, fadeOut);
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+
+#include "engine/core/lists.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<Object>> pending;
+bool rebuilding = false;
+
+int IndexOf(Axis axis) {
+    return axis == Axis::Horizontal ? 0 : 1;
+}
+
+template <class T>
+Ref<T> EnabledOn(const Object& object) {
+    const Ref<T> component = object.Get<T>();
+    return component && component->IsEnabled() ? component : nullptr;
+}
+
+float FlexibleShare(const Ref<Object>& child) {
+    const Ref<LayoutElement> element = child->Get<LayoutElement>();
+    return element ? element->flexible : 0;
+}
+
+void SetLength(const Ref<Object>& object, int axis, float length) {
+    Vec2 size = object->Size();
+    size[axis] = length;
+    object->SetSize(size);
+}
+
+void Fit(Object& object, const SizeFitter& fitter, const Ref<LayoutGroup>& group) {
+    const Ref<Text> text = object.Get<Text>();
+    if (!group && !text) return;
+    Vec2 size = object.Size();
+    if (fitter.fitWidth)
+        size.x = Clamp((group ? group->ContentSize() : text->PreferredSize()).x, fitter.minSize.x, fitter.maxSize.x);
+    if (fitter.fitHeight)
+        size.y =
+            Clamp((group ? group->ContentSize() : text->PreferredSize(size.x)).y, fitter.minSize.y, fitter.maxSize.y);
+    object.SetSize(size);
+}
+
+}  // namespace
+
+std::vector<Ref<Object>> LayoutGroup::Members() const {
+    return Where(object->Children(), [](const Ref<Object>& child) {
+        const Ref<LayoutElement> element = child->Get<LayoutElement>();
+        return child->IsActiveSelf() && !(element && element->ignore);
+    });
+}
+
+Rect LayoutGroup::Room() const {
+    return {{padding.left, padding.top}, object->Size() - Vec2{padding.right, padding.bottom}};
+}
+
+Vec2 LayoutGroup::Alignment() const {
+    return Vec2{static_cast<float>(hAlign), static_cast<float>(vAlign)} * 0.5f;
+}
+
+void LayoutGroup::Place(Ref<Object> child, Vec2 topLeft) {
+    const Vec2 size = child->Size();
+    child->SetAnchors({0, 1}, {0, 1});
+    child->SetSizeDelta(size);
+    child->SetAnchoredPosition({topLeft.x + size.x * child->Pivot().x, -topLeft.y - size.y * (1 - child->Pivot().y)});
+}
+
+void LayoutGroup::OnEnable() {
+    object->InvalidateLayout();
+}
+
+Vec2 LinearLayout::ContentSize() const {
+    const int along = IndexOf(axis);
+    const auto members = Members();
+    Vec2 size;
+    for (const Ref<Object>& child : members) {
+        size[along] += child->Size()[along];
+        size[1 - along] = std::max(size[1 - along], child->Size()[1 - along]);
+    }
+    size[along] += spacing * static_cast<float>(std::max(0, Count(members) - 1));
+    return size + padding.Total();
+}
+
+void LinearLayout::SizeChildren() {
+    const int along = IndexOf(axis);
+    const auto members = Members();
+    const Vec2 room = Room().Size();
+    float shares = 0;
+    float spare = room[along] - spacing * static_cast<float>(Count(members) - 1);
+    for (const Ref<Object>& child : members) {
+        shares += FlexibleShare(child);
+        if (FlexibleShare(child) <= 0) spare -= child->Size()[along];
+    }
+    for (const Ref<Object>& child : members) {
+        if (stretchAcross) SetLength(child, 1 - along, room[1 - along]);
+        if (FlexibleShare(child) > 0) SetLength(child, along, std::max(0.0f, spare) * FlexibleShare(child) / shares);
+    }
+}
+
+void LinearLayout::PlaceChildren() {
+    const int along = IndexOf(axis);
+    auto members = Members();
+    if (reverse) std::ranges::reverse(members);
+    const Rect room = Room();
+    float position = room.min[along] + (object->Size() - ContentSize())[along] * Alignment()[along];
+    for (const Ref<Object>& child : members) {
+        Vec2 topLeft = room.min + (room.Size() - child->Size()) * Alignment();
+        topLeft[along] = position;
+        Place(child, topLeft);
+        position += child->Size()[along] + spacing;
+    }
+}
+
+int GridLayout::ColumnCount() const {
+    return columns > 0 ? columns
+                       : std::max(1, FloorToInt((Room().Width() + spacing.x + 0.01f) / (cellSize.x + spacing.x)));
+}
+
+Vec2 GridLayout::ContentSize() const {
+    const int count = Count(Members());
+    if (count == 0) return padding.Total();
+    const Vec2 cells{std::min(count, ColumnCount()), (count + ColumnCount() - 1) / ColumnCount()};
+    return cells * (cellSize + spacing) - spacing + padding.Total();
+}
+
+void GridLayout::SizeChildren() {
+    for (const Ref<Object>& child : Members()) child->SetSize(cellSize);
+}
+
+void GridLayout::PlaceChildren() {
+    const Vec2 origin = Room().min + (object->Size() - ContentSize()) * Alignment();
+    const int columnCount = ColumnCount();
+    int index = 0;
+    for (const Ref<Object>& child : Members()) {
+        Place(child, origin + Vec2{index % columnCount, index / columnCount} * (cellSize + spacing));
+        ++index;
+    }
+}
+
+void SizeFitter::OnEnable() {
+    object->InvalidateLayout();
+}
+
+void Layouts::Rebuild(Ref<Object> root) {
+    const bool nested = std::exchange(rebuilding, true);
+    const auto group = EnabledOn<LayoutGroup>(*root);
+    const auto fitter = EnabledOn<SizeFitter>(*root);
+    const auto sizes = [&] {
+        std::vector<Vec2> all;
+        for (const Ref<Object>& child : root->Children()) all.push_back(child->Size());
+        return all;
+    };
+
+    if (group) group->SizeChildren();
+    for (const Ref<Object>& child : root->Children()) {
+        if (child->IsActiveSelf()) Rebuild(child);
+    }
+    if (group || fitter) {
+        // Sizes found from below may change the room given from above; only what they changed is redone.
+        const std::vector<Vec2> before = sizes();
+        if (fitter) Fit(*root, *fitter, group);
+        if (group) group->SizeChildren();
+        for (int index = 0; index < root->ChildCount(); ++index) {
+            const Ref<Object> child = root->Child(index);
+            if (child->IsActiveSelf() && child->Size() != before.at(index)) Rebuild(child);
+        }
+        if (fitter && group) Fit(*root, *fitter, group);
+        if (group) group->PlaceChildren();
+    }
+    rebuilding = nested;
+}
+
+void Layouts::Invalidate(Object& object) {
+    // What is not in sight is invalidated when it comes into it; what has no rectangle takes no part in any layout.
+    if (rebuilding || !object.activeInScene || !object.hasRect) return;
+    if (!std::exchange(object.layoutPending, true)) pending.emplace_back(&object);
+}
+
+void Layouts::Flush() {
+    std::vector<Ref<Object>> roots;
+    for (Ref<Object> object : std::exchange(pending, {})) {
+        if (!object) continue;
+        object->layoutPending = false;
+        while (object->parent && object->parent->Get<LayoutGroup>()) object = object->parent;
+        if (object->activeInScene && !Contains(roots, object)) roots.push_back(object);
+    }
+    for (const Ref<Object>& root : roots) {
+        const bool covered =
+            Any(roots, [&](const Ref<Object>& other) { return other != root && root->IsUnder(other); });
+        if (!covered) Rebuild(root);
+    }
+}
+
+}  // namespace engine
