@@ -31,7 +31,7 @@ public:
     /// Loading is over: reports how long it took.
     static void OnGameInteractable();
 
-    /// The remote configuration's item that is named after the class, or else a T with its defaults.
+    /// The remote configuration's item named `T::kName`, or else a T with its defaults.
     template <class T>
     static T GetItemOrDefault() {
         return OrvellClient::GetItem<T>().value_or(T());

@@ -10,6 +10,7 @@ class PlaceholderAd;
 
 /// How often an interstitial may come; a remote-configuration item. Times are real seconds.
 struct InterstitialPacing {
+    static constexpr std::string_view kName = "InterstitialPacing";
     float delayAfterRewardedVideo = 30;
     float delayBetweenInterstitials = 120;
     /// So many games let one come before that delay is over.
