@@ -49,6 +49,14 @@ std::array<Band, 3> BandsOf(int axis, const Artwork& picture, const Patch& paint
     return bands;
 }
 
+// The texel on a slicing line holds a little of the border, which stretching would smear far across the middle.
+void KeepOffTheBorders(Band& middle, int atlasSide) {
+    const float span = middle.uvTo - middle.uvFrom;
+    const float inset = std::copysign(std::min(1.f / atlasSide, std::abs(span) / 2), span);
+    middle.uvFrom += inset;
+    middle.uvTo -= inset;
+}
+
 Vec2 Direction(float degrees) {
     return {std::cos(degrees * kDegreesToRadians), std::sin(degrees * kDegreesToRadians)};
 }
@@ -86,8 +94,11 @@ void Shape::Slice(const Artwork& picture, float borderScale) {
     const float scale = FittedBorderScale(picture, area, borderScale);
     const auto painted = RasterFor(list, picture, StretchOf(placement) * scale);
     if (!painted) return;
-    const std::array<Band, 3> columns = BandsOf(0, picture, *painted, area, scale);
-    for (const Band& row : BandsOf(1, picture, *painted, area, scale)) {
+    std::array<Band, 3> columns = BandsOf(0, picture, *painted, area, scale);
+    std::array<Band, 3> rows = BandsOf(1, picture, *painted, area, scale);
+    if (picture.Borders().x > 0) KeepOffTheBorders(columns[1], list.atlas.Size().x);
+    if (picture.Borders().y > 0) KeepOffTheBorders(rows[1], list.atlas.Size().y);
+    for (const Band& row : rows) {
         for (const Band& column : columns) {
             const Patch patch{{{column.from, row.from}, {column.to, row.to}},
                               {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}}};

@@ -23,8 +23,11 @@ constexpr float kLargestEmPixels = 360;
 constexpr float kOversampledUpToEmPixels = 64;
 constexpr float kOversampling = 1.3f;
 constexpr float kOutlineStepsPerEm = 100;
-// Brings the fallback's Bold nearer to the weight of Black, in ems.
-constexpr float kFallbackThickening = 0.022f;
+// These bring the fallback's Bold nearer to the weight of Black, in ems. Dense characters would clog if given as much.
+constexpr float kAlphabetThickening = 0.042f;
+constexpr float kIdeographThickening = 0.018f;
+constexpr const char* kMainFont = "M PLUS 2:weight=210";
+constexpr const char* kFallbackFont = "Noto Sans CJK TC:weight=200";
 constexpr char32_t kFirstIdeographic = 0x2e80;
 
 // How much of each pixel a shape covers, with the bitmap's top left corner relative to the pen.
@@ -173,12 +176,17 @@ namespace {
 bool chinese = false;
 
 Typeface& MainFace() {
-    static auto& face = *new Typeface("M PLUS 2:weight=210", 0);
+    static auto& face = *new Typeface(kMainFont, 0);
     return face;
 }
 
-Typeface& FallbackFace() {
-    static auto& face = *new Typeface("Noto Sans CJK TC:weight=200", kFallbackThickening);
+Typeface& AlphabetFace() {
+    static auto& face = *new Typeface(kFallbackFont, kAlphabetThickening);
+    return face;
+}
+
+Typeface& IdeographFace() {
+    static auto& face = *new Typeface(kFallbackFont, kIdeographThickening);
     return face;
 }
 
@@ -216,10 +224,11 @@ std::optional<Patch> Glyph::Rasterized(Atlas& atlas, float emPixels, float outli
 }
 
 const Glyph& Font::GlyphFor(char32_t character) {
-    if (!(chinese && character >= kFirstIdeographic)) {
+    const bool ideographic = character >= kFirstIdeographic;
+    if (!(chinese && ideographic)) {
         if (const Glyph& glyph = MainFace().GlyphFor(character); glyph.Exists()) return glyph;
     }
-    return FallbackFace().GlyphFor(character);
+    return (ideographic ? IdeographFace() : AlphabetFace()).GlyphFor(character);
 }
 
 void Font::SetLanguage(std::string_view code) {

@@ -194,7 +194,7 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
         for (const Letter& letter : letters) {
             // Edges pile up under the letters, and would muddy a fading text if they did not fade sooner.
             const float opacity = opacityOf(letter);
-            ink.tint = edge.color.WithAlpha(edge.color.a * opacity * opacity * opacity);
+            ink.tint = edge.color.WithAlpha(edge.color.a * opacity * opacity);
             if (letter.glyph) DrawLetter(list, placement, letter, edge.outline, drop, ink);
         }
     };

@@ -1,0 +1,111 @@
+#include "engine/particles/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/fault.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/test_pictures.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/ui/node.h"
+
+namespace engine {
+namespace {
+
+class Particles : public testing::Test {
+protected:
+    Particles() {
+        ResetFaultCount();
+        emitter = Object::Create("Emitter", Scenes::Root())->Add<ParticleSystem>();
+        emitter->Clear();
+        emitter->playOnEnable = false;
+        emitter->style = {.sprite = Sprite("test/disc"), .burst = 10, .lifetime = {0.5f, 1}, .speed = {0, 1}};
+        emitter->onParticleArrived.Add([this] { ++arrivals; });
+        emitter->onLastParticle.Add([this] { ++ends; });
+    }
+    ~Particles() override { EXPECT_EQ(FaultCount(), 0); }
+
+    void RunFor(float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 100); ++frame) engine.Step(0.01f);
+    }
+
+    TestPictures pictures;
+    Engine engine;
+    Ref<ParticleSystem> emitter;
+    int arrivals = 0;
+    int ends = 0;
+};
+
+TEST_F(Particles, GivesItsBurstAndRateThenEndsOnce) {
+    emitter->style.lifetime = {2, 2};
+    emitter->style.rate = 21;
+    emitter->style.duration = 0.5f;
+    emitter->destroyWhenDone = true;
+    emitter->Play();
+    RunFor(1);
+    EXPECT_EQ(emitter->ParticleCount(), 20);
+
+    Time::scale = 0;
+    RunFor(3);
+    EXPECT_EQ(emitter->ParticleCount(), 20);
+    Time::scale = 1;
+    RunFor(3);
+    EXPECT_FALSE(emitter);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(arrivals, 0);
+}
+
+TEST_F(Particles, EachArrivesExactlyOnceWhateverHappensOnTheWay) {
+    const Action mishaps[] = {
+        [] {},
+        [&] { emitter->Stop(); },
+        [&] { emitter->attractor->Destroy(); },
+        [&] { emitter->object->Clone(Scenes::Root()); },
+        [&] {
+            emitter->object->SetActive(false);
+            RunFor(2);
+            emitter->object->SetActive(true);
+        },
+    };
+    for (const Action& mishap : mishaps) {
+        arrivals = ends = 0;
+        emitter->attractor = Object::Create("Counter", Scenes::Root());
+        emitter->Play();
+        RunFor(0.2f);
+        mishap();
+        RunFor(2);
+        EXPECT_EQ(arrivals, 10);
+        EXPECT_EQ(ends, 1);
+    }
+}
+
+TEST_F(Particles, FlyFromTheWorldToAPlaceOnTheCanvas) {
+    Node("Camera").With<Camera>().At(0, 3).Under(Scenes::Root());
+    OverlayCanvas("Hud")
+        .Holds({Node("Counter").CenterAt(Anchor::BottomLeft, 900, 2200).As(emitter->attractor)})
+        .Under(Scenes::Root());
+    emitter->style.burst = 1;
+    emitter->Play();
+
+    Renderer renderer;
+    Vec2 lastSeen;
+    for (RunFor(0.01f); emitter->IsPlaying(); engine.Step(0.002f)) {
+        const auto& corners = renderer.Build(0.1f).Vertices();
+        lastSeen = (corners.at(0).position + corners.at(2).position) / 2.f;
+    }
+    EXPECT_LT(Distance(lastSeen, Vec2(900, 2200)), 30);
+}
+
+TEST_F(Particles, AListenerMayDestroyTheEmitter) {
+    emitter->attractor = Scenes::Root();
+    emitter->style.lifetime = {0.1f, 0.1f};
+    emitter->onParticleArrived.Add([this] { emitter->object->Destroy(); });
+    emitter->Play();
+    RunFor(1);
+    EXPECT_EQ(arrivals, 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/fault.h"
+#include "engine/platform/offscreen.h"
+#include "engine/render/camera.h"
+#include "engine/render/rig.h"
+#include "engine/render/test_pictures.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/node.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBlue{0, 0, 1, 1};
+
+// Builds small scenes and looks at the pixels that OpenGL makes of them.
+class Drawing : public testing::Test {
+protected:
+    static constexpr int kWidth = 375;
+    static constexpr int kHeight = 812;
+
+    Drawing() {
+        ResetFaultCount();
+        Screen::FitTo({kWidth, kHeight});
+        Sorting::SetLayers({"Back", "Default"});
+    }
+    ~Drawing() override { EXPECT_EQ(FaultCount(), 0); }
+
+    static Node Block(Color color, const char* sprite = "") {
+        return Node("Block").With<Image>([&](Image& image) { image.sprite = Sprite(sprite); }).Size(400).Tint(color);
+    }
+    static Node WorldBlock(Color color) { return WorldSprite("Block", "test/block").Tint(color); }
+
+    void Show(std::initializer_list<Node> nodes) {
+        Scenes::Root()->DestroyChildren();
+        for (const Node& node : nodes) node.Under(Scenes::Root());
+        engine.Step(0.01f);
+        shot = offscreen.Capture(kWidth, kHeight);
+    }
+    void ShowOnCanvas(const Node& node) { Show({OverlayCanvas("Canvas").Holds({node})}); }
+
+    // The point is in pixels of the virtual screen, from its centre.
+    testing::AssertionResult Sees(Color color, float x = 0, float y = 0) const {
+        const Vec2 at = (Screen::Size() / 2.f + Vec2(x, -y)) * (kHeight / Screen::kHeight);
+        const Pixel seen = shot.At(FloorToInt(at.x), FloorToInt(at.y));
+        const auto near = [](int byte, float wanted) { return std::abs(byte - wanted * 255) < 4; };
+        return testing::AssertionResult(near(seen.r, color.r) && near(seen.g, color.g) && near(seen.b, color.b))
+               << "the pixel is " << +seen.r << ' ' << +seen.g << ' ' << +seen.b;
+    }
+
+    TestPictures pictures;
+    Engine engine;
+    Offscreen offscreen;
+    Bitmap shot;
+};
+
+TEST_F(Drawing, SortsByLayerOrderDepthAndTree) {
+    const Node near = WorldBlock(kRed);
+    near.object->SetLocalPosition({0, 0, -1});
+    const std::pair<Node, Node> redInFront[] = {
+        {WorldBlock(kRed), WorldBlock(kBlue).Sorted("Back", 9)},
+        {WorldBlock(kRed).Sorted("Default", 1), WorldBlock(kBlue)},
+        {near, WorldBlock(kBlue)},
+        {WorldBlock(kBlue), WorldBlock(kRed)},
+        {WorldBlock(kRed).Sorted("Default", 1),
+         Node("Group").With<SortingGroup>().Holds({WorldBlock(kBlue).Sorted("Default", 9)})},
+        {WorldBlock(kRed).Sorted("Default", 1), WorldCanvas("Bar").Holds({Block(kBlue)})},
+        {OverlayCanvas("Hud", -5).Holds({Block(kRed)}), WorldBlock(kBlue).Sorted("Default", 9)},
+        {OverlayCanvas("Hud").Holds({Block(kRed).With<Canvas>().Sorted("Default", 2), Block(kGreen)}),
+         OverlayCanvas("Popup", 1).Holds({Block(kBlue)})},
+    };
+    for (const auto& [first, second] : redInFront) {
+        Show({first, second});
+        EXPECT_TRUE(Sees(kRed)) << "case " << &first - &redInFront[0].first;
+    }
+}
+
+TEST_F(Drawing, ARigStandsOnItsObjectAsTheCameraSeesIt) {
+    const Node doll("Doll");
+    const Ref<Rig> rig = doll.Add<Rig>();
+    rig->SetPicture(Sprite("test/doll@royal"));
+    const Ref<Object> head = rig->Part("head");
+    rig->SetPicture(Sprite("test/doll"));
+    EXPECT_EQ(rig->Part("head"), head);
+    EXPECT_EQ(doll.object->ChildCount(), 2);
+
+    Show({Node("Camera").With<Camera>([](Camera& camera) { camera.background = kGray; }).At(0, 2), doll.At(1, 2)});
+    EXPECT_TRUE(Sees(kGray, 244, -10));
+    EXPECT_TRUE(Sees(kBlue, 244, 10));
+    EXPECT_TRUE(Sees(kRed, 244 - 90, 390));
+    EXPECT_TRUE(Sees(kRed, 244 + 90, 390));
+    EXPECT_TRUE(Sees(kGray, 244, 410));
+}
+
+TEST_F(Drawing, AppliesEachEffect) {
+    const std::pair<std::function<void(Image&)>, Color> cases[] = {
+        {[](Image& image) { image.SetAlpha(0.5f); }, {0.5f, 0, 0.5f}},
+        {[](Image& image) { image.object->Add<CanvasGroup>()->alpha = 0.25f; }, {0.25f, 0, 0.75f}},
+        {[](Image& image) { image.flash = 0.5f; }, {1, 0.5f, 0.5f}},
+        {[](Image& image) { image.gray = 1; }, {0.3f, 0.3f, 0.3f}},
+        {[](Image& image) { image.additive = true; }, {1, 0, 1}},
+        {[](Image& image) { image.gradientTop = kBlack; }, {0.5f, 0, 0}},
+        {[](Image& image) { image.shine = 0.5f; }, {1, 0.69f, 0.69f}},
+        {[](Image& image) { image.SetEnabled(false); }, kBlue},
+    };
+    for (const auto& [effect, color] : cases) {
+        ShowOnCanvas(Block(kBlue).Holds({Block(kRed, "test/disc").Edit<Image>(effect)}));
+        EXPECT_TRUE(Sees(color));
+        EXPECT_TRUE(Sees(kBlue, -190, -190)) << "outside the disc";
+    }
+}
+
+TEST_F(Drawing, SlicesKeepTheirBordersAndFillsStopAtTheirAmount) {
+    ShowOnCanvas(Block(kWhite, "test/frame").Size(1000, 400));
+    EXPECT_TRUE(Sees(kRed, 485, 0));
+    EXPECT_TRUE(Sees(kBlue, 465, 165));
+    EXPECT_TRUE(Sees(kRed, 0, 185));
+
+    ShowOnCanvas(Block(kWhite, "test/frame").Size(1000, 400).Filled(Fill::Rightwards, 0.5f));
+    EXPECT_TRUE(Sees(kRed, -15, 0)) << "a sliced bar keeps its end";
+    EXPECT_TRUE(Sees(kBlack, 10, 0));
+
+    const struct {
+        Fill fill;
+        float amount;
+        Vec2 filled;
+        Vec2 empty;
+    } cases[] = {
+        {Fill::Leftwards, 0.25f, {110, 0}, {90, 0}},    {Fill::Upwards, 0.25f, {0, -110}, {0, -90}},
+        {Fill::Downwards, 0.75f, {0, -90}, {0, -110}},  {Fill::Radial, 0.125f, {90, 110}, {110, 90}},
+        {Fill::Radial, 0.875f, {-110, 90}, {-90, 110}},
+    };
+    for (const auto& [fill, amount, filled, empty] : cases) {
+        ShowOnCanvas(Block(kRed, "test/block").Filled(fill, amount));
+        EXPECT_TRUE(Sees(kRed, filled.x, filled.y)) << amount;
+        EXPECT_TRUE(Sees(kBlack, empty.x, empty.y)) << amount;
+    }
+}
+
+TEST_F(Drawing, ClipsAndMasksNestAndEndWithTheirTree) {
+    ShowOnCanvas(Node("Page").Holds({
+        Node("View").Size(1000, 300).With<RectClip>().Holds({
+            Block(kGreen, "test/disc").With<Mask>().Holds({Block(kRed).Size(900).Rotate(30)}),
+            Node("Away").At(0, 600).Size(100).With<RectClip>().Holds({Block(kGreen).Size(3000)}),
+        }),
+        Block(kBlue).At(0, -600),
+    }));
+    EXPECT_TRUE(Sees(kRed, 190, 0));
+    EXPECT_TRUE(Sees(kBlack, 170, 140)) << "outside the mask";
+    EXPECT_TRUE(Sees(kBlack, 0, 160)) << "outside the clip";
+    EXPECT_TRUE(Sees(kBlack, 0, 600));
+    EXPECT_TRUE(Sees(kBlue, 0, -600));
+}
+
+TEST_F(Drawing, TextHasItsOutlineAndShadowAndFollowsChanges) {
+    const Node label = Node("Label").Size(1000).With<Text>([](Text& text) {
+        text.fontSize = 600;
+        text.edge = {kBlue, 0.1f, 0.1f};
+        text.SetText("<color=#ff0000>I");
+    });
+    ShowOnCanvas(label);
+    EXPECT_TRUE(Sees(kRed));
+    EXPECT_TRUE(Sees(kBlue, 0, 260));
+    EXPECT_TRUE(Sees(kBlack, 0, 310));
+    EXPECT_TRUE(Sees(kBlue, 0, -310));
+
+    label.Get<Text>()->SetText("I");
+    shot = offscreen.Capture(kWidth, kHeight);
+    EXPECT_TRUE(Sees(kWhite));
+}
+
+TEST_F(Drawing, ACrowdOfFlashingSpritesTakesFewDrawCalls) {
+    for (int i = 0; i < 300; ++i) {
+        WorldBlock(kRed)
+            .Edit<SpriteRenderer>([&](SpriteRenderer& sprite) { sprite.flash = i % 2; })
+            .Under(Scenes::Root());
+    }
+    Renderer renderer;
+    const DrawList& list = renderer.Build(1);
+    EXPECT_EQ(list.Vertices().size(), 1200u);
+    EXPECT_LE(list.Batches().size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/strings.h"
+#include "engine/render/test_pictures.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+namespace {
+
+std::string Shown(const RichText& text) {
+    std::u32string codes;
+    for (const RichText::Character& character : text.characters) codes += character.picture ? U'@' : character.code;
+    return EncodeUtf8(codes);
+}
+
+TextLayout Set(std::string_view text, const TextFrame& frame = {}) {
+    return TextLayout(RichText::Parse(text, 50), frame);
+}
+
+float WidthOf(std::string_view text) {
+    return Set(text).Area().Width();
+}
+
+TEST(RichText, ReadsTagsAndLeavesEverythingElseAsText) {
+    const TestPictures pictures;
+    RichText::SetSpriteAlias("Coin", "test/disc");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a</b><br><I>b", "a\nb"},
+        {"</color>a</size>", "a"},
+        {"1 < 2 > 0 <3", "1 < 2 > 0 <3"},
+        {"<<color=red>a", "<a"},
+        {"<blink>a</blink>", "<blink>a</blink>"},
+        {"<color=#12><size=big><>", "<color=#12><size=big><>"},
+        {"5<sprite name=Coin><sprite name=\"Coin\"><sprite name=test/block>", "5@@@"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Shown(RichText::Parse(text, 50)), shown);
+    EXPECT_EQ(Shown(RichText::Literal("<size=999>me", 50)), "<size=999>me");
+}
+
+TEST(RichText, TagsNestAndMayCloseInAnyOrder) {
+    const auto text = RichText::Parse(
+        "<color=#f00><size=50%>a<color=\"#00FF0080\"><size=+10>b</color>c</color></size>d<voffset=0.2em><size=8>e", 50);
+    const auto at = [&](size_t i) { return text.characters.at(i).lettering; };
+    EXPECT_EQ(at(0).color, kRed);
+    EXPECT_EQ(at(0).size, 25);
+    EXPECT_EQ(at(1).color, kGreen.WithAlpha(128 / 255.f));
+    EXPECT_EQ(at(2).color, kRed);
+    EXPECT_EQ(at(2).size, 60);
+    EXPECT_EQ(at(3).color, std::nullopt);
+    EXPECT_EQ(at(3).size, 25);
+    EXPECT_EQ(at(4).size, 8);
+    EXPECT_EQ(at(4).rise, 5);
+}
+
+TEST(Font, HasTheLettersOfEveryLanguage) {
+    for (const char32_t code : std::u32string_view(U"Aßçñõœ€×…ЖёЯ한글繁體鬱あア漢！")) {
+        EXPECT_TRUE(Font::GlyphFor(code).Exists()) << static_cast<int>(code);
+    }
+}
+
+TEST(TextLayout, BreaksLinesWhereAReaderWould) {
+    const struct {
+        const char* text;
+        const char* justFits;
+        const char* widestLine;
+        int lines;
+    } cases[] = {
+        {"mmm ii mm", "mmm ii m", "mmm ii", 2},
+        {"mmm   mmm", "mmm", "mmm", 2},
+        {"mm\n\ni", "mmmm", "mm", 3},
+        {"mmmmm", "mm", "mm", 3},
+        {"日本語日本語日", "日本語", "日本語", 3},
+        {"日本語。", "日本語", "日本", 2},
+        {"Prêt !", "Prêt !", "Prêt !", 1},
+        {"i mm !", "i mmi", "mm !", 2},
+    };
+    for (const auto& [text, justFits, widestLine, lines] : cases) {
+        const TextLayout layout = Set(text, {.size = {WidthOf(justFits) + 1, 0}, .wrap = true});
+        EXPECT_EQ(layout.LineCount(), lines) << text;
+        EXPECT_NEAR(layout.Area().Width(), WidthOf(widestLine), 1) << text;
+    }
+}
+
+TEST(TextLayout, ShrinksJustEnoughAndRatherThanSplitAWord) {
+    const float width = WidthOf("Verbesserungen");
+    const auto fitted = [](std::string_view text, Vec2 size) {
+        return Set(text, {.size = size, .wrap = true, .smallestScale = 0.5f});
+    };
+    EXPECT_EQ(fitted("Verbesserungen", Set("Verbesserungen").Area().Size()).Scale(), 1);
+    EXPECT_NEAR(fitted("Verbesserungen", {width * 0.8f, 500}).Scale(), 0.8f, 0.01f);
+    EXPECT_EQ(fitted("Verbesserungen", {width * 0.3f, 500}).Scale(), 0.5f);
+
+    const TextLayout paragraph = fitted("one two three four five six seven eight", {300, 130});
+    EXPECT_LE(paragraph.Area().Height(), 138);
+    EXPECT_GT(paragraph.Scale(), 0.6f);
+}
+
+TEST(TextLayout, FindsTheLinkUnderAPoint) {
+    const TextLayout layout = Set("see <link=\"terms\">this</link>", {.size = {1000, 200}, .alignment = {1, 1}});
+    EXPECT_EQ(layout.LinkAt({990, 170}), "terms");
+    EXPECT_EQ(layout.LinkAt({layout.Area().min.x + 5, 170}), std::nullopt);
+    EXPECT_EQ(layout.LinkAt({990, 100}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine
