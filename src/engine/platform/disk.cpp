@@ -81,6 +81,11 @@ void Rename(const std::string& from, const std::string& to) {
     Handle(FolderOf(to), O_RDONLY).Sync();
 }
 
+void Swap(const std::string& one, const std::string& other) {
+    if (renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) != 0) Fail("swap", one, errno);
+    Handle(FolderOf(other), O_RDONLY).Sync();
+}
+
 void Replace(const std::string& path, std::string_view content) {
     CreateFolder(FolderOf(path));
     const std::string temporary = path + ".temp";

@@ -30,6 +30,7 @@ private:
 std::string FolderOf(const std::string& path);
 void CreateFolder(const std::string& path);
 void Rename(const std::string& from, const std::string& to);
+void Swap(const std::string& one, const std::string& other);
 void Replace(const std::string& path, std::string_view content);
 
 /// The game's own folder under an XDG base folder, such as ("XDG_DATA_HOME", ".local/share").

@@ -83,6 +83,13 @@ void Files::Rename(const std::string& from, const std::string& to) {
     Writer().Forget(to);
 }
 
+void Files::Swap(const std::string& one, const std::string& other) {
+    Writer().Flush();
+    disk::Swap(one, other);
+    Writer().Forget(one);
+    Writer().Forget(other);
+}
+
 void Files::Remove(const std::string& path) {
     if (path.empty()) return;
     Writer().Forget(path);
@@ -112,8 +119,14 @@ void Files::ReplaceLater(const std::string& path, std::string content) {
     Writer().Queue(path, std::move(content));
 }
 
-bool Files::Flush() { return Writer().Flush(); }
-bool Files::HasFailedWrites() { return Writer().HasFailures(); }
-void Files::DropFailedWrites() { Writer().Forget(""); }
+bool Files::Flush() {
+    return Writer().Flush();
+}
+bool Files::HasFailedWrites() {
+    return Writer().HasFailures();
+}
+void Files::DropFailedWrites() {
+    Writer().Forget("");
+}
 
 }  // namespace engine

@@ -32,6 +32,8 @@ public:
 
     static void CreateFolder(const std::string& path);
     static void Rename(const std::string& from, const std::string& to);
+    /// Two files or folders, which must both exist, take each other's place in one step.
+    static void Swap(const std::string& one, const std::string& other);
     static void Remove(const std::string& path);  // a file, or a folder with all it holds; nothing there is no error
 
     /// Renames a damaged file to "<path>.damaged" (numbered if that is taken), so that it is never overwritten.

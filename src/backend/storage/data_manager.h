@@ -1,0 +1,70 @@
+#pragma once
+
+#include "backend/storage/server_base_data.h"
+#include "foundation/prelude.h"
+
+namespace nakama::api {
+struct StorageObject;
+}
+
+namespace zolvane {
+
+class NakamaServer;
+struct NakamaDataHandler;
+
+/// The registry of the live save records, one of each kind. It loads them, hands them out, and gathers the saves of a
+/// frame into one write for each record. A registry serves one start: once cleared or disposed of it stores nothing.
+class DataManager {
+public:
+    explicit DataManager(Shared<NakamaServer> server);
+    DataManager(const DataManager&) = delete;
+    ~DataManager();
+
+    /// Registers the kind of a newly made record. Ignored once the load is over; throws for a kind registered already.
+    void AddDataToSystem(Shared<ServerBaseData> record, Action onLoadCallback = {});
+    /// Reads the files, then the cloud if it can be reached. The server must have been started.
+    void LoadAll(Action finishCallback);
+    bool HasLoadedData() const { return state == State::Loaded && !records.empty(); }
+
+    /// None before the load is over, after a clear, and for a name that is not registered.
+    Shared<ServerBaseData> GetData(const std::string& name) const;
+    /// The same, also while loading.
+    Shared<ServerBaseData> Current(const std::string& name) const { return records.value_or(name, nullptr); }
+    /// In the order of registering.
+    std::vector<std::string> Names() const;
+    /// Puts a record in the place of the one of its kind, and saves it.
+    void ReplaceData(const Shared<ServerBaseData>& newData);
+
+    /// Once a frame: writes what was saved, and moves the cloud queue on.
+    void Tick();
+    /// For when there will be no other frame: writes what is pending, and each later save as it comes.
+    void StopGathering();
+    /// True once the cloud holds every record as it now is.
+    Task<bool> UploadAll();
+
+    /// Writes what is pending and lets go of the records.
+    void Dispose();
+    /// Deletes the local save.
+    void ClearData();
+    /// Makes another account's cloud objects the local save.
+    void ClearOldDataAndWriteNewOne(const std::vector<nakama::api::StorageObject>& newStorage);
+
+private:
+    enum class State { Registering, Loading, Loaded, Closed };
+
+    void OnDataLoaded();
+    void Hook(ServerBaseData& record);
+    void AddDataToSave(const std::string& name);
+    void SavePendingData();
+    void CleanSystem();
+
+    Shared<NakamaServer> server;
+    std::unique_ptr<NakamaDataHandler> m_DataHandler;
+    OrderedMap<std::string, Shared<ServerBaseData>> records;
+    OrderedMap<std::string, Action> m_LoadDataCallbacks;
+    std::vector<std::string> m_DataToSave;
+    State state = State::Registering;
+    bool gathers = true;
+};
+
+}  // namespace zolvane
