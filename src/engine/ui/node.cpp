@@ -45,6 +45,12 @@ void Node::ThrowMissing(const char* kind) const {
     throw std::logic_error(object->Path() + " has no component " + kind);
 }
 
+Node Node::Inner(std::string_view path) const {
+    const Ref<Object> found = object->Find(path);
+    if (!found) throw std::logic_error(object->Path() + " holds no " + std::string(path));
+    return found;
+}
+
 const Node& Node::Holds(std::initializer_list<Node> children) const {
     for (const Node& child : children) child.Under(object);
     return *this;

@@ -90,6 +90,14 @@ public:
         list.push_back(Get<T>());
         return *this;
     }
+    /// The same for an inner object, by its path: `Bar(...).As("Fill", view->lifeFill)`.
+    template <class Field>
+    const Node& As(std::string_view path, Field& field) const {
+        Inner(path).As(field);
+        return *this;
+    }
+    /// Throws when there is no such descendant.
+    Node Inner(std::string_view path) const;
     /// Binds a handler to the node's button: `.OnClick(popup, &PopupBase::Hide, false)`.
     template <class Target, class Method, class... Values>
     const Node& OnClick(Ref<Target> target, Method method, Values... values) const {
