@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/render/screen.h"
 
@@ -21,6 +23,19 @@ bool IsSet(const char* variable) {
 
 int WidthFor(int height) {
     return CeilToInt(height * Screen::kMinWidth / Screen::kHeight);
+}
+
+// A graphics driver keeps tables for as long as it is loaded. Unloaded with the context, it would leave the leak
+// checker to report them as lost.
+void KeepDriverLoadedForTheLeakChecker() {
+#if __has_feature(address_sanitizer)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 }  // namespace
@@ -73,6 +88,7 @@ void GlSurface::Open(const std::string& title, int width, int height, unsigned f
     if (!window) Fail("cannot open a window");
     context = SDL_GL_CreateContext(window);
     if (!context) Fail("cannot start OpenGL ES 2");
+    KeepDriverLoadedForTheLeakChecker();
 }
 
 void GlSurface::Close() {

@@ -17,6 +17,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kHighestFrameRate = 60;
+// After a stall the game goes on from where it was, rather than leaping ahead unseen.
+constexpr float kLongestFrameSeconds = 0.1f;
 constexpr int kIconSide = 128;
 
 // Sleeps between frames. A display that makes the swap wait already leaves it nothing to do.
@@ -70,7 +72,7 @@ void Window::SetIcon(std::string_view sprite) {
 void Window::Run(Engine& engine) {
     FramePacer pacer;
     while (!Engine::IsQuitRequested()) {
-        const float seconds = pacer.AwaitFrame();
+        const float seconds = std::min(pacer.AwaitFrame(), kLongestFrameSeconds);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         FitScreen();
         engine.Step(seconds);
