@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace zolvane {
+
+class PvpPlayerUI;
+
+/// The banner that sets the two players face to face before each round.
+class PvpMatchmakingUI : public Component {
+public:
+    void Init() { Hide(); }
+    void Show();
+    void Hide() { object->SetActive(false); }
+
+    Ref<PvpPlayerUI> playerUI;
+    Ref<PvpPlayerUI> opponentUI;
+    Ref<Text> matchText;
+    /// How long it is shown.
+    float animDuration = 2.8f;
+};
+
+/// Covers the HUD's canvas.
+Ref<PvpMatchmakingUI> BuildPvpMatchmakingUI();
+
+}  // namespace zolvane
