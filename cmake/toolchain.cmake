@@ -21,6 +21,10 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-i
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
+# Thin archives only list their members, so relinking after an edit copies nothing.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+
 set(ZOLVANE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
 if(ZOLVANE_SANITIZERS)
     add_compile_options(-fsanitize=${ZOLVANE_SANITIZERS} -fno-sanitize-recover=all)

@@ -21,6 +21,14 @@ struct ReloadSceneSettings {
 
     /// Forgets what was only meant for the start of the scene now running.
     static void Clear() { clickedHomeAfterPlayingLevel = false; }
+
+    /// As when the process starts.
+    static void Reset() {
+        clickedHomeAfterPlayingLevel = resumePreviousGame = pvpMode = false;
+        usedFastForwardLastRun = fromEventMode = fromPvpMode = false;
+        currentLevelData = {};
+        activeBoostersThisRun.clear();
+    }
 };
 
 }  // namespace zolvane
