@@ -84,6 +84,8 @@ void NakamaManager::StartServer(Shared<IDataConfigurator> dataConfigurator, Acti
 
     if (m_DataManager) m_DataManager->Dispose();
     m_DataManager = MakeShared<DataManager>(m_NakamaServer);
+    // The scene's managers still hold the stand-in's values, and would write them over what has just come back.
+    m_DataManager->onLostRecordRestored.Add(this, [this] { ReloadGame(); });
     m_DataConfigurator->InstallData(*this);
 
     m_NakamaServer->StartServer(QuorvanID(), GetSupportedPlatformAuthProviders());
@@ -223,14 +225,14 @@ void NakamaManager::GetLeaderboardTop(const std::string& leaderboardID, int user
                                       LeaderboardCallback successCallback, Action failCallback) {
     m_NakamaServer->Client()->ListLeaderboardPlayerDataRecords(
         {.OwnerIds = {UserId()}, .LeaderboardId = leaderboardID, .SortOrder = "desc", .Limit = userCount, .Offset = 0},
-        std::move(successCallback), ReadFailed(failCallback), ReadFailed(failCallback));
+        Weak(this, std::move(successCallback)), ReadFailed(failCallback), ReadFailed(failCallback));
 }
 
 void NakamaManager::GetLeaderboardAroundUser(const std::string& leaderboardID, int userCount,
                                              LeaderboardCallback successCallback, Action failCallback) {
     m_NakamaServer->Client()->ListLeaderboardPlayerDataRecordsAroundOwner(
-        {.LeaderboardId = leaderboardID, .Limit = userCount, .OwnerId = UserId()}, std::move(successCallback),
-        ReadFailed(failCallback), ReadFailed(failCallback));
+        {.LeaderboardId = leaderboardID, .Limit = userCount, .OwnerId = UserId()},
+        Weak(this, std::move(successCallback)), ReadFailed(failCallback), ReadFailed(failCallback));
 }
 
 void NakamaManager::SetPersonalLeaderboardRecord(int score) {
@@ -242,7 +244,8 @@ void NakamaManager::GetPlayerProfile(ProfileCallback successCallback, Action fai
     const auto onAnswer = [successCallback](const nakama::api::GetPlayerProfileResp& answer) {
         if (successCallback) successCallback(answer.PlayerProfile);
     };
-    m_NakamaServer->Client()->GetPlayerProfile({}, onAnswer, ReadFailed(failCallback), ReadFailed(failCallback));
+    m_NakamaServer->Client()->GetPlayerProfile({}, Weak(this, onAnswer), ReadFailed(failCallback),
+                                               ReadFailed(failCallback));
 }
 
 void NakamaManager::UpdatePlayerProfile(const std::string& name, const std::string& playerDetails) {

@@ -67,7 +67,8 @@ public:
     void DeleteAccountAndRestart(std::function<void(int httpStatus, const std::string& message)> onResponseError,
                                  std::function<void(const std::exception&)> onGenericError);
 
-    // Leaderboard and profile, only with a backend. Writes ignore their answers.
+    // Leaderboard and profile, only with a backend. Writes ignore their answers, and reads answer only while
+    // the manager lives.
 
     void GetLeaderboardTop(const std::string& leaderboardID, int userCount, LeaderboardCallback successCallback,
                            Action failCallback);

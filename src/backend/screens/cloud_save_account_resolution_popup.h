@@ -14,7 +14,7 @@ public:
     Ref<engine::Text> Text;
 };
 
-/// One account's column, which is also the button that keeps that account.
+/// One account's column, with the button that keeps that account.
 class CloudSaveAccountDisplay : public Component {
 public:
     struct ItemData {

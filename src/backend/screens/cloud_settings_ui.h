@@ -32,7 +32,8 @@ private:
     void OnGenericError(const std::exception& error);
 };
 
-/// 860 wide and as high as it needs, for a column: `BuildCloudSettingsUI().As(popup->cloudSettingsUI)`.
+/// As wide as the room in a dialog and as high as it needs, for a column:
+/// `BuildCloudSettingsUI().As(popup->cloudSettingsUI)`.
 Node BuildCloudSettingsUI();
 
 }  // namespace zolvane

@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* LastSeenDataVersionsPrefix = "NakamaLastSeenCloudVersions_";
 constexpr const char* kSentPrefix = "NakamaUnacknowledgedWrites_";
+constexpr const char* kAccountPrefix = "NakamaLastSeenAccount_";
 
 /// No cloud object has this version, so a write that carries it is refused and the object is read instead.
 constexpr const char* kLostVersion = "local-copy-lost";
@@ -76,6 +77,17 @@ void CloudVersions::MarkLocalCopyLost(const std::string& dataKey) {
 
 bool CloudVersions::IsLocalCopyLost(const std::string& dataKey) const {
     return GetLastSeenVersion(dataKey) == kLostVersion;
+}
+
+void CloudVersions::UseAccount(const std::string& userId, const std::vector<std::string>& dataKeys) {
+    if (Prefs::GetString(kAccountPrefix + deviceId, userId) != userId) {
+        for (const std::string& dataKey : dataKeys) MarkLocalCopyLost(dataKey);
+    }
+    Prefs::SetString(kAccountPrefix + deviceId, userId);
+}
+
+void CloudVersions::ForgetAccount() {
+    Prefs::DeleteKey(kAccountPrefix + deviceId);
 }
 
 std::vector<std::string> CloudVersions::SentFingerprints(const std::string& dataKey) const {

@@ -23,6 +23,12 @@ public:
     void MarkLocalCopyLost(const std::string& dataKey);
     bool IsLocalCopyLost(const std::string& dataKey) const;
 
+    /// Says whose cloud is about to be used. The device can find itself on another account, as after a merge whose
+    /// answer never came; its records must then give way to that account's, as if their files were lost.
+    void UseAccount(const std::string& userId, const std::vector<std::string>& dataKeys);
+    /// For when the local records are replaced by those of the account that comes next.
+    void ForgetAccount();
+
     void RememberSent(const std::string& dataKey, const std::string& json);
     bool WasSent(const std::string& dataKey, const Json& value) const;
 

@@ -10,7 +10,9 @@ namespace zolvane {
 /// The registry's door to storage.
 struct NakamaDataHandler {
     NakamaDataHandler(DataManager& registry, const Shared<NakamaServer>& server)
-        : storage(MakeShared<NakamaStorage>(server)), reader(registry, *storage), writer(registry, *storage, reader) {}
+        : storage(MakeShared<NakamaStorage>(server, registry.Names())),
+          reader(registry, *storage),
+          writer(registry, *storage, reader) {}
 
     Shared<NakamaStorage> storage;
     DataReader reader;
@@ -135,6 +137,7 @@ void DataManager::ClearOldDataAndWriteNewOne(const std::vector<nakama::api::Stor
 
     // Until the swap is done, the old files are marked as giving way to the cloud, where the chosen save is whole.
     for (const std::string& name : Names()) storage.versions.MarkLocalCopyLost(name);
+    storage.versions.ForgetAccount();
     try {
         storage.folder.ReplaceAll(values);
     } catch (const FileError& error) {

@@ -49,6 +49,9 @@ public:
     /// Makes another account's cloud objects the local save.
     void ClearOldDataAndWriteNewOne(const std::vector<nakama::api::StorageObject>& newStorage);
 
+    /// A record whose file was lost has come back from the cloud in mid-game, after its stand-in was handed out.
+    Event<> onLostRecordRestored;
+
 private:
     enum class State { Registering, Loading, Loaded, Closed };
 

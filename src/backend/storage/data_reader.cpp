@@ -38,6 +38,7 @@ void DataReader::ReadFromCloud(const std::vector<std::string>& names, std::funct
 void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const NakamaStorage::CloudObjects& objects) {
     OrderedMap<std::string, std::string> newVersions;
     bool replacedAny = false;
+    bool restoredAny = false;
     for (const nakama::api::StorageObject& object : objects) {
         const std::string key = object.Key.value_or("");
         LogStorage("Read from Cloud: " + key);
@@ -54,6 +55,7 @@ void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const Nakam
             storage.folder.WriteToLocal(key, ToJson(*winner));
             registry.ReplaceData(winner);
             replacedAny = true;
+            restoredAny |= storage.versions.IsLocalCopyLost(key);
         }
     }
     // The cloud holds none of the remaining records, and would refuse every write that named a version.
@@ -63,6 +65,7 @@ void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const Nakam
     // screen.
     if (replacedAny) Files::Flush();
     for (const auto& [key, version] : newVersions) storage.versions.UpdateLastSeenVersion(key, version);
+    if (restoredAny && registry.HasLoadedData()) registry.onLostRecordRestored();
 }
 
 Shared<ServerBaseData> DataReader::Arbitrate(const ServerBaseData& local, const std::string& cloudValue) const {

@@ -25,8 +25,11 @@ std::optional<nakama::GrpcStatus> StatusOf(const std::exception& error) {
 
 }  // namespace
 
-NakamaStorage::NakamaStorage(Shared<NakamaServer> server)
-    : folder(server->DeviceId()), versions(server->DeviceId()), _nakama(server) {}
+NakamaStorage::NakamaStorage(Shared<NakamaServer> server, std::vector<std::string> registeredKeys)
+    : folder(server->DeviceId()),
+      versions(server->DeviceId()),
+      _nakama(server),
+      registeredKeys(std::move(registeredKeys)) {}
 
 nakama::api::ReadStorageObjectsRequest NakamaStorage::ReadRequest(const std::vector<std::string>& dataKeys,
                                                                   const std::string& userId) {
@@ -50,6 +53,7 @@ bool NakamaStorage::CanWriteToCloud(bool force) const {
 Task<> NakamaStorage::ReadFromCloud(std::vector<std::string> dataKeys,
                                     std::function<void(std::optional<CloudObjects>)> onAnswer) {
     const auto keepAlive = shared_from_this();
+    versions.UseAccount(_nakama->UserId(), registeredKeys);
     for (const std::string& key : dataKeys) LogStorage("Reading from Cloud " + key);
     _lastCloudReadTimestamps = TrustedTime::Timestamp();
 
@@ -68,6 +72,7 @@ Task<> NakamaStorage::ReadFromCloud(std::vector<std::string> dataKeys,
 
 Task<> NakamaStorage::WriteToCloud(std::string dataKey, std::string json, std::function<void(WriteResult)> onAnswer) {
     const auto keepAlive = shared_from_this();
+    versions.UseAccount(_nakama->UserId(), registeredKeys);
     const nakama::api::WriteStorageObjectsRequest request{
         {{CollectionName, dataKey, json, versions.GetLastSeenVersion(dataKey)}}};
     LogStorage("Writing to Cloud: " + dataKey);

@@ -17,7 +17,7 @@ public:
     enum class WriteResult { Written, VersionMismatch, Failed };
 
     /// The server must have been started, so that it knows the device.
-    explicit NakamaStorage(Shared<NakamaServer> server);
+    NakamaStorage(Shared<NakamaServer> server, std::vector<std::string> registeredKeys);
 
     static nakama::api::ReadStorageObjectsRequest ReadRequest(const std::vector<std::string>& dataKeys,
                                                               const std::string& userId);
@@ -39,6 +39,7 @@ public:
 
 private:
     Shared<NakamaServer> _nakama;
+    std::vector<std::string> registeredKeys;
     std::int64_t _lastCloudWriteTimestamps = 0;
     std::int64_t _lastCloudReadTimestamps = 0;
     bool closed = false;
