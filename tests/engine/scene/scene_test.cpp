@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/time.h"
+#include "engine/tween/tween.h"
+#include "support/stage.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> trace;
+
+class Probe : public Component {
+public:
+    explicit Probe(int order = 0) : order(order) {}
+
+    Sequence Steps(Action between) {
+        Note("before");
+        co_await NextFrame();
+        between();
+        Note("after");
+        co_await NextFrame();
+        Note("too far");
+    }
+    Sequence Pause(float seconds) {
+        co_await Seconds(seconds);
+        Note("paused");
+    }
+    Sequence Nested() {
+        co_await Pause(0.5f);
+        co_await RealSeconds(0.5f);
+        Note("done");
+    }
+    Sequence Await(Task<int> task) { Note(std::to_string(co_await task)); }
+    Sequence Throwing() {
+        co_await NextFrame();
+        inner->Path();
+    }
+    void Note(const std::string& what) { trace.push_back(name + " " + what); }
+
+    std::string name;
+    Ref<Object> inner;
+    Ref<Object> outer;
+    std::vector<Ref<Probe>> others;
+    Event<> event;
+    SequenceHandle running;
+
+private:
+    int WakeOrder() const override { return order; }
+    void OnWake() override { Note("wake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    int order;
+};
+
+class SceneTest : public Stage {
+protected:
+    SceneTest() { trace.clear(); }
+
+    static Ref<Probe> Inert(const std::string& name, Ref<Object> parent = {}, int order = 0) {
+        const Ref<Probe> probe = Object::Create(name, parent)->Add<Probe>(order);
+        probe->name = name;
+        return probe;
+    }
+    Ref<Probe> Live(const std::string& name) {
+        const Ref<Probe> probe = Inert(name, Scenes::Root());
+        Frames(1);
+        trace.clear();
+        return probe;
+    }
+};
+
+TEST_F(SceneTest, ATreeWakesInOrderWhenPlacedAndNotBefore) {
+    const Ref<Probe> late = Inert("late");
+    Inert("early", late->object, -1);
+    Frames(1);
+    EXPECT_THAT(trace, ElementsAre());
+
+    late->object->SetParent(Scenes::Root());
+    EXPECT_THAT(std::exchange(trace, {}), ElementsAre("early wake", "early enable", "late wake", "late enable"));
+    Frames(2);
+    late->object->Destroy();
+    EXPECT_THAT(trace, ElementsAre("early start", "late start", "late disable", "late destroy", "early disable",
+                                   "early destroy"));
+    EXPECT_FALSE(late);
+    EXPECT_THROW(late->Note("gone"), std::logic_error);
+}
+
+TEST_F(SceneTest, ASequenceThatEndsItsOwnObjectRunsOnToItsNextWait) {
+    const Ref<Probe> doomed = Live("a");
+    doomed->Run(doomed->Steps([&] { doomed->object->Destroy(); }));
+    Frames(3);
+    EXPECT_THAT(trace, ElementsAre("a before", "a disable", "a destroy", "a after"));
+
+    const Ref<Probe> hidden = Live("b");
+    hidden->Run(hidden->Steps([&] { hidden->object->SetActive(false); }));
+    Frames(1);
+    hidden->object->SetActive(true);
+    Frames(3);
+    EXPECT_THAT(trace, ElementsAre("b before", "b disable", "b after", "b enable"));
+}
+
+TEST_F(SceneTest, NestedWaitsFollowTheirOwnClocks) {
+    const Ref<Probe> probe = Live("a");
+    Time::scale = 2;
+    const SequenceHandle handle = probe->Run(probe->Nested());
+    Frames(14);
+    EXPECT_THAT(trace, ElementsAre());
+    Frames(1);
+    EXPECT_THAT(trace, ElementsAre("a paused"));
+
+    Time::scale = 0;
+    Frames(29);
+    EXPECT_TRUE(handle);
+    Frames(1);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(SceneTest, AnExceptionEndsOnlyItsSequenceAndIsCounted) {
+    const Ref<Probe> probe = Live("a");
+    probe->Run(probe->Throwing());
+    probe->Run(probe->Pause(0.1f));
+    Wait(0.2f);
+    EXPECT_THAT(trace, ElementsAre("a paused"));
+    expectedFaults = 1;
+}
+
+TEST_F(SceneTest, AListenerMayDieOrEndTheEventDuringDispatch) {
+    const Ref<Probe> source = Live("source");
+    const Ref<Probe> second = Live("second");
+    source->event.Add([&] {
+        second->object->Destroy();
+        source->object->Destroy();
+    });
+    source->event.Add(second, [] { trace.push_back("second heard"); });
+    source->event.Add([] { trace.push_back("third heard"); });
+    source->event();
+    EXPECT_THAT(trace,
+                testing::AllOf(testing::Contains("third heard"), testing::Not(testing::Contains("second heard"))));
+}
+
+TEST_F(SceneTest, ACloneRefersToItsOwnInsideAndToTheSameOutside) {
+    const Ref<Object> outside = Object::Create("outside");
+    const Ref<Probe> original = Live("original");
+    const Ref<Probe> child = Inert("child", original->object);
+    original->inner = child->object;
+    original->outer = outside;
+    original->others = {child};
+    original->event.Bind(child, &Probe::Note, "bound");
+    original->event.Add([] { trace.push_back("run-time"); });
+    original->running = original->Run(original->Pause(1));
+
+    const Ref<Probe> clone = Clone(original, Scenes::Root());
+    EXPECT_EQ(clone->inner, clone->object->Child(0));
+    EXPECT_NE(clone->inner, original->inner);
+    EXPECT_EQ(clone->outer, outside);
+    EXPECT_FALSE(clone->running);
+
+    clone->others.at(0)->name = "cloned child";
+    trace.clear();
+    clone->event();
+    EXPECT_THAT(trace, ElementsAre("cloned child bound"));
+}
+
+TEST_F(SceneTest, ALoadEndsAllOfTheOldSceneAndSparesWhatIsKept) {
+    Scenes::Register("Next", [](Ref<Object> root) { Inert("new", root); });
+    const Ref<Probe> old = Live("old");
+    const Ref<Probe> kept = Live("kept");
+    const Ref<Probe> draft = Inert("draft");
+    const Ref<Probe> keptTemplate = Inert("template");
+    kept->object->KeepAcrossScenes();
+    keptTemplate->object->KeepAcrossScenes();
+    const Promise<int> answer;
+    old->Run(old->Await(answer.GetTask()));
+    kept->Run(kept->Await(answer.GetTask()));
+    old->After(0.1f, [] { trace.push_back("old tween"); });
+
+    Scenes::Load("Next");
+    EXPECT_TRUE(old);
+    Frames(1);
+    answer.SetValue(7);
+    Wait(0.2f);
+    EXPECT_THAT(trace, ElementsAre("old disable", "old destroy", "new wake", "new enable", "new start", "kept 7"));
+    EXPECT_FALSE(draft);
+    EXPECT_TRUE(keptTemplate);
+}
+
+TEST_F(SceneTest, PlacementSurvivesANewParentThatIsScaledTurnedAndMirrored) {
+    const Ref<Object> parent = Object::Create("parent", Scenes::Root());
+    parent->SetLocalPosition({3, 1, 0});
+    parent->SetLocalScale(0.5f);
+    parent->SetLocalRotation({0, 180, 90});
+    const Ref<Object> child = Object::Create("child", Scenes::Root());
+    child->SetPosition({1, 2, 0});
+
+    child->SetParent(parent, Keep::World);
+    EXPECT_LT(Distance(child->Position(), {1, 2, 0}), 1e-5f);
+    EXPECT_LT(Distance(child->ToWorld({1, 0, 0}), {2, 2, 0}), 1e-5f);
+    EXPECT_LT(Distance(child->ToWorld({0, 1, 0}), {1, 3, 0}), 1e-5f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/tween/tween.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/time.h"
+#include "support/stage.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class TweenTest : public Stage {
+protected:
+    float X() const { return object->LocalPosition().x; }
+    Tween Slide(float to, float seconds) const { return Tween::LocalMoveX(object, to, seconds).Eased(Ease::Linear); }
+
+    Ref<Object> object = Object::Create("object", Scenes::Root());
+};
+
+TEST_F(TweenTest, TakesItsStartAfterTheDelayAndEasesOutByDefault) {
+    Tween::LocalMoveX(object, 10, 1).Delay(0.5f);
+    Wait(0.25f);
+    object->SetLocalX(2);
+    Wait(0.75f);
+    EXPECT_NEAR(X(), 8, 1e-3f);
+    Wait(0.5f);
+    EXPECT_EQ(X(), 10);
+    EXPECT_FALSE(Tweens(object).Any());
+}
+
+TEST_F(TweenTest, Loops) {
+    const struct {
+        LoopType type;
+        float inSecondLoop;
+        float atEnd;
+    } cases[] = {{LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}, {LoopType::Incremental, 5, 8}};
+    for (const auto& expected : cases) {
+        object->SetLocalX(0);
+        Slide(4, 1).Loops(2, expected.type);
+        Wait(1.25f);
+        EXPECT_NEAR(X(), expected.inSecondLoop, 1e-3f);
+        Wait(1);
+        EXPECT_EQ(X(), expected.atEnd);
+    }
+}
+
+TEST_F(TweenTest, AnIdPausesResumesAndCompletesItsWholeGroup) {
+    int calls = 0;
+    Slide(10, 1).Id("walk");
+    Tween::After(object, 1, [&] { ++calls; }).Id("walk");
+    Wait(0.5f);
+    Tweens("walk").Pause();
+    Wait(2);
+    Tweens("walk").Resume();
+    Wait(0.25f);
+    EXPECT_NEAR(X(), 7.5f, 1e-3f);
+    EXPECT_EQ(calls, 0);
+
+    Tweens("walk").Complete();
+    EXPECT_EQ(X(), 10);
+    Wait(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TweenTest, ACallbackMayKillTweensStartOthersAndDestroyItsTarget) {
+    const Ref<Object> other = Object::Create("other", Scenes::Root());
+    Slide(1, 0.1f).OnComplete([&] {
+        Tweens::All().Kill();
+        Tween::LocalMoveY(other, 5, 0.1f);
+        object->Destroy();
+    });
+    Slide(2, 0.1f).OnComplete([] { ADD_FAILURE() << "a killed tween called back"; });
+    Tween::LocalMoveX(other, 100, 1);
+    Wait(2);
+    EXPECT_LT(other->LocalPosition().x, 100);
+    EXPECT_EQ(other->LocalPosition().y, 5);
+}
+
+TEST_F(TweenTest, OnlyUnscaledTweensPlayWhilePaused) {
+    Time::scale = 0;
+    object->SetActive(false);
+    Slide(1, 0.1f);
+    Tween::LocalMoveY(object, 1, 0.1f).Unscaled();
+    Wait(1);
+    EXPECT_EQ(object->LocalPosition(), (Vec3{0, 1, 0}));
+}
+
+TEST_F(TweenTest, FromPlaysBackToThePresentValue) {
+    object->SetLocalX(3);
+    Slide(13, 1).From().Delay(1);
+    EXPECT_EQ(X(), 13);
+    Wait(2);
+    EXPECT_EQ(X(), 3);
+}
+
+TEST_F(TweenTest, RotationTakesTheShortWayUnlessToldOtherwise) {
+    Tween::LocalRotate(object, {0, 0, 340}, 1).Eased(Ease::Linear);
+    Wait(0.5f);
+    EXPECT_NEAR(object->LocalRotation().z, 350, 0.01f);
+    Wait(0.5f);
+    Tween::LocalRotate(object, {0, 0, 720}, 1, Turn::Full).Relative().Eased(Ease::Linear);
+    Wait(0.5f);
+    EXPECT_NEAR(object->LocalRotation().z, 700, 0.01f);
+}
+
+TEST_F(TweenTest, PunchesLeaveNoDriftWhenTheyOverlapOrAreKilled) {
+    object->SetLocalX(2);
+    const Tween first = Tween::PunchPosition(object, {1, 0, 0}, 0.6f, 1);
+    Wait(0.2f);
+    EXPECT_NEAR(X(), 3, 1e-3f);
+    Tween::PunchPosition(object, {0.7f, 0, 0}, 0.6f);
+    Tween::ShakePosition(object, {0.3f, 0.3f, 0}, 0.3f);
+    Wait(0.1f);
+    first.Kill();
+    Wait(1);
+    EXPECT_EQ(object->LocalPosition(), (Vec3{2, 0, 0}));
+}
+
+TEST_F(TweenTest, ATimelinePlaysItsPartsInTurnOnEveryLoop) {
+    std::vector<float> seen;
+    const auto note = [&] { seen.push_back(X()); };
+    const Tween timeline = Tween::Timeline(object).AppendCallback(note).Append(Slide(1, 0.5f)).AppendCallback(note);
+    timeline.AppendInterval(0.5f)
+        .Append(Slide(3, 0.5f))
+        .Join(Tween::LocalMoveY(object, 7, 0.5f))
+        .AppendCallback(note)
+        .Loops(2);
+    Wait(1.25f);
+    EXPECT_NEAR(X(), 2, 1e-3f);
+    Wait(2);
+    EXPECT_FALSE(timeline);
+    EXPECT_THAT(seen, ElementsAre(0, 1, 3, 0, 1, 3));
+    EXPECT_EQ(object->LocalPosition().y, 7);
+}
+
+}  // namespace
+}  // namespace engine

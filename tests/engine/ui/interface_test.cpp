@@ -1,0 +1,137 @@
+#include "engine/input/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/node.h"
+#include "engine/ui/scroll_view.h"
+#include "support/stage.h"
+
+namespace engine {
+namespace {
+
+class InterfaceTest : public Stage {
+protected:
+    Node CountedButton(const std::string& name) {
+        const Node button = Node(name).Size(200).PointerTarget();
+        button.Add<Button>()->onClick.Add([this] { ++clicks; });
+        return button;
+    }
+    static Node Scrolling(Axis axis, const Node& content) {
+        const Node view = Node("View").Size(600).PointerTarget().With<RectClip>().Holds({content});
+        view.Add<ScrollView>(axis)->content = content.object;
+        return view;
+    }
+
+    Node screen = OverlayCanvas("Screen").Under(Scenes::Root());
+    Vec2 center = Screen::Size() * 0.5f;
+    int clicks = 0;
+};
+
+TEST_F(InterfaceTest, NestedLayoutsFollowTheirContent) {
+    const Node wide = Node("Wide").Size(300, 50);
+    const Node rest = Node("Rest").Height(80).Flexible();
+    const Node row = Node("Row").Row(10).FitHeight().Holds({wide, rest});
+    const Node cells = Node("Cells").Grid(0, {200, 100}, {20, 20}).FitHeight();
+    for (int cell = 0; cell < 5; ++cell) cells.Holds({Node("Cell")});
+    const Node column = Node("Column").Width(700).Column(30, 25).StretchChildren().FitHeight().Holds({row, cells});
+    screen.Holds({column});
+    Frames(1);
+    EXPECT_EQ(rest.object->Size(), (Vec2{340, 80}));
+    EXPECT_EQ(column.object->Size().y, 25 + 80 + 30 + 220 + 25);
+    EXPECT_EQ(row.object->WorldRect().max.y, column.object->WorldRect().max.y - 25);
+
+    wide.Inactive();
+    cells.object->Child(0)->Destroy();
+    cells.object->Child(0)->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(rest.object->Size().x, 650);
+    EXPECT_EQ(column.object->Size().y, 25 + 80 + 30 + 100 + 25);
+}
+
+TEST_F(InterfaceTest, OnlyMarkedGraphicsTakeOrBlockThePointer) {
+    const Node cover = Node("Cover").Stretch().With<Image>().With<CanvasGroup>();
+    screen.Holds({CountedButton("Button"), cover});
+    Tap(center);
+    EXPECT_EQ(clicks, 1);
+
+    cover.PointerTarget();
+    Tap(center);
+    EXPECT_EQ(clicks, 1);
+
+    cover.Get<CanvasGroup>()->blocksPointer = false;
+    Tap(center);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(InterfaceTest, ADragGoesToTheViewOfItsDirectionAndCancelsTheTap) {
+    const Node list =
+        Scrolling(Axis::Vertical,
+                  Node("Rows").Size(600, 2000).At(Anchor::Top).Holds({CountedButton("Row").At(Anchor::Top, 0, -200)}));
+    const Node pager =
+        Scrolling(Axis::Horizontal, Node("Pages").Size(1800, 600).At(Anchor::Left).Holds({list.At(Anchor::Left)}));
+    screen.Holds({pager});
+    const auto across = pager.Get<ScrollView>();
+    const auto down = list.Get<ScrollView>();
+
+    Drag(center, center + Vec2{-90, 10});
+    EXPECT_GT(across->NormalizedPosition(), 0);
+    EXPECT_EQ(down->NormalizedPosition(), 1);
+
+    across->SetNormalizedPosition(0);
+    Drag(center, center + Vec2{10, 90});
+    const float released = down->NormalizedPosition();
+    Wait(3);
+    EXPECT_LT(down->NormalizedPosition(), released) << "it glides on";
+    EXPECT_EQ(across->NormalizedPosition(), 0);
+    EXPECT_EQ(clicks, 0);
+
+    // Scrolled out of the view, the row takes no tap.
+    Tap(list.Get<Button>()->object);
+    EXPECT_EQ(clicks, 0);
+    Input::FeedMove(center);
+    Input::FeedWheel(20);
+    Frames(1);
+    Tap(list.Get<Button>()->object);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceTest, ATextFieldTakesTypingUpToItsLimit) {
+    const Node box = Node("Name").Size(300).PointerTarget();
+    const auto field = box.Add<TextField>();
+    field->characterLimit = 4;
+    std::string entered;
+    field->onEndEdit.Add([&](const std::string& text) { entered = text; });
+    screen.Holds({box});
+
+    Tap(center);
+    Input::FeedText("Zoë-42");
+    Frames(1);
+    Input::FeedKey(Key::Backspace);
+    Frames(1);
+    Tap(Vec2{10, 10});
+    EXPECT_EQ(entered, "Zoë");
+}
+
+class Grabbed : public Component, public WorldPressListener {
+public:
+    void OnPressed() override { ++presses; }
+    void OnReleased() override { ++releases; }
+    int presses = 0;
+    int releases = 0;
+};
+
+TEST_F(InterfaceTest, InTheWorldTheReleaseGoesToWhatWasPressed) {
+    Node("Camera").With<Camera>().Under(Scenes::Root());
+    const Node thing = Node("Thing").Scale(0.5f).With<BoxCollider>().Under(Scenes::Root());
+    const auto grabbed = thing.Add<Grabbed>();
+
+    Tap(center + Vec2{0.3f * kPixelsPerUnit, 0});
+    EXPECT_EQ(grabbed->presses, 0) << "outside the scaled box";
+    Drag(center, Vec2{10, 10});
+    EXPECT_EQ(grabbed->presses, 1);
+    EXPECT_EQ(grabbed->releases, 1);
+
+    thing.Inactive();
+    EXPECT_FALSE(BoxCollider::At({0, 0}));
+}
+
+}  // namespace
+}  // namespace engine
