@@ -43,4 +43,7 @@ private:
     void Update() override { UpdateTimer(_controller->LoadingProgress()); }
 };
 
+/// The title screen.
+Ref<LoadingScreenView> BuildLoadingScreenView(Ref<LoadingController> controller);
+
 }  // namespace zolvane

@@ -33,8 +33,6 @@ Ref<Hero> BuildHeroTemplate();
 Ref<Level> BuildBattlefieldTemplate(const std::string& name);
 /// With the ids "Hex", "Lightning", "Punch", "Sniper", "Turrets" and "Wave", which the gear names.
 std::vector<Shared<SpecialAttackData>> LoadSpecialAttackDatas();
-/// The template of a visual effect.
-Ref<Object> FindEffectTemplate(const std::string& name);
 
 // Bag.
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <typeindex>
+
 #include "foundation/prelude.h"
 
 namespace zolvane {
 
+class BagSettings;
 class Enemy;
 class GameSettings;
 class GearGlobalSettings;
@@ -39,8 +42,22 @@ public:
     static Shared<ShopUpgradesData> ShopUpgrades();
     static Shared<ItemsSettings> Items();
     static const std::vector<Ref<Enemy>>& Enemies();
+    static Shared<BagSettings> Bags();
     static Shared<QuirkSettings> Quirks();
     static Ref<Level> Battlefield(const std::string& name);
+    /// The template of a particle effect; empty when there is none of that name.
+    static Ref<Object> Effect(const std::string& name);
+
+    /// The one asset of type `T`, which `load` makes the first time.
+    template <class T, class Loader>
+    static Shared<T> Cached(Loader load) {
+        std::shared_ptr<void>& slot = Slot(typeid(Shared<T>));
+        if (!slot) slot = Shared<T>(load()).Pointer();
+        return std::static_pointer_cast<T>(slot);
+    }
+
+private:
+    static std::shared_ptr<void>& Slot(std::type_index type);
 };
 
 }  // namespace zolvane

@@ -36,11 +36,11 @@ public:
     void LoadItemsFromJSON();
     void LoadRewardsFromJSON();
 
-    static std::string LoadPresetsFromDefaultJSON() { return LoadResourceTextfile("DefaultJsons/spawnDataPresets"); }
-    static std::string LoadLevelsFromDefaultJSON() { return LoadResourceTextfile("DefaultJsons/legacyLevels"); }
+    static std::string LoadPresetsFromDefaultJSON() { return LoadResourceTextfile(kPresetsPath); }
+    static std::string LoadLevelsFromDefaultJSON() { return LoadResourceTextfile(kLevelsPath); }
     static std::string LoadEnemiesFromDefaultJSON() { return LoadResourceTextfile("DefaultJsons/enemies"); }
     static std::string LoadItemsFromDefaultJSON() { return LoadResourceTextfile("DefaultJsons/items"); }
-    static std::string LoadRewardsFromDefaultJSON() { return LoadResourceTextfile("DefaultJsons/overridenRewards"); }
+    static std::string LoadRewardsFromDefaultJSON() { return LoadResourceTextfile(kRewardsPath); }
     static std::string LoadResourceTextfile(std::string_view path);
     /// The items of "Data" in a {"Version": ..., "Data":[...]} envelope; any other text comes back as it is.
     static std::string DecapsulateData(std::string_view encapsulatedJson);
@@ -57,6 +57,7 @@ public:
 
     /// Throws unless exactly one entry describes that world.
     Shared<WorldData> GetWorldData(WorldType worldType) const;
+    Ref<Level> GetPvpBattlefield() const;
     /// The first preset when the id is unknown, so that a wave still spawns something.
     Shared<SpawnPreset> GetSpawnPreset(const std::string& ID) const;
     /// These two throw on an unknown id.
@@ -100,6 +101,10 @@ public:
     Shared<RawWaveRewardsRoot> rawWaveRewardsRoot;
 
 private:
+    static constexpr std::string_view kPresetsPath = "DefaultJsons/spawnDataPresets";
+    static constexpr std::string_view kLevelsPath = "DefaultJsons/legacyLevels";
+    static constexpr std::string_view kRewardsPath = "DefaultJsons/overridenRewards";
+
     void LoadEnemiesDictionary();
     std::vector<Shared<NewLevelData>> ParseLevels(std::string_view text) const;
 };

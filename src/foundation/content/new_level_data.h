@@ -60,6 +60,7 @@ public:
     virtual Ref<Level> GetLevelPrefab() const;
 
     const std::string& GetSpawnPresetID(int index) const;
+    virtual Shared<SpawnPreset> GetSpawnPreset(const BlockData& block) const;
     Sprite LoadDioramaSprite() const;
     std::string GetFullNameKey() const;
     /// The distinct enemy templates, in the order in which they are first met.

@@ -41,7 +41,7 @@ public:
     Event<> onCurrencyValueChange;
 
 private:
-    void ApplyChange(const Currency& currency, CurrencyType type, int amountAdded);
+    void ApplyChange(CurrencyType type, int amountAdded);
     void AnnounceChange(CurrencyType type, int amountAdded, PlacementTransaction placement, bool shouldAnalytics);
 };
 

@@ -82,7 +82,7 @@ public:
 };
 
 /// A product of the store.
-class IAPPurchaseConfig : public PurchaseConfig, public std::enable_shared_from_this<IAPPurchaseConfig> {
+class IAPPurchaseConfig : public PurchaseConfig {
 public:
     void DoPurchase(Action callback, Action onStep, const std::string& placement) override;
     std::string GetPrice() const override;

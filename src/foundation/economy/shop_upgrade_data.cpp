@@ -1,7 +1,7 @@
 #include "foundation/economy/shop_upgrade_data.h"
 
 #include "foundation/content/asset_references.h"
-#include "foundation/content/content_builders.h"
+#include "foundation/content/game_assets.h"
 
 namespace zolvane {
 
@@ -20,7 +20,7 @@ void ShopUpgradeData::Fields(JsonFields& f) {
     f("priceModifier", priceModifier);
     f("listParams", listParams);
     f("desc_key", desc_key);
-    ReadNamed(f, "fx", fx, FindEffectTemplate);
+    ReadNamed(f, "fx", fx, GameAssets::Effect);
 }
 
 Shared<ShopUpgradeData> ShopUpgradesData::Find(const std::string& ID) const {

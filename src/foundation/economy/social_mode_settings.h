@@ -91,6 +91,7 @@ public:
     NewWaveData GetWaveData(int) const override { return Random::Pick(waveDatas); }
     bool WasThisLastWave(int) const override { return false; }
     Ref<Level> GetLevelPrefab() const override { return forceLevelPrefab; }
+    Shared<SpawnPreset> GetSpawnPreset(const BlockData& block) const override;
     /// The story level that its enemies are as strong as.
     int GetDifficultyValue() const;
 

@@ -28,7 +28,7 @@ public:
     void Stop(const std::string& soundName);
     void FadeOutAndStop(const std::string& soundName, float duration);
     void FadeIn(const std::string& soundName, float duration);
-    void FadeInSFX(const std::string& soundName, float duration);
+    void FadeInSFX(const std::string& soundName, float duration) { FadeIn(soundName, duration); }
     bool IsPlaying(const std::string& soundName) const;
 
     void TurnOnSFX();
@@ -58,8 +58,8 @@ private:
 
     void InitDico(const OrderedMap<std::string, SoundData>& dico);
     void StartLoop(const std::string& soundName, float fadeDuration, bool setAsCurrentMusic);
-    Channel& StartRandomChannel(const std::string& soundName);
-    void FadeUp(Channel& channel, float volume, float duration);
+    Channel& PickChannel(const std::string& soundName);
+    void FadeUp(Channel& channel, float duration);
     void ReportMissing(const std::string& soundName) const;
 
     std::map<std::string, std::vector<Channel>> sounds;

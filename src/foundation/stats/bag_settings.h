@@ -12,6 +12,8 @@ class BagSettings {
 public:
     static Shared<BagSettings> Load();
 
+    /// Empty when there is none of that id.
+    Shared<BagSkinData> FindSkin(const std::string& ID) const;
     /// The special skin that the player chose, or else the equipped hero's own.
     Shared<BagSkinData> GetEquippedBagSkin() const;
     Sprite GetBagSprite(int level) const { return GetEquippedBagSkin()->bagBackgrounds.at(level); }
