@@ -111,7 +111,7 @@ TEST_F(CloudSave, AWriteStoredWithoutAnAcknowledgementDoesNotRollProgressBack) {
         backend.ClearFaults();
         ASSERT_EQ(CloudCoins(), start + 1);
         // A backend is free to reorder what it stores.
-        backend.Store(user, "CurrenciesSaveData", Format(R"({{ "values": {{"Coins": {0}}} }})", start + 1));
+        backend.Store(user, "CurrenciesSaveData", Format(R"({{ "values": {{"Gems": 0, "Coins": {0}}} }})", start + 1));
 
         if (restarts) Launch();
         Save().SaveCurrencies();

@@ -72,6 +72,8 @@ protected:
         Scenes::Register("Loading", [this](Ref<Object> root) { BuildLoadingScene(root); });
         Scenes::Register("Menu", [this](Ref<Object> root) { BuildMenu(root); });
         Reload();
+        // The clock asks the backend for the time in its first frame, which must not be a long one.
+        Wait(kFrame);
     }
     void Launch() { Launch(folder.Path()); }
 
