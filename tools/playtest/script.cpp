@@ -1,5 +1,8 @@
 #include "playtest/script.h"
 
+#include "playtest/packer.h"
+#include "playtest/player.h"
+
 namespace zolvane::playtest {
 namespace {
 
@@ -61,6 +64,10 @@ constexpr Command kCommands[] = {
     {"state", 0, 0, [](Session& s, const Words&, std::string& output) { output = s.State().Dump() + "\n"; }},
     {"expect", 3, 3, [](Session& s, const Words& w, std::string&) { Expect(s, w); }},
     {"shot", 1, 1, [](Session& s, const Words& w, std::string&) { s.Shot(w[0]); }},
+    {"play", 0, 1, [](Session& s, const Words& w, std::string&) { Play(s, w.empty() ? 1 : ParseInt(w[0])); }},
+    {"pack", 0, 0, [](Session& s, const Words&, std::string&) { ArrangeLoot(s); }},
+    {"dismiss", 0, 0, [](Session& s, const Words&, std::string&) { DismissPopups(s); }},
+    {"monkey", 1, 1, [](Session& s, const Words& w, std::string&) { Monkey(s, ParseInt(w[0])); }},
     {"set", 2, 2, [](Session& s, const Words& w, std::string&) { Set(s, w); }},
     {"clock", 1, 1,
      [](Session&, const Words& w, std::string&) { Clock::Advance(TimeSpan::FromHours(ParseFloat(w[0]))); }},

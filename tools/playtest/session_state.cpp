@@ -1,9 +1,15 @@
+#include "bag/grid/bag.h"
+#include "bag/grid/bag_zone.h"
+#include "bag/items/item.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/economy/economy_manager.h"
 #include "playtest/session.h"
+#include "ui_ingame/popups/run_end/popup_win_lose.h"
+#include "ui_ingame/pvp/pvp_end_final_screen.h"
+#include "ui_ingame/ui_manager.h"
 
 // What a script can read of the game.
 
@@ -20,6 +26,9 @@ Json Wallet() {
 void AddRun(Json& state, const GameManager& game) {
     state.Set("wave", game.currentWave);
     state.Set("phase", EnumName(game.phase));
+    Json bag = Json::Array();
+    for (const Ref<Item>& item : game.bagZone->bag->currentItems) bag.Add(item->ID);
+    state.Set("bag", bag);
     state.Set("enemies", Count(game.battleManager->enemies));
     if (const Ref<Hero> hero = game.battleManager->hero) {
         state.Set("life", hero->currentLife.Value());
@@ -45,6 +54,15 @@ Json Session::State() const {
     return state;
 }
 
-void Session::CountRunEnd() {}
+void Session::CountRunEnd() {
+    if (!R::get || !R::get->ui || R::get.Key() == countedRun) return;
+    const UIManager& ui = *R::get->ui;
+    const auto shows = [](const Ref<Component>& screen) { return screen && screen->object->IsActiveInScene(); };
+    // A league run and a PvP match have no winner's screen of their own: reaching their end counts as a win.
+    const bool won = shows(ui.menuWin) || shows(ui.menuWinSocialMode) || shows(ui.pvpEndFinalScreen);
+    if (!won && !shows(ui.menuLose)) return;
+    ++(won ? tally.runsWon : tally.runsLost);
+    countedRun = R::get.Key();
+}
 
 }  // namespace zolvane::playtest
