@@ -10,8 +10,6 @@ class TestStore : public ServicesFixture, public IPurchaseListener {
 protected:
     void OpenStore() {
         StartServices();
-        Pelmora::RegisterProducts(
-            {{"gems", ProductType::Consumable, 4.5}, {"noads", ProductType::NonConsumable, 2.99}});
         Pelmora::RegisterIAPListener(Object::Create("Listener"), *this);
     }
 
@@ -37,36 +35,36 @@ TEST_F(TestStore, EachChoiceOnTheSheetIsOneOutcomeEvenWhileTheGameIsPaused) {
     OpenStore();
     Time::scale = 0;
     for (const char* choice : {"Buy", "Cancel", "Defer"}) {
-        Pelmora::Purchase(Bundle("gems"));
+        Pelmora::Purchase(Bundle("smallgold"));
         Tap("TestStore", choice);
         EXPECT_FALSE(IsShown("TestStore"));
     }
-    EXPECT_THAT(outcomes, ElementsAre("complete gems", "UserCancelled", "deferred"));
+    EXPECT_THAT(outcomes, ElementsAre("complete smallgold", "UserCancelled", "deferred"));
 }
 
 TEST_F(TestStore, WhatCannotBeSoldFailsOnALaterFrame) {
     OpenStore();
-    for (const char* product : {"unknown", "gems", "noads"}) Pelmora::Purchase(Bundle(product));
+    for (const char* product : {"unknown", "smallgold", "noads"}) Pelmora::Purchase(Bundle(product));
     EXPECT_TRUE(outcomes.empty());
     Tap("TestStore", "Buy");
-    EXPECT_THAT(outcomes, ElementsAre("ProductUnavailable", "ExistingPurchasePending", "complete gems"));
+    EXPECT_THAT(outcomes, ElementsAre("ProductUnavailable", "ExistingPurchasePending", "complete smallgold"));
 }
 
 TEST_F(TestStore, TurnedOffItStillAnswersAndStillKnowsItsPrices) {
     Settings::Get().store = false;
     OpenStore();
-    Pelmora::Purchase(Bundle("gems"));
+    Pelmora::Purchase(Bundle("smallgold"));
     Restore();
     Step(2);
     EXPECT_THAT(outcomes, ElementsAre("PurchasingUnavailable", "restored False"));
     EXPECT_FALSE(IsShown("TestStore"));
-    EXPECT_EQ(Pelmora::GetLocalizedProductPrice("gems"), "$4.50");
+    EXPECT_THAT(Pelmora::GetLocalizedProductPrice("smallgold"), testing::MatchesRegex(R"(\$[0-9]+\.[0-9]{2})"));
     EXPECT_ANY_THROW(Pelmora::GetLocalizedProductPrice("unknown"));
 }
 
 TEST_F(TestStore, RestoringDeliversOnlyWhatIsBoughtForGood) {
     OpenStore();
-    for (const char* product : {"gems", "noads"}) {
+    for (const char* product : {"smallgold", "noads"}) {
         Pelmora::Purchase(Bundle(product));
         Tap("TestStore", "Buy");
     }

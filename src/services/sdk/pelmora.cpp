@@ -38,10 +38,6 @@ void Pelmora::ShowGDPRSettings(Action onSettingsClosed) {
     ConsentScreen::Open(std::move(onSettingsClosed));
 }
 
-void Pelmora::RegisterProducts(const std::vector<ProductDefinition>& products) {
-    Runtime()->purchases->RegisterProducts(products);
-}
-
 void Pelmora::RegisterIAPListener(Ref<Entity> owner, IPurchaseListener& listener) {
     Runtime()->purchases->AddListener(owner, listener);
 }
@@ -56,7 +52,7 @@ void Pelmora::RestorePurchases(std::function<void(bool, const std::string&)> suc
 
 std::string Pelmora::GetLocalizedProductPrice(const std::string& productId) {
     const auto price = GetLocalizedProductPriceInfo(productId);
-    if (!price) throw std::runtime_error("The store has no price for " + productId + " yet.");
+    if (!price) throw std::runtime_error("The store has no price for " + productId + ".");
     return price->formattedPrice;
 }
 

@@ -40,13 +40,11 @@ public:
     static void ShowGDPRSettings(Action onSettingsClosed = {});
 
     // Purchases.
-    /// Tells the test store what there is to sell; a real one would know.
-    static void RegisterProducts(const std::vector<ProductDefinition>& products);
     /// The listener is told of every later outcome, for as long as its owner lives.
     static void RegisterIAPListener(Ref<Entity> owner, IPurchaseListener& listener);
     static void Purchase(const Bundle& bundle);
     static void RestorePurchases(std::function<void(bool success, const std::string& error)> successCallback);
-    /// Throws for a product that is not registered yet.
+    /// Throws before the services are ready, and for a product that the store does not have.
     static std::string GetLocalizedProductPrice(const std::string& productId);
     static std::optional<LocalizedPriceInfo> GetLocalizedProductPriceInfo(const std::string& productId);
 

@@ -27,13 +27,6 @@ struct Bundle {
     EventContext customAnalyticsProperties;
 };
 
-struct ProductDefinition {
-    std::string id;
-    ProductType type = ProductType::Consumable;
-    /// In dollars.
-    double listPrice = 0;
-};
-
 struct LocalizedPriceInfo {
     double price = 0;
     std::string isoCurrencyCode;

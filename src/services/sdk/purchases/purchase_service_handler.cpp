@@ -18,11 +18,8 @@ std::vector<std::string> PurchasedIds() {
 }  // namespace
 
 void PurchaseServiceHandler::Initialize() {
+    catalogue = LoadData<StoreCatalogue>("data/store");
     status = Settings::Get().store ? IAPStatus::Initialized : IAPStatus::Disabled;
-}
-
-void PurchaseServiceHandler::RegisterProducts(const std::vector<ProductDefinition>& products) {
-    for (const ProductDefinition& product : products) catalogue.try_emplace(product.id, product);
 }
 
 void PurchaseServiceHandler::AddListener(Ref<Entity> owner, IPurchaseListener& listener) {
@@ -34,11 +31,10 @@ void PurchaseServiceHandler::AddListener(Ref<Entity> owner, IPurchaseListener& l
 }
 
 ProductReceivedInfo PurchaseServiceHandler::Describe(const std::string& productId) const {
-    if (!catalogue.contains(productId)) return {.ProductId = productId};
-    const ProductDefinition& product = catalogue.at(productId);
-    return {.ProductId = productId,
-            .type = product.type,
-            .priceInfo = LocalizedPriceInfo{product.listPrice, "USD", "$" + ToText(product.listPrice, "F2")}};
+    if (!catalogue.products.contains(productId)) return {.ProductId = productId};
+    const auto& [price, type] = catalogue.products.at(productId);
+    return {productId, type,
+            LocalizedPriceInfo{price, catalogue.isoCurrencyCode, Format(catalogue.priceFormat, price)}};
 }
 
 std::vector<ProductReceivedInfo> PurchaseServiceHandler::UserPurchasedProducts() const {

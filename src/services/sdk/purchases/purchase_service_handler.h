@@ -7,6 +7,20 @@ namespace zolvane {
 
 class TestStoreSheet;
 
+/// What the test store sells, by product id: assets/data/store.json.
+struct StoreCatalogue {
+    struct Product {
+        double price = 0;
+        ProductType type = ProductType::Consumable;
+        JSON_FIELDS(price, type);
+    };
+
+    std::string isoCurrencyCode;
+    std::string priceFormat;
+    std::map<std::string, Product> products;
+    JSON_FIELDS(isoCurrencyCode, priceFormat, products);
+};
+
 enum class IAPStatus { NotInitialized, Disabled, Initialized };
 
 /// The services' purchase layer. On the desktop it is a test store where no money moves: the player picks each outcome
@@ -16,10 +30,9 @@ public:
     using RestoreHandler = std::function<void(bool success, const std::string& error)>;
 
     void Initialize();
-    void RegisterProducts(const std::vector<ProductDefinition>& products);
     void AddListener(Ref<Entity> owner, IPurchaseListener& listener);
 
-    /// A product that is not registered has no price.
+    /// A product that the catalogue lacks has no price.
     ProductReceivedInfo Describe(const std::string& productId) const;
     /// Each product ever bought here, once, oldest first.
     std::vector<ProductReceivedInfo> UserPurchasedProducts() const;
@@ -40,7 +53,7 @@ private:
     void RecordSale(const Bundle& bundle, const LocalizedPriceInfo& price);
 
     IAPStatus status = IAPStatus::NotInitialized;
-    std::map<std::string, ProductDefinition> catalogue;
+    StoreCatalogue catalogue;
     Ref<TestStoreSheet> sheet;
     Event<ProductReceivedInfo> completed;
     Event<ProductReceivedInfo> deferred;
