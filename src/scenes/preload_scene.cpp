@@ -6,6 +6,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/services/translator.h"
 #include "scenes/scene_builders.h"
+#include "ui_ingame/tutorial/tuto_tooltip.h"
 
 namespace zolvane {
 
@@ -13,11 +14,12 @@ void BuildPreloadScene(Ref<Object> root) {
     const Ref<LoadingController> controller = Node("LoadingController").Add<LoadingController>();
     controller->GS = GameAssets::GS();
 
-    // The first three outlive the scene; when the game is reloaded, the new copies destroy themselves.
+    // The first four outlive the scene; when the game is reloaded, the new copies destroy themselves.
     Node(root).Holds({
         BuildSaveManager(),
         BuildNakamaManager(),
         Node("RemoteConfigsLoader").With<RemoteConfigsLoader>(),
+        BuildTutoTooltipManager(),
         controller,
         BuildLoadingScreenView(controller),
     });
