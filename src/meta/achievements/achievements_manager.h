@@ -22,12 +22,13 @@ public:
     Shared<AchievementsSO> _achievementsData = GameAssets::Achievements();
 
 private:
+    static bool IsCompleted(const Achievement& achievement);
     void Watch(const Achievement& achievement);
     void WatchHealing(Action earn);
     void AddPending(const Achievement& achievement);
 
     std::vector<Achievement> pendingWaveAchievements;
-    int HPamountHealedThisWave = 0;
+    std::optional<int> HPamountHealedThisWave;
 };
 
 }  // namespace zolvane

@@ -86,7 +86,6 @@ private:
     void LoadLeague();
     void CloseFinishedEvent();
     void OnStartNewEvent();
-    DateTime GetLastTicketDay() const;
     Sequence GiveTicketAtEndOfFrame();
     void LoadSavedFakePlayers();
     std::vector<FakePlayerType> DrawPlayerTypes() const;

@@ -16,6 +16,8 @@ public:
     /// Flashes, as the strike is released.
     void OnActivate();
 
+    /// Its parent, which keeps it in world units wherever it is hung.
+    Ref<Object> holder;
     std::vector<Ref<SpriteRenderer>> stacksIndicator;
     Ref<SpriteRenderer> flash;
     int currentValue = 0;

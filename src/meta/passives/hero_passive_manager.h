@@ -79,7 +79,7 @@ private:
     }
     bool IsPlayer() const;
     int ComputeDamage(float baseDamage) const;
-    Sequence Throw(Ref<Enemy> target, Lob lob);
+    void Throw(Ref<Enemy> target, const Lob& lob);
 
     Sequence WaitForDuels();
     Sequence Duel(Ref<Enemy> target);

@@ -8,6 +8,9 @@
 namespace zolvane {
 
 class ProgressTrackLine;
+namespace announce {
+struct ExperienceGain;
+}
 
 /// The experience ladder. Waves of the newest chapter give experience, which stays "available" until the track's screen
 /// applies it, level by level; the rewards of the levels reached are then collected in order.
@@ -49,7 +52,7 @@ public:
 private:
     int ExperienceForWave(int waveIndex) const;
     float AdvancementWith(int experience) const;
-    void GainExperience(int amount, PlacementTransaction placement);
+    announce::ExperienceGain GainExperience(int amount, PlacementTransaction placement);
     void Save() const;
 };
 
