@@ -24,7 +24,7 @@ std::string GatchaManager::GetHeroID(CurrencyType shard) {
 std::optional<OneCharacterSaveData> GatchaManager::GetCharacterSaveData(CurrencyType currencyType) const {
     const std::string heroID = GetHeroID(currencyType);
     if (heroID.empty()) return std::nullopt;
-    return SaveManager::get->Data()->characters->SafeGetCharacterSaveData(heroID);
+    return SaveManager::get->Data()->Characters()->SafeGetCharacterSaveData(heroID);
 }
 
 float GatchaManager::GetCurrentWeight(const GatchaLootConfig& config) const {
