@@ -1,20 +1,17 @@
 #include "meta/passives/character_passive_data.h"
 
-#include "bag/actions/throwable.h"
+#include "bag/combat/throwable.h"
 #include "foundation/content/asset_references.h"
 #include "foundation/content/content_builders.h"
 #include "foundation/services/localization.h"
-#include "foundation/sorting_layers.h"
 
 namespace zolvane {
 
 namespace {
 
 Ref<Throwable> BuildProjectile(const std::string& sprite) {
-    const Node root("PassiveProjectile");
-    const Ref<Throwable> projectile = root.Add<Throwable>();
-    root.Holds({WorldSprite("Sprite", sprite).Sorted(layers::kEffects).As(projectile->spriteRenderer)});
-    root.object->KeepAcrossScenes();
+    const Ref<Throwable> projectile = BuildThrowable(Sprite(sprite));
+    projectile->object->KeepAcrossScenes();
     return projectile;
 }
 

@@ -1,12 +1,11 @@
 #include "meta/passives/hero_passive_manager.h"
 
-#include "bag/actions/throwable.h"
+#include "bag/combat/throwable.h"
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
-#include "foundation/effects/effects.h"
 #include "foundation/stats/character_data.h"
 #include "meta/passives/character_passive_data.h"
 #include "meta/pvp/pvp_manager.h"
@@ -54,6 +53,7 @@ void HeroPassiveManager::Throw(Ref<Enemy> target, const Lob& lob) {
     const Ref<Throwable> projectile = Clone(lob.projectile, battle->object);
     const Ref<Object> body = projectile->object;
     projectile->Init();
+    projectile->SetEndFX(lob.endEffect);
     heroSource->DoAttackAnimation();
 
     body->SetPosition(heroSource->object->Position() + Vec3(0, 0.5f, 0));
@@ -68,10 +68,10 @@ void HeroPassiveManager::Throw(Ref<Enemy> target, const Lob& lob) {
 
     const int damage = ComputeDamage(lob.baseDamage);
     target->HiddenHit(damage, false, false);
-    projectile->After(lob.seconds, [battle, body, target, damage, effect = lob.endEffect] {
+    projectile->After(lob.seconds, [battle, projectile, target, damage] {
         if (target) battle->HitEnemy(target, damage, FloatingTextType::Normal, false, false, false);
-        Effects::Play(effect, body->Position());
-        body->Destroy();
+        projectile->OnHitEvent();
+        projectile->object->Destroy();
     });
 }
 

@@ -1,6 +1,6 @@
 #include "meta/progress_track/progress_track_manager.h"
 
-#include "bag/catalogue/items_manager.h"
+#include "bag/items/items_manager.h"
 #include "battle/run/game_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/boot/reload_scene_settings.h"

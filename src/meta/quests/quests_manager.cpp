@@ -4,6 +4,7 @@
 #include "foundation/boot/r.h"
 #include "foundation/boot/reload_scene_settings.h"
 #include "foundation/config/remote_configs_loader.h"
+#include "foundation/economy/placement_transaction.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/services/date_time_manager.h"
 #include "foundation/stats/stats_settings.h"

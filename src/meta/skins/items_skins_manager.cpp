@@ -1,6 +1,6 @@
 #include "meta/skins/items_skins_manager.h"
 
-#include "bag/catalogue/items_settings.h"
+#include "foundation/content/items_settings.h"
 #include "bag/items/item.h"
 #include "battle/run/game_manager.h"
 #include "foundation/boot/r.h"
@@ -28,7 +28,7 @@ void ItemsSkinsManager::Init(Shared<ItemsSettings> settings) {
     itemSkins.clear();
     fallbackItemSkins.clear();
     for (const auto& skin : allSkins) itemSkins[skin->ID] = skin;
-    for (const auto& item : settings->items) fallbackItemSkins[item->baseItemID] = item->fallbackBaseSkin;
+    for (const auto& item : settings->itemPrefabs) fallbackItemSkins[item->baseItemID] = item->fallbackBaseSkin;
 }
 
 Shared<ItemSkinData> ItemsSkinsManager::GetItemSkin(const std::string& ID, Shared<ItemSkinData> fallback) const {

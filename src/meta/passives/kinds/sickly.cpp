@@ -1,6 +1,6 @@
 #include "meta/passives/hero_passive_manager.h"
 
-#include "bag/buffs/buff_types.h"
+#include "bag/items/item_types.h"
 #include "battle/fighters/hero.h"
 #include "meta/passives/character_passive_data.h"
 #include "ui_ingame/bars/character_ui.h"
