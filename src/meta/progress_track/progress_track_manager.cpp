@@ -59,7 +59,7 @@ announce::ExperienceGain ProgressTrackManager::GainExperience(int amount, Placem
     const float before = GetValidatedAdvancementTowardNextLevel();
     availableExperience += amount;
     Save();
-    ZolvaneAnalytics::get->ItemTransaction(CurrencyType::XP, ItemType::other, amount,
+    ZolvaneAnalytics::get->ItemTransaction(CurrencyType::XP, ZolvaneAnalytics::ItemTypeOf(CurrencyType::XP), amount,
                                            validatedExperience + availableExperience, placement);
     return {.amount = amount,
             .nextLevel = playerLevel + 1,
