@@ -11,7 +11,7 @@ namespace {
 // One thing that the player may agree to, with its check box.
 Node Purpose(const std::string& name, Ref<Toggle>& toggle) {
     const float textWidth = kDialogContentWidth - kTouchSize - kGap - 2 * kMargin;
-    return Paper(name + "Purpose")
+    return Inset(name + "Purpose")
         .Width(kDialogContentWidth)
         .Row(kGap, kMargin)
         .FitHeight()
@@ -19,7 +19,9 @@ Node Purpose(const std::string& name, Ref<Toggle>& toggle) {
             Column("Texts", kGap / 2)
                 .Holds({
                     Caption("Name", "Consent." + name).Width(textWidth).Align(Anchor::Left),
-                    Paragraph("Detail", "Consent." + name + "Detail", textWidth, kSmallProse).Align(Anchor::Left),
+                    Paragraph("Detail", "Consent." + name + "Detail", textWidth, kSmall)
+                        .Tint(kMuted)
+                        .Align(Anchor::Left),
                 }),
             CheckBox(name).As(toggle),
         });
