@@ -69,7 +69,7 @@ Node FlyingItem(std::string_view sprite, float x, float y, float degrees) {
 
 Node OverflowingBag() {
     return Node("Bag").Holds({
-        FlyingItem("items/bow@level2", -385, 300, 28),
+        FlyingItem("items/axe@level2", -370, 310, 22),
         FlyingItem("items/potion", -215, 500, 16),
         FlyingItem("items/sword@level3", 0, 540, 0),
         FlyingItem("items/bomb", 215, 500, -14),
@@ -91,7 +91,7 @@ Ref<LoadingScreenView> BuildLoadingScreenView(Ref<LoadingController> controller)
     screen.Holds({
         Landscape(),
         Logo().CenterAt(Anchor::Top, 0, -300),
-        Caption("Tagline", "Loading.Tagline", kHeading).Width(1000).CenterAt(Anchor::Top, 0, -510),
+        Caption("Tagline", "Loading.Tagline", kHeading).Width(1000).CenterAt(Anchor::Top, 0, -530),
         OverflowingBag().CenterAt(Anchor::Bottom, 0, 1030),
         Fighter("Hero", "heroes/chara1", -350, 590, 1.9f),
         Fighter("Slime", "enemies/slime", 370, 600, 1.7f),
