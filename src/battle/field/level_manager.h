@@ -28,7 +28,7 @@ private:
     Ref<Level> levelPrefab;
 };
 
-/// The manager with its duel stripes.
+/// The manager, under a parent that also holds its duel stripes.
 Ref<LevelManager> BuildLevelManager();
 
 }  // namespace zolvane

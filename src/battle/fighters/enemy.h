@@ -147,6 +147,8 @@ protected:
     virtual Vec3 GetDestination() const;
     virtual void DoHitFeedback(bool isCrit);
     void DoAttackAnimation();
+    /// The blow of every enemy that fights at close quarters.
+    void MeleeAttack();
     void Flash(Ref<SpriteRenderer> sprite);
     void PlaySound(std::string_view suffix) const;
     float DistanceToHero() const;

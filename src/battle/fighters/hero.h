@@ -85,6 +85,7 @@ public:
     void HideUI();
 
     // For the debug tools.
+    static inline bool heroDoesNotGetHit = false;
     void TakeHitEditor();
     void GiveLotsOfLife();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/waves/floating_text.h"
-#include "battle/waves/wave_difficulty.h"
 #include "foundation/prelude.h"
 #include "foundation/stats/stat_type.h"
 
@@ -18,6 +17,7 @@ class SpecialAttacksManager;
 class Summon;
 class Throwable;
 class Turret;
+class WaveData;
 struct SpawnBlock;
 
 /// The wave engine, reached as `R::get->game->battleManager`. It makes the heroes, turns a wave's blocks into enemies
@@ -79,7 +79,6 @@ public:
 
     // Waves.
     void Init();
-    void StartGame();
     void StartBattle();
     void OnPlayerDeath();
     void OnPlayerRevive(Ref<Hero> heroRevived);
@@ -154,13 +153,12 @@ private:
 
     Sequence PVPBattleSequence();
     Sequence PVPWaveSequence();
-    void SpawnPvpPair();
+    void SpawnPvpPair(WaveData& forPlayer, WaveData& forOpponent);
     Sequence ClearPvpField();
 
     std::vector<Ref<Enemy>> ScreenCandidates(bool isPlayer, bool forAOEWeapon) const;
     Ref<FloatingText> CreateFloatingText();
 
-    std::optional<WaveDifficultyController> _difficultyController;
     int currentBlocksStillSpawning = 0;
     Tween duelSlowMotion;
 };

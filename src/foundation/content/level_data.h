@@ -68,6 +68,7 @@ public:
     JSON_FIELDS(maxWave, waveThresholds, fullName_key, prefabString, timeOfDay, worldType);
 
     int maxWave = 15;
+    Vec2 spawnEveryXYSeconds{0.5f, 1};
     std::vector<WaveThreshold> waveThresholds;  // by rising waveID
     std::string fullName_key;
     std::string prefabString;  // the name of its battlefield

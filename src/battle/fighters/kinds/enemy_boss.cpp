@@ -1,0 +1,75 @@
+#include "battle/fighters/kinds/enemy_boss.h"
+
+#include "battle/field/level.h"
+#include "battle/fighters/enemies_global_settings.h"
+#include "battle/the.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/economy/economy_manager.h"
+#include "foundation/economy/loots_economy_data.h"
+#include "foundation/services/u.h"
+
+namespace zolvane {
+
+namespace {
+
+constexpr int kMinionsPerCall = 3;
+constexpr float kMinionDelay = 1;
+
+}  // namespace
+
+float EnemyBoss::GetIdealStandingDistance() const {
+    return The::EnemySettings().shootersAttackMinDistance * The::EnemySettings().shootersAttackDistanceRandomFactorMax;
+}
+
+void EnemyBoss::Attack() {
+    const int earlierAttacks = countAttacks++;
+    if (earlierAttacks == 0 || (minionsEveryXattack != 0 && earlierAttacks % minionsEveryXattack == 0)) {
+        SpawnMinion(kMinionsPerCall);
+    }
+    Shoot();
+}
+
+void EnemyBoss::Shoot() {
+    Run(ShotSequence(object->Position() + Vec3(-0.1f, 0.1f, 0)));
+}
+
+void EnemyBoss::SpawnMinion(int nb) {
+    if (minionsPrefabs.empty()) return;
+    std::erase_if(spawnSequences, [](const SequenceHandle& sequence) { return !sequence; });
+    for (int called = 0; called < nb; ++called) spawnSequences.push_back(Run(MinionSequence()));
+}
+
+Sequence EnemyBoss::MinionSequence() {
+    Vec3 spot = The::Field()->enemiesSpawn->Position();
+    spot.x = object->Position().x + Random::Range(0.5f, 1.0f) * static_cast<float>(U::RandomSign());
+    spot.y += The::EnemySettings().RandomLaneOffset();
+    Log::Info("Spawn minion y: {}", spot.y);
+
+    const Ref<Object> portal = Clone(enemySpawnFX, Scenes::Root());
+    portal->SetPosition(spot);
+    Tween::Scale(portal, 0, 0.3f).From().Eased(Ease::OutBack);
+    spawnFXs.push_back(portal);
+    co_await Seconds(kMinionDelay);
+    Remove(spawnFXs, portal);
+    portal->Destroy();
+
+    const Ref<Enemy> minion = The::Battle()->SpawnEnemy(Random::Pick(minionsPrefabs));
+    minion->object->SetPosition(spot);
+    // It keeps to the lane that it appeared in, which is what it is sorted by.
+    minion->localY = minion->object->LocalPosition().y;
+    minion->destination.y = spot.y;
+    minion->StartGame();
+    The::Battle()->UpdateAgentsOrder();
+}
+
+void EnemyBoss::Die() {
+    if (dead) return;
+    for (const Ref<Object>& portal : spawnFXs) portal->Destroy();
+    for (const SequenceHandle& sequence : spawnSequences) sequence.Stop();
+    The::Battle()->GainHardOnKill(R::get->economyManager->LootsEconomy()->hardPerBossKilled, this);
+    Enemy::Die();
+    The::Battle()->OnBossKilled(this);
+}
+
+}  // namespace zolvane

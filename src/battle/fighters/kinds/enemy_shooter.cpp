@@ -1,0 +1,53 @@
+#include "battle/fighters/kinds/enemy_shooter.h"
+
+#include "bag/combat/throwable.h"
+#include "bag/grid/bag.h"
+#include "bag/grid/bag_zone.h"
+#include "battle/fighters/enemies_global_settings.h"
+#include "battle/fighters/hero.h"
+#include "battle/run/game_manager.h"
+#include "battle/the.h"
+#include "battle/waves/battle_manager.h"
+
+namespace zolvane {
+
+Sequence EnemyThrower::ShotSequence(Vec3 from) {
+    const Ref<Throwable> projectile = Clone(prefabThrowable, Scenes::Root());
+    The::Battle()->currentlyOnScreenThrowables.push_back(projectile);
+    DoAttackAnimation();
+
+    const Ref<Object> shot = projectile->object;
+    shot->SetPosition(from);
+    shot->SetLocalScale(0);
+    shot->SetLocalRotation({0, 0, rotationBounds.x});
+    Tween::Scale(shot, 1, 0.15f);
+    Tween::LocalRotate(shot, {0, 0, rotationBounds.y}, duration, Turn::Full).Eased(Ease::Linear);
+    Tween::Jump(shot, heroTarget->object->Position() + Vec3(0, 0.3f, 0), Random::Range(1.0f, 1.5f), 1, duration);
+    co_await Seconds(duration);
+
+    Remove(The::Battle()->currentlyOnScreenThrowables, projectile);
+    projectile->OnHitEvent();
+    shot->Destroy();
+    HeroHit();
+}
+
+void EnemyThrower::HeroHit() {
+    heroTarget->Hit(GetDamage(), this);
+}
+
+void EnemyShooter::Attack() {
+    Run(ShotSequence(shootFrom->Position()));
+}
+
+float EnemyShooter::GetIdealStandingDistance() const {
+    const EnemiesGlobalSettings& settings = The::EnemySettings();
+    return settings.shootersAttackMinDistance * Random::Range(1.0f, settings.shootersAttackDistanceRandomFactorMax);
+}
+
+void EnemyFreezer::HeroHit() {
+    EnemyShooter::HeroHit();
+    const Ref<BagZone> bags = The::Game()->bagZone;
+    (heroTarget->isPlayer ? bags->bag : bags->opponentBag)->FreezeRandomItem();
+}
+
+}  // namespace zolvane
