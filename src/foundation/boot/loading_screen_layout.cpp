@@ -69,7 +69,7 @@ Node FlyingItem(std::string_view sprite, float x, float y, float degrees) {
 
 Node OverflowingBag() {
     return Node("Bag").Holds({
-        FlyingItem("items/axe@level2", -370, 310, 22),
+        FlyingItem("items/torch@level2", -385, 320, 32),
         FlyingItem("items/potion", -215, 500, 16),
         FlyingItem("items/sword@level3", 0, 540, 0),
         FlyingItem("items/bomb", 215, 500, -14),

@@ -92,6 +92,7 @@ void R::StartMenu() {
     stats->Init();
     itemsManager->Init();
     pvpRankingManager->Init();
+    // TODO: mainMenu->Init(), with mainMenu found before the managers above start.
     if (hasMusic) SoundManager::get->PlayLoop("menu_music", 0, true);
 }
 
@@ -135,6 +136,7 @@ void R::Clean() {
 
 Sequence R::LoadSceneCoroutine(std::string sceneName) {
     if (ui) ui->loadingScreen->SetActive(true);
+    // TODO: the same for mainMenu->loadingScreen.
     // The loading screen is drawn once before the work begins.
     co_await NextFrame();
     Scenes::Load(sceneName);

@@ -11,7 +11,7 @@ namespace {
 /// Empty while the scene is starting.
 Ref<MenuBank> Bank() {
     if (R::get->ui) return R::get->ui->menuBank;
-    return {};
+    return {};  // TODO: mainMenu->panelTop->menuBank; a change also refreshes its upgrades, a reset its heroes too.
 }
 
 }  // namespace
