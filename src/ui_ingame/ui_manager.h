@@ -68,6 +68,8 @@ public:
     bool IsMouseOverUI() const { return IsPointerOverUIObject(); }
     bool IsPointerOverUIObject() const { return Input::IsPointerOverInterface(); }
 
+    /// Opens the store for a price that the player's gems do not cover.
+    void OfferHardCurrency(int price, Action onPurchased);
     /// Shows a translated message for two game seconds from now.
     void ShowMessage(const std::string& message);
 

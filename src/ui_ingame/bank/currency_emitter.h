@@ -22,8 +22,6 @@ public:
 
     /// From a point of the screen.
     void Play(int count, Vec3 position);
-    /// From wherever an object of the world or the interface is seen.
-    void Play(int count, Ref<Object> holder);
 
     void OnAnyParticle();
     void OnLastParticle();

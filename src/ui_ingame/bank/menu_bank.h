@@ -17,9 +17,11 @@ class MenuBank : public Component {
 public:
     /// At most one for each currency.
     std::vector<Ref<RessourcePanel>> ressourcePanels;
+    /// Inactive; the pool's emitters are made beside it.
     Ref<CurrencyEmitter> currencyEmitterBase;
-    /// Marks a point of the world for an emitter to follow. Emitters and holders are made beside it.
-    Ref<Object> holderBase;
+    /// Where the icons of other currencies fly: the pause button of a run, the summary button of the menu. The layout
+    /// that places the bank sets it.
+    Ref<Object> fallbackAnchor;
 
     virtual void Init();
     void Show() { object->SetActive(true); }
@@ -66,7 +68,6 @@ private:
     int ParticleCap(CurrencyType type) const;
     Ref<CurrencyEmitter> AddEmitter();
     Ref<CurrencyEmitter> IdleEmitter();
-    Ref<Object> TakeHolder(Vec3 position);
     void RetargetEmitters(CurrencyType type);
 
     std::map<CurrencyType, Ref<RessourcePanel>> dicoPanels;
@@ -75,8 +76,6 @@ private:
     /// What is in the wallet already, and whose icons are still on their way.
     std::map<CurrencyType, int> currencyLeftToAdd;
     std::vector<Ref<CurrencyEmitter>> emittersPool;
-    std::deque<Ref<Object>> holders;
-    std::deque<Ref<Object>> usedHolders;
 };
 
 /// The bank of a run, which shows at most one of Soft and Hard.
@@ -88,7 +87,7 @@ public:
 
 /// The main menu's bank: a row with the Soft and Hard counters, sized to fit, for the top bar to place.
 Ref<MenuBank> BuildMenuBank();
-/// A run's bank, placed in the screen's top right corner.
+/// A run's bank, which covers its parent and draws above the popups.
 Ref<MenuBank> BuildMenuBankGame();
 
 }  // namespace zolvane

@@ -31,9 +31,12 @@ public:
     void TweenToShop();
     void TweenToPvp();
     void TweenToPaidItemsShop();
+    /// Moves `cardsCont`, which is on the canvas, to where that height of the world is seen in the loot view.
+    Tween TweenToWorldY(float y, float seconds);
 
 private:
-    void SlideTo(float y);
+    Tween SlideTo(float y, float seconds);
+    void FollowView(float y);
 
     std::vector<Ref<CardPS>> cards;
 };

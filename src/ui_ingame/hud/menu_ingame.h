@@ -163,7 +163,6 @@ private:
     /// Whether this run offers coins for a video at all; rolled once, when first needed.
     std::optional<bool> rvForCurrencyRollSucceeded;
     bool rvForCurrencyButtonShown = false;
-    Vec3 rvForCurrencyButtonBaseScale{1, 1, 1};
 };
 
 Ref<MenuIngame> BuildMenuIngame();

@@ -35,8 +35,8 @@ public:
 private:
     Sprite SpriteOf(WaveBarIconType type) const;
 
-    Vec3 iconContBasePos;
-    Vec3 iconCont2BasePos;
+    Vec2 iconContBasePos;
+    Vec2 iconCont2BasePos;
 };
 
 /// The number of the wave to fight, as in "3/10"; a league run has no last wave to name.

@@ -22,6 +22,7 @@ public:
     Ref<Image> giftTop;
     Ref<Image> giftBottom;
     Ref<Image> giftButton;
+    Ref<Object> tapHint;
     Ref<ButtonCool> buttonContinue;
     Ref<Text> titleText;
     /// Optional ornaments.

@@ -40,7 +40,7 @@ public:
     void OnNotPurchased();
 
 private:
-    void ShowOutOfStock();
+    void ShowTaken(bool showSoldPanel);
     void SetUpgradePrice();
     void SetHardPrice();
     void SetCoinPrice();

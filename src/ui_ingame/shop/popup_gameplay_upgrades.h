@@ -15,7 +15,6 @@ public:
     Ref<ButtonPurchase> buttonReroll;
     Ref<Button> buttonContinue;
     Ref<ButtonPurchase> buttonGetAll;
-    Ref<Object> upgradeItemsContainer;
     std::vector<Ref<GameplayUpgradesItem>> upgradeItems;
     Ref<Object> chooseUpgradeBanner;
 
@@ -36,8 +35,6 @@ public:
 
 private:
     void HandleUI();
-    void UpdateGetAllButton();
-    void SetUIWithoutRv();
     void ContinueAfterPurchaseNewRVSystem();
     Sequence ContinueAfterDelay();
 };

@@ -35,9 +35,11 @@ private:
     void ShowStars();
 };
 
-inline constexpr Vec2 kUpgradePanelSize{340, 640};
+inline constexpr Vec2 kUpgradePanelSize{344, 700};
 
 /// A plain card of that size.
 Ref<UpgradePanel> BuildUpgradePanel();
+/// The same look for a subclass that is already on its object.
+Node DressUpgradePanel(Ref<UpgradePanel> panel);
 
 }  // namespace zolvane

@@ -8,6 +8,7 @@ class ButtonCool;
 class Item;
 class ItemSkinData;
 struct ItemDescription;
+struct StatLine;
 
 /// The detail card of one item, with the numbers that it would really use. In a run it opens on a tap; the menu's
 /// collection has one of its own, which can also switch between the item's skins.
@@ -21,7 +22,6 @@ public:
     void OnClickVariantButton(int index) { Show(item, index); }
     void Cleanup();
 
-    Ref<Image> overlay;
     Ref<Object> cartel;
     Ref<Text> nameText;
     Ref<Text> levelText;
@@ -62,7 +62,7 @@ private:
     void ShowTitle();
     void ShowTags();
     void ShowEffects(const ItemDescription& description);
-    void SetFirstStat(const std::string& name, const std::string& value);
+    void AddLine(const StatLine& line);
     void RefreshQuirk();
     void AdjustSize();
 
