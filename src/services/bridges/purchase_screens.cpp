@@ -55,7 +55,7 @@ void HideSpecialOffer() {
 }
 
 void GrantWithFlyIn(CurrencyType type, int amount, PlacementTransaction placement) {
-    // TODO: in place of this, the top bar's bank->ShowCurrencyFX(type, bank->holderBase->Position(), amount, true,
+    // TODO: in place of this, the top bar's bank->ShowCurrencyFX(type, bank->object->Position(), amount, true,
     // placement, false).
     R::get->economyManager->AddCurrency(type, amount, placement, false);
 }
