@@ -9,13 +9,6 @@ namespace zolvane {
 class ActionBuff;
 class Bag;
 
-/// What the hero's life bar shows of one buff: percent points, or for a timed one the seconds left.
-struct ItemBuffIconInfo {
-    StatType type = StatType::Damage;
-    float value = 0;
-    BuffDurationType duration = BuffDurationType::Wave;
-};
-
 struct ItemBuff {
     StatType buffedStat = StatType::Damage;
     float value = 0;

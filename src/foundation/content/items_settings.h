@@ -18,6 +18,12 @@ struct ItemRaritySettings {
     JSON_FIELDS(rarity, fullName, color);
 };
 
+/// An item that the skill wheel gives, and the upgrades that it takes.
+struct ItemUnlock {
+    Ref<Item> item;
+    int upgradesNeeded = 0;
+};
+
 struct DOTInfos {
     DOTType type = DOTType::Poison;
     float ticEveryXSeconds = 0;
@@ -32,6 +38,8 @@ public:
     /// The first level of every item.
     std::vector<Ref<Item>> itemPrefabs;
     std::vector<Shared<ItemSkinData>> allItemSkins;
+    /// Empty: items come from the progress track.
+    std::vector<ItemUnlock> itemUnlocks;
 
     std::vector<ItemRaritySettings> raritySettings;
     /// By loot tier: what Luck is multiplied by for the chance that an item comes at its second level.
