@@ -86,6 +86,8 @@ void NakamaManager::StartServer(Shared<IDataConfigurator> dataConfigurator, Acti
     m_DataManager = MakeShared<DataManager>(m_NakamaServer);
     // The scene's managers still hold the stand-in's values, and would write them over what has just come back.
     m_DataManager->onLostRecordRestored.Add(this, [this] { ReloadGame(); });
+    m_DataManager->onRecordChangedElsewhere.Add(this,
+                                                [this](const std::string& name) { onRecordChangedElsewhere(name); });
     m_DataConfigurator->InstallData(*this);
 
     m_NakamaServer->StartServer(QuorvanID(), GetSupportedPlatformAuthProviders());

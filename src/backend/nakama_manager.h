@@ -48,6 +48,9 @@ public:
         return GetData(T::kName).template As<T>();
     }
     void ReplaceData(const Shared<ServerBaseData>& newData);
+    /// Another device's copy has replaced the record of that name in mid-game. Whoever keeps values of that record
+    /// must read them again, or its next save writes the old ones back.
+    Event<std::string> onRecordChangedElsewhere;
 
     // Accounts. One operation runs at a time; another asked for meanwhile fails.
 

@@ -51,6 +51,8 @@ public:
 
     /// A record whose file was lost has come back from the cloud in mid-game, after its stand-in was handed out.
     Event<> onLostRecordRestored;
+    /// Another device's copy has replaced the record of that name in mid-game.
+    Event<std::string> onRecordChangedElsewhere;
 
 private:
     enum class State { Registering, Loading, Loaded, Closed };

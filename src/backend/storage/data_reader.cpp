@@ -37,7 +37,7 @@ void DataReader::ReadFromCloud(const std::vector<std::string>& names, std::funct
 
 void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const NakamaStorage::CloudObjects& objects) {
     OrderedMap<std::string, std::string> newVersions;
-    bool replacedAny = false;
+    std::vector<std::string> replaced;
     bool restoredAny = false;
     for (const nakama::api::StorageObject& object : objects) {
         const std::string key = object.Key.value_or("");
@@ -54,7 +54,7 @@ void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const Nakam
         if (const Shared<ServerBaseData> winner = Arbitrate(*registry.Current(key), object.Value.value_or(""))) {
             storage.folder.WriteToLocal(key, ToJson(*winner));
             registry.ReplaceData(winner);
-            replacedAny = true;
+            replaced.push_back(key);
             restoredAny |= storage.versions.IsLocalCopyLost(key);
         }
     }
@@ -63,9 +63,12 @@ void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const Nakam
 
     // A version may count as seen only once the copy taken is on the disk. This wait is rare outside the loading
     // screen.
-    if (replacedAny) Files::Flush();
+    if (!replaced.empty()) Files::Flush();
     for (const auto& [key, version] : newVersions) storage.versions.UpdateLastSeenVersion(key, version);
-    if (restoredAny && registry.HasLoadedData()) registry.onLostRecordRestored();
+
+    if (!registry.HasLoadedData()) return;
+    if (restoredAny) return registry.onLostRecordRestored();
+    for (const std::string& name : replaced) registry.onRecordChangedElsewhere(name);
 }
 
 Shared<ServerBaseData> DataReader::Arbitrate(const ServerBaseData& local, const std::string& cloudValue) const {

@@ -102,6 +102,7 @@ private:
 
     void StartSharedManagers();
     void UnlockReachedFeatures();
+    void RereadRecord(const std::string& name);
     void StartMenu();
     void StartGame();
     int LevelCount() const;

@@ -2,6 +2,7 @@
 
 #include "foundation/boot/r.h"
 
+#include "backend/nakama_manager.h"
 #include "bag/items/items_manager.h"
 #include "battle/field/level.h"
 #include "battle/field/level_manager.h"
@@ -13,6 +14,7 @@
 #include "foundation/content/game_settings.h"
 #include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/save/serializable_save_data.h"
 #include "foundation/services/haptic_manager.h"
 #include "foundation/services/sound_manager.h"
 #include "foundation/stats/stats_settings.h"
@@ -49,6 +51,9 @@ void R::OnWake() {
     mainCamera = object->Find("Main Camera")->Get<Camera>();
 
     StartSharedManagers();
+    if (const Ref<NakamaManager> backend = NakamaManager::Instance) {
+        backend->onRecordChangedElsewhere.Add(this, [this](const std::string& name) { RereadRecord(name); });
+    }
     UnlockReachedFeatures();
     object->GetInChildren<SoundManager>()->Init();
 
@@ -71,6 +76,13 @@ void R::StartSharedManagers() {
     FindAndInit(boostersManager, object);
     FindAndInit(progressTrackManager, object);
     pvpRankingManager = object->Get<PvpRankingManager>();
+}
+
+/// These three are saved whole from what the scene keeps of them, which would undo another device's progress.
+void R::RereadRecord(const std::string& name) {
+    if (name == ProgressionSaveData::kName) maxLevelGlobal = SaveManager::get->Data()->Progression()->maxLevelGlobal;
+    if (name == CurrenciesSaveData::kName) economyManager->RereadWallet();
+    if (name == PlayerLevelSaveData::kName) progressTrackManager->Init();
 }
 
 void R::UnlockReachedFeatures() {

@@ -55,6 +55,16 @@ void EconomyManager::Init() {
     CostsEconomy()->InitCharactersSpecialPrices();
 }
 
+void EconomyManager::RereadWallet() {
+    for (const Currency& currency : GlobalConfig->currenciesSetup) {
+        const int saved = SaveManager::get->GetCurrencyValue(currency.playerPrefs);
+        if (currency.type == CurrencyType::Ingame || saved == GetValue(currency.type)) continue;
+        GlobalConfig->currenciesAmount.at(currency.type) = saved;
+        wallet_display::ShowChange(currency.type, saved, false);
+    }
+    onCurrencyValueChange();
+}
+
 int EconomyManager::GetValue(CurrencyType currencyType) const {
     const auto found = GlobalConfig->currenciesAmount.find(currencyType);
     if (found != GlobalConfig->currenciesAmount.end()) return found->second;

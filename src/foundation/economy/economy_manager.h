@@ -13,6 +13,8 @@ class EconomyManager : public Component {
 public:
     /// Loads the wallet from the save.
     void Init();
+    /// Takes over the amounts of a save that another device has changed. The run's own coins stay.
+    void RereadWallet();
 
     int GetValue(CurrencyType currencyType) const;
     /// A negative amount spends, down to 0 at most. Gives the new amount, or -1 when the change failed.
