@@ -1,5 +1,7 @@
 #include "ui_kit/kit.h"
 
+#include <glm/common.hpp>
+
 #include "foundation/services/translator.h"
 #include "ui_ingame/popups/popup_base.h"
 #include "ui_ingame/widgets/buttons.h"
@@ -32,19 +34,13 @@ Node Translated(const Node& label, std::string key) {
     return label;
 }
 
-/// Keeps a button's label as wide as its words, but never wider than the room that the button leaves it.
-class LabelLimit : public Component {
-public:
-    Ref<SizeFitter> fitter;
-
-private:
-    void Update() override {
-        const Ref<LinearLayout> row = object->Get<LinearLayout>();
-        const float others = row->ContentSize().x - fitter->object->Size().x;
-        const float room = std::round(object->Size().x - others);
-        if (std::exchange(fitter->maxSize.x, room) != room) object->InvalidateLayout();
+/// Scales a row or column down while what it holds is larger than its rectangle.
+class Shrinker : public Component {
+    void LateUpdate() override {
+        Layouts::Flush();
+        const Vec2 share = object->Size() / glm::max(object->Get<LinearLayout>()->ContentSize(), Vec2(1));
+        object->SetLocalScale(Clamp01(std::min(share.x, share.y)));
     }
-    void Start() override { Update(); }
 };
 
 Node BarFill(Tone tone) {
@@ -72,6 +68,10 @@ Node Column(std::string name, float spacing) {
 }
 Node Spacer(float size) {
     return Node("Spacer").Size(size);
+}
+
+Node ShrinkToFit(const Node& rowOrColumn) {
+    return rowOrColumn.With<Shrinker>();
 }
 
 Node Picture(std::string name, std::string_view sprite) {
@@ -172,7 +172,7 @@ Node DressButton(const Node& node, Tone tone) {
                 .As(look->enabledCont)
                 .As(look->shines),
             Shape("DisabledFace", Toned("button", Tone::Gray)).Stretch().Inactive().As(look->disabledCont),
-            Node("Content").Stretch({20, 0, 20, kButtonLip}).Row(14),
+            ShrinkToFit(Node("Content").Stretch({20, 6, 20, kButtonLip + 6}).Row(14)),
         });
 }
 
@@ -184,12 +184,7 @@ Node TextButton(std::string name, Tone tone, std::string key, std::string_view i
     const Node button = BlankButton(std::move(name), tone);
     const Node content = button.object->Find("Content");
     if (!icon.empty()) content.Holds({Icon("Icon", icon, 84)});
-    content.Holds({
-        Caption("Label", std::move(key), kHeading)
-            .FitWidth()
-            .As(content.Add<LabelLimit>()->fitter)
-            .As(button.Get<ButtonCool>()->texts),
-    });
+    content.Holds({Caption("Label", std::move(key), kHeading).FitWidth().As(button.Get<ButtonCool>()->texts)});
     return button;
 }
 
@@ -221,6 +216,10 @@ Node Counter(std::string name, std::string_view icon, float width) {
             Icon("Icon", icon, 92).CenterAt(Anchor::Left, 38),
             Label("Amount").Stretch({88, 0, 20, 0}),
         });
+}
+
+Node Countdown(std::string name, float width) {
+    return Counter(std::move(name), "icons/clock", width);
 }
 
 Node Bar(std::string name, Tone tone, float width, float height) {

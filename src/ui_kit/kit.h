@@ -21,6 +21,8 @@ Node Layer(std::string name);
 Node Row(std::string name, float spacing = kGap);
 Node Column(std::string name, float spacing = kGap);
 Node Spacer(float size);
+/// Has a row or column of a set size scale itself down whenever what it holds would not fit.
+Node ShrinkToFit(const Node& rowOrColumn);
 
 // Pictures.
 /// At its own size; the sprite may be empty, to be set by the code.
@@ -63,7 +65,7 @@ Node Paragraph(std::string name, std::string key, float width = kDialogContentWi
 Node Ribbon(std::string name, std::string key, Tone tone = Tone::Violet, float width = 820);
 
 // Buttons. Each has a Button and a ButtonCool with its click feedback bound, and greys out when disabled.
-/// Face, DisabledFace, and an empty row Content.
+/// Face, DisabledFace, and an empty row Content that shrinks to fit.
 Node BlankButton(std::string name, Tone tone);
 /// Content/Label, which is the ButtonCool's first text, after Content/Icon if one is named. Without a key the label is
 /// for the code to write.
@@ -84,6 +86,8 @@ Node DressButton(const Node& node, Tone tone);
 Node Price(std::string name, std::string_view icon, const TextStyle& style = kBody);
 /// A dark pill with an Icon over its left end, and an Amount.
 Node Counter(std::string name, std::string_view icon, float width = 280);
+/// The same with a clock, for a time left.
+Node Countdown(std::string name, float width = 340);
 /// A track with Fill, an image whose fillAmount is the value. Bind it with `.As("Fill", field)`.
 Node Bar(std::string name, Tone tone, float width, float height = 56);
 /// The same with a Slider that only shows its value.

@@ -42,6 +42,11 @@ inline constexpr TextStyle kSmall{38, kWhite, kInkEdge};
 inline constexpr TextStyle kProse{44, kInk, {}};
 inline constexpr TextStyle kSmallProse{36, kInk, {}};
 
+/// The largest outlined style within a size, for widgets that come in many sizes.
+constexpr const TextStyle& StyleFor(float size) {
+    return size >= kTitle.size ? kTitle : size >= kHeading.size ? kHeading : size >= kBody.size ? kBody : kSmall;
+}
+
 /// No control is smaller on a side.
 inline constexpr float kTouchSize = 120;
 inline constexpr float kButtonHeight = 160;

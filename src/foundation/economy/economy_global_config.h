@@ -20,6 +20,9 @@ struct Currency {
     std::string soundWhenGained;
     std::string currencySpriteAtlasSpriteName;  // for <sprite name=...> in a text
 
+    /// The icon, to be put in a text.
+    std::string SpriteTag() const { return "<sprite name=" + currencySpriteAtlasSpriteName + ">"; }
+
     JSON_FIELDS(type, category, icon, fullName, fullName_key, playerPrefs, soundWhenGained,
                 currencySpriteAtlasSpriteName);
 };

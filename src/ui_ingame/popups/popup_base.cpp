@@ -23,6 +23,7 @@ void PopupBase::Show(bool instant, bool forceInstantBackground, float delay) {
     // A hide that is still running ends first, deactivation and all.
     Tweens(PopupTweenId()).Complete();
     object->SetActive(true);
+    open = canvas->interactable = true;
     if (instant) {
         canvas->alpha = 1;
         cont->SetLocalScale(1);
@@ -75,6 +76,9 @@ void PopupBase::ShowWithScale(bool instant, bool forceInstantBackground, float d
 }
 
 void PopupBase::Hide(bool instant) {
+    // The buttons go dead at once: a second tap while the popup shrinks away must not buy or grant again.
+    open = canvas->interactable = false;
+    Tweens(PopupTweenId()).Kill();
     if (instant) object->SetActive(false);
     const auto close = [this] { object->SetActive(false); };
     for (const Tween& tween : {Tween::Scale(cont, kHiddenScale, kHideSeconds).Eased(Ease::InBack).OnComplete(close),

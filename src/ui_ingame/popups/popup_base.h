@@ -34,6 +34,8 @@ public:
     virtual void Hide(bool instant = false);
     /// Show, growing on the spot instead of rising.
     void ShowWithScale(bool instant = false, bool forceInstantBackground = false, float delay = 0);
+    /// From Show to Hide, which is a little before the object is deactivated.
+    bool IsOpen() const { return open; }
 
 protected:
     void ShowBackground(bool instant);
@@ -53,6 +55,7 @@ private:
 
     /// The close button's full size, taken before it is first folded away.
     Vec2 baseSize;
+    bool open = false;
 };
 
 }  // namespace zolvane

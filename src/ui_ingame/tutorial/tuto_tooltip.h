@@ -21,6 +21,8 @@ public:
 
     /// The bounds of an object on the screen.
     static Rect GetScreenRect(Ref<Object> target);
+    /// Hints are drawn above everything, so they wait, unseen, while a popup lies over their target.
+    static bool IsBehindPopup(Ref<Object> target);
 
 private:
     void LateUpdate() override;

@@ -16,9 +16,7 @@ public:
     void TweenBarToFill(float value, float duration);
 
 private:
-    Sequence Fill(float value, float duration);
-
-    SequenceHandle filling;
+    Tween filling;
 };
 
 /// Empty at first.

@@ -16,6 +16,8 @@ public:
     Ref<Image> icon;
     Ref<Text> textName;
     Ref<Text> textValue;
+    /// The percent sign, for the stats that have one.
+    Ref<Text> textUnit;
     StatType type = StatType::Damage;
     StatComputingType computingType = StatComputingType::Full;
     /// A skill's value takes `highlightColor` once it is raised, or with this on, a colour that follows its level.
@@ -36,8 +38,8 @@ public:
 private:
     /// Empty when the row has nothing to say about its stat.
     std::optional<float> ComputeValue() const;
-    void ShowDiscovered(bool discovered);
-    void TintSkillValue();
+    bool IsDiscovered() const;
+    Color ValueColor(float value) const;
 };
 
 /// A list of stat rows.
@@ -54,7 +56,7 @@ public:
     Ref<Object> GetStatAnchor(StatType type) const;
 };
 
-/// 100 tall: the icon, then the name over the value.
+/// 116 tall: the icon, then the name over the value.
 Ref<StatCartel> BuildStatCartel(StatType type, StatComputingType computingType = StatComputingType::Full,
                                 float width = 420);
 /// Two columns of rows, as wide as the room in a dialog.

@@ -45,7 +45,7 @@ private:
 
     Tween sequence;
     Tween startTimer;
-    SequenceHandle completionTimer;
+    Tween completionTimer;
 };
 
 // Endless idle motions for layouts, on real time. Place the node first.

@@ -67,5 +67,7 @@ Ref<ButtonPurchase> BuildButtonPurchase(std::string name, kit::Tone tone = kit::
 /// The same look for a subclass that is already on its object: Content/RVIcon, and the column Content/Lines that holds
 /// Caption and Price and takes any further labels.
 Node DressPurchaseButton(Ref<ButtonPurchase> button, kit::Tone tone);
+/// Shows the translation of a key above the price.
+void CaptionPurchaseButton(Ref<ButtonPurchase> button, std::string key);
 
 }  // namespace zolvane

@@ -16,8 +16,9 @@ public:
     Ref<Image> barFill;
     Ref<Image> tabButtonIcon;
     Ref<Image> tabButtonBackgroundImage;
-    Color tabButtonEnabledColor = Color::Hex(0x3a68e1);
-    Color tabButtonDisabledColor = Color::Hex(0x607fcd);
+    Color tabButtonEnabledColor;
+    Color tabButtonDisabledColor;
+    /// The screen's, for a tab that may be locked with a message.
     Ref<NotAvailablePopup> notAvailablePopup;
     Ref<Notification> bottomTabNotification;
     Ref<Button> tabBtn;
@@ -57,7 +58,7 @@ public:
     bool isLocked = false;
 };
 
-/// An icon over a title, 340 by 210 until resized, with a dot and a message popup of its own. Without a key the title
+/// An icon over a title, 340 by 210 until resized, with a dot. Without a key the title
 /// is for SetTitle. The owner binds its click.
 Ref<MainMenuSubScreenTabButton> BuildMainMenuSubScreenTabButton(std::string name, std::string_view icon,
                                                                 std::string titleKey = {}, bool withBar = false);

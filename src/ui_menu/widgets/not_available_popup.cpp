@@ -1,0 +1,18 @@
+#include "ui_menu/widgets/not_available_popup.h"
+
+namespace zolvane {
+
+void NotAvailablePopup::ShowPopupMessageOnClick(const std::string& popupText) {
+    constexpr float kHoldSeconds = 0.5f;
+    constexpr float kFadeSeconds = 1;
+    fadeTween.Kill();
+    object->SetActive(true);
+    popUpCanvasGroup->alpha = 1;
+    popUpText->SetText(popupText);
+    // Easing in keeps the words readable for most of the fade.
+    fadeTween = Tween::Fade(popUpCanvasGroup, 0, kFadeSeconds).Eased(Ease::InCubic).Delay(kHoldSeconds).OnComplete([this] {
+        object->SetActive(false);
+    });
+}
+
+}  // namespace zolvane
