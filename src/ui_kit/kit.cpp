@@ -308,6 +308,15 @@ Node Dialog(std::string titleKey, Tone tone) {
         .Holds({Ribbon("Title", std::move(titleKey), tone, 780).CenterAt(Anchor::Top, 0, -10).IgnoreLayout()});
 }
 
+Node Showcase(float height, Color rays) {
+    return Inset("Showcase").Size(kDialogContentWidth, height).Holds({
+        Node("Light").Stretch(6).With<RectClip>().Holds({
+            Rays(kDialogContentWidth, rays.WithAlpha(0.6f)),
+            Icon("Glow", "fx/glow", height * 1.3f).Tint(rays.WithAlpha(0.6f)),
+        }),
+    });
+}
+
 Node PopupFrame(Ref<PopupBase> popup, const Node& content) {
     if (const Ref<Object> title = content.object->Find("Title")) popup->titleText = title->GetInChildren<Text>();
     return Node(popup)

@@ -111,6 +111,8 @@ Node CheckBox(std::string name);
 // Popups.
 /// A panel as tall as the column that it holds, under a ribbon Title. Without a key the title is for the code to write.
 Node Dialog(std::string titleKey = {}, Tone tone = Tone::Violet);
+/// A well across a dialog with a sunburst in it, for the picture of what is on offer.
+Node Showcase(float height = 380, Color rays = kGold);
 /// Makes `popup`'s object a whole-screen popup, inactive, with a dimmer behind `content` (a Dialog or anything else),
 /// and binds its `canvas`, `background` and `cont`, and `titleText` to a dialog's title.
 Node PopupFrame(Ref<PopupBase> popup, const Node& content);

@@ -40,6 +40,7 @@ void Settings::Fields(JsonFields& f) {
     f("rewardedVideos", rewardedVideos);
     f("interstitials", interstitials);
     f("platformIdentity", platformIdentity);
+    f("communityUrl", communityUrl);
     f("remoteConfig", remoteConfig);
 }
 

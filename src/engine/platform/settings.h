@@ -27,6 +27,8 @@ struct Settings {
     bool rewardedVideos = true;
     bool interstitials = false;
     std::string platformIdentity;
+    /// The invitation to the players' chat. Without one the settings offer no way there.
+    std::string communityUrl;
     /// By configuration name, the members that differ from the defaults.
     Json remoteConfig = Json::Object();
 

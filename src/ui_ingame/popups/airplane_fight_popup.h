@@ -4,7 +4,6 @@
 
 namespace zolvane {
 
-class ButtonCool;
 class ButtonPurchase;
 
 /// The gate of offline play. Without a network, and without a purchase that lifts the need for one, it pauses the run
@@ -13,7 +12,6 @@ class AirplaneFightPopup : public Component {
 public:
     Ref<Object> popup;
     Ref<Image> loadingVisual;
-    Ref<ButtonCool> checkConnectionButton;
     Ref<ButtonPurchase> buyAirplaneTimeButton;
 
     static bool IsInternetAvailableOrUnnecessary();
@@ -25,6 +23,7 @@ public:
     void ClickTryConnectionButton();
 
 private:
+    void ShowRetrying(bool shown);
     void PurchaseAirplaneTime();
     Sequence Retry();
     void EndCheck(bool connected);

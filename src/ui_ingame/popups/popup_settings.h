@@ -45,6 +45,7 @@ public:
     static std::string GetABAndCohortText();
 
 private:
+    void ShowVersion();
     void StepLanguage(int step);
     void ChangeLanguage(const Language& newLanguage);
 

@@ -16,7 +16,7 @@ public:
     void Show(bool instant = false, bool forceInstantBackground = false, float delay = 0) override;
     void Hide(bool instant = false) override;
 
-protected:
+private:
     /// The speed to go back to.
     float previousTimescale = 1;
 };

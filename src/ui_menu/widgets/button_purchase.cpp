@@ -7,6 +7,7 @@
 #include "services/bridges/zolvane_ads.h"
 #include "services/bridges/zolvane_iap.h"
 #include "services/sdk/pelmora.h"
+#include "ui_ingame/ui_manager.h"
 
 namespace zolvane {
 namespace {
@@ -34,6 +35,15 @@ void ButtonPurchase::SetCurrencyPrice(int price, CurrencyType currencyType, Acti
     priceText->color = kWhite;
     SetPriceText(currentTextBefore, price, currencyType, {}, false);
     ButtonPurchase::Refresh();
+}
+
+void ButtonPurchase::SetGemPriceInRun(int price, Action onPurchaseSuccessful, std::string textBefore,
+                                      PlacementTransaction placement) {
+    const auto offerGems = [this, price] {
+        R::get->ui->popupPurchaseHard->Show(price, Weak(this, [this] { OnClick(); }));
+    };
+    SetCurrencyPrice(price, CurrencyType::Hard, std::move(onPurchaseSuccessful), offerGems, std::move(textBefore),
+                     placement, false);
 }
 
 void ButtonPurchase::SetRV(Action onPurchaseSuccessful, const std::string& displayedMessage,

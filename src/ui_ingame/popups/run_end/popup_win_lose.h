@@ -12,6 +12,7 @@ class ProgressBarWinLose;
 class PopupWinLose : public PopupBase {
 public:
     Ref<Text> textReward;
+    Ref<Text> multiplierText;
     /// A league run has none.
     Ref<ProgressBarWinLose> progressBar;
 
@@ -43,6 +44,8 @@ class PopupWin : public PopupWinLose {
 public:
     Ref<Text> completionText;
     Ref<Text> reducedRewardsText;
+    /// Goes off when the hero reaches the end of the bar.
+    Ref<Object> finaleFX;
 
     void Init() override;
 
