@@ -7,6 +7,7 @@
 #include "foundation/services/localization.h"
 #include "ui_ingame/bank/menu_bank.h"
 #include "ui_ingame/ui_manager.h"
+#include "ui_menu/frame/main_menu.h"
 #include "ui_menu/widgets/button_purchase.h"
 
 namespace zolvane {
@@ -29,9 +30,11 @@ void PopupPurchaseShortcutWithHard::Show(std::vector<CurrencyWithAmount> listCur
     const int price = EconomyManager::CurrencyToHard(missingCurrencies);
     const auto pay = [this] { OnPurchase(); };
     if (R::get->mode == Mode::Menu) {
-        buttonPurchase->SetCurrencyPrice(price, CurrencyType::Hard, pay, [this] { CloseAndGoToShopForHard(); }, {}, placement, false);
+        buttonPurchase->SetCurrencyPrice(
+            price, CurrencyType::Hard, pay, [this] { CloseAndGoToShopForHard(); }, {}, placement, false);
     } else {
-        buttonPurchase->SetGemPriceInRun(price, pay, Localization::GetTranslation(purchaseButtonTextBeforePrice), placement);
+        buttonPurchase->SetGemPriceInRun(price, pay, Localization::GetTranslation(purchaseButtonTextBeforePrice),
+                                         placement);
         R::get->ui->menuBank->ShowPanel(CurrencyType::Hard);
     }
 }
@@ -58,7 +61,8 @@ void PopupPurchaseShortcutWithHard::ShowGeneric(std::vector<CurrencyWithAmount> 
     if (!title.empty()) {
         titleText->SetText(title);
     } else if (!missingCurrencies.empty()) {
-        titleText->SetText(Format(Localization::GetTranslation("Popups.GenericNotEnough"), IconOf(missingCurrencies.front())));
+        titleText->SetText(
+            Format(Localization::GetTranslation("Popups.GenericNotEnough"), IconOf(missingCurrencies.front())));
     }
     if (!desc.empty()) contentText->SetText(desc);
     if (centerSprite) centerIcon->sprite = centerSprite;
@@ -74,7 +78,7 @@ void PopupPurchaseShortcutWithHard::OnPurchase() {
 
 void PopupPurchaseShortcutWithHard::CloseAndGoToShopForHard() {
     Hide();
-    // TODO: R::get->mainMenu->ScrollToShopCurrencyCategory(CurrencyType::Hard, true, true);
+    R::get->mainMenu->ScrollToShopCurrencyCategory(CurrencyType::Hard, true, true);
 }
 
 void PopupPurchaseShortcutWithHard::Hide(bool instant) {

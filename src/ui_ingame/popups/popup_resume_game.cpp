@@ -7,6 +7,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/services/localization.h"
 #include "meta/league/social_mode_manager.h"
+#include "ui_menu/frame/main_menu.h"
 
 namespace zolvane {
 namespace {
@@ -36,12 +37,12 @@ void PopupResumeGame::ClickYes() {
         ReloadSceneSettings::resumePreviousGame = true;
         R::get->socialModeManager->PlaySocialMode();
     } else {
-        // TODO: R::get->mainMenu->ResumePreviousGame();
+        R::get->mainMenu->ResumePreviousGame();
     }
 }
 
 void PopupResumeGame::ClickNo() {
-    // TODO: R::get->mainMenu->RefuseToResumePreviousGame();
+    R::get->mainMenu->RefuseToResumePreviousGame();
     Hide();
 }
 

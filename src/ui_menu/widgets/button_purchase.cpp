@@ -39,9 +39,7 @@ void ButtonPurchase::SetCurrencyPrice(int price, CurrencyType currencyType, Acti
 
 void ButtonPurchase::SetGemPriceInRun(int price, Action onPurchaseSuccessful, std::string textBefore,
                                       PlacementTransaction placement) {
-    const auto offerGems = [this, price] {
-        R::get->ui->popupPurchaseHard->Show(price, Weak(this, [this] { OnClick(); }));
-    };
+    const auto offerGems = [this, price] { R::get->ui->OfferHardCurrency(price, Weak(this, [this] { OnClick(); })); };
     SetCurrencyPrice(price, CurrencyType::Hard, std::move(onPurchaseSuccessful), offerGems, std::move(textBefore),
                      placement, false);
 }

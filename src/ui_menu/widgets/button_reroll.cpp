@@ -1,6 +1,6 @@
 #include "ui_menu/widgets/button_reroll.h"
 
-#include "bag/quirks/quirk_settings.h"
+#include "bag/quirks/quirk.h"
 #include "battle/run/game_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/services/localization.h"
