@@ -81,6 +81,13 @@ double AddTrack(std::vector<float>& samples, const Track& track) {
     return time;
 }
 
+void AddEcho(std::vector<float>& samples, std::size_t delay) {
+    constexpr float kFeedback = 0.25f;
+    constexpr std::size_t kAudibleRepeats = 5;
+    samples.resize(samples.size() + kAudibleRepeats * delay);
+    for (std::size_t i = delay; i < samples.size(); ++i) samples[i] += samples[i - delay] * kFeedback;
+}
+
 void FoldIntoLoop(std::vector<float>& samples, std::size_t length) {
     for (std::size_t i = length; length > 0 && i < samples.size(); ++i) samples[i % length] += samples[i];
     samples.resize(length);
@@ -111,12 +118,14 @@ void Track::Fields(JsonFields& f) {
 void Description::Fields(JsonFields& f) {
     f("tracks", tracks);
     f("loop", loop);
+    f("echo", echo);
 }
 
 AudioClip Render(const Description& description) {
     AudioClip clip;
     double end = 0;
     for (const Track& track : description.tracks) end = std::max(end, AddTrack(clip.samples, track));
+    if (description.echo > 0) AddEcho(clip.samples, SampleAt(description.echo));
     if (description.loop) FoldIntoLoop(clip.samples, SampleAt(end));
     LimitPeak(clip.samples);
     return clip;

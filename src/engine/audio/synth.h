@@ -46,6 +46,8 @@ struct Description {
     std::vector<Track> tracks;
     /// What rings on past the end of the longest track is folded into the start, so that it repeats without a seam.
     bool loop = false;
+    /// Seconds between the fading repeats that give it some room; 0 for none.
+    float echo = 0;
 
     void Fields(JsonFields& f);
 };
