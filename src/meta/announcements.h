@@ -36,7 +36,6 @@ void ExperienceGainedInMenu(const ExperienceGain& gain, Ref<Object> origin);
 void TrackCurrencyTaken(CurrencyWithAmount reward, Ref<ProgressTrackLine> line);
 void TrackRewardsTaken(const std::vector<Ref<Item>>& items, const OrderedMap<CurrencyType, int>& currencies);
 
-bool IsMenuReady();
 /// `rank` counts from 0.
 void LeagueEventEnded(int rank);
 

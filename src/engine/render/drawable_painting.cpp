@@ -111,7 +111,7 @@ void PaintText(DrawList& list, const Text& text, const Spot& spot) {
     // The text's colour is only that of the letters without one of their own.
     Paint paint = PaintOf(text, layout.Area(), spot.alpha);
     paint.tint = kWhite.WithAlpha(spot.alpha);
-    layout.Draw(list, spot.toScreen * Placed(spot.rect.min, {1, 1}), text.color, text.edge, paint);
+    layout.Draw(list, spot.toScreen * Placed(spot.rect.min, {1, 1}), text.color, text.edge, paint, text.wave);
 }
 
 }  // namespace engine

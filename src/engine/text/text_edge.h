@@ -14,4 +14,11 @@ struct TextEdge {
     bool operator==(const TextEdge&) const = default;
 };
 
+/// Lifts each letter by `height` * sin(`phase` + `frequency` * x), in pixels.
+struct TextWave {
+    float height = 0;
+    float frequency = 0;
+    float phase = 0;
+};
+
 }  // namespace engine

@@ -181,11 +181,16 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
     return std::nullopt;
 }
 
-void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, const TextEdge& edge,
-                      const Paint& paint) const {
+void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, const TextEdge& edge, const Paint& paint,
+                      const TextWave& wave) const {
     if (letters.empty() || !list.Shows(placement.Apply(bounds))) return;
     const auto opacityOf = [&](const Letter& letter) {
         return paint.tint.a * color.a * letter.lettering.color.value_or(kWhite).a;
+    };
+
+    const auto placementOf = [&](const Letter& letter) {
+        if (wave.height == 0) return placement;
+        return placement * Affine{.origin = {0, wave.height * std::sin(wave.phase + wave.frequency * letter.pen.x)}};
     };
 
     // All the edges go first, so that none covers a neighbouring letter.
@@ -195,7 +200,7 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
             // Edges pile up under the letters, and would muddy a fading text if they did not fade sooner.
             const float opacity = opacityOf(letter);
             ink.tint = edge.color.WithAlpha(edge.color.a * opacity * opacity);
-            if (letter.glyph) DrawLetter(list, placement, letter, edge.outline, drop, ink);
+            if (letter.glyph) DrawLetter(list, placementOf(letter), letter, edge.outline, drop, ink);
         }
     };
     if (edge.shadow > 0) drawEdges(edge.shadow);
@@ -206,12 +211,12 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
         const Color own = letter.glyph ? letter.lettering.color.value_or(color) : kWhite;
         fill.tint = (own * paint.tint).WithAlpha(opacityOf(letter));
         if (letter.glyph) {
-            DrawLetter(list, placement, letter, 0, 0, fill);
+            DrawLetter(list, placementOf(letter), letter, 0, 0, fill);
         } else {
             const float em = letter.lettering.size;
             const Vec2 low = letter.pen + Vec2(kPictureMargin, kMiddle - kPictureHeight / 2) * em;
             const Rect area{low, low + Vec2(letter.advance - 2 * kPictureMargin * em, kPictureHeight * em)};
-            Shape(list, placement, letter.picture, area).Draw({fill.tint, fill.flash, fill.grey});
+            Shape(list, placementOf(letter), letter.picture, area).Draw({fill.tint, fill.flash, fill.grey});
         }
     }
 }

@@ -38,7 +38,8 @@ public:
     std::optional<std::string> LinkAt(Vec2 point) const;
 
     /// `color` is that of letters without one of their own; `paint` applies to all, edges and pictures too.
-    void Draw(DrawList& list, const Affine& placement, Color color, const TextEdge& edge, const Paint& paint) const;
+    void Draw(DrawList& list, const Affine& placement, Color color, const TextEdge& edge, const Paint& paint,
+              const TextWave& wave = {}) const;
 
 private:
     struct Letter {

@@ -91,6 +91,7 @@ void TextField::Focus() {
     if (focusedField) focusedField->EndEdit();
     focusedField = this;
     Show();
+    onBeginEdit();
 }
 
 void TextField::EndEdit() {

@@ -79,6 +79,7 @@ public:
     /// Shows dots.
     bool secret = false;
     Event<std::string> onValueChanged;
+    Event<> onBeginEdit;
     Event<std::string> onEndEdit;
 
     const std::string& GetText() const { return text; }

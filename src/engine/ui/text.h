@@ -29,6 +29,7 @@ public:
     /// A factor on the distance between lines.
     float lineSpacing = 1;
     TextEdge edge;
+    TextWave wave;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value);

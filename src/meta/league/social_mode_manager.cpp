@@ -6,6 +6,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/services/date_time_manager.h"
 #include "meta/announcements.h"
+#include "ui_menu/frame/main_menu.h"
 
 namespace zolvane {
 
@@ -49,6 +50,10 @@ void SocialModeManager::Init() {
     }
 }
 
+void SocialModeManager::CatchUpWithCalendar() {
+    if (GetDayInCycleToday() != dayInCycle) Init();
+}
+
 void SocialModeManager::ReadCalendar() {
     eventIndex = FloorToInt(DaysSinceStart(GetNowDateTime()) / static_cast<float>(CycleLength()));
     dayInCycle = GetDayInCycleToday();
@@ -80,7 +85,7 @@ void SocialModeManager::CloseFinishedEvent() {
 }
 
 Sequence SocialModeManager::WaitForMainMenuInitToShowPopup(int rank) {
-    co_await Until(announce::IsMenuReady);
+    co_await Until([] { return R::get && R::get->mainMenu && R::get->mainMenu->isInit; });
     if (R::get->currentLevelGlobal < RemoteConfigsLoader::SocialModeConfig.unlockLevel) co_return;
     SaveManager::get->SetHasRewardsPending(true);
     announce::LeagueEventEnded(rank);

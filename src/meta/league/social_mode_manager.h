@@ -19,6 +19,8 @@ public:
 
     /// Reads the calendar, and starts, continues or closes the player's event accordingly.
     void Init();
+    /// Does so again if midnight has passed since.
+    void CatchUpWithCalendar();
 
     // The league's clock, which the debug tools may override.
     static DateTime GetNowDateTime();

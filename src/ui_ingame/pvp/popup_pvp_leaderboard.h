@@ -6,6 +6,7 @@
 namespace zolvane {
 
 class MainMenuLeaderboard;
+struct FakePlayerInfo;
 
 /// The best players by medals, as the backend last gave them. The player is among them only at the last rank.
 class PopupPVPLeaderboard : public PopupBase {
@@ -17,6 +18,7 @@ public:
 
 private:
     Sequence WaitForRecords();
+    void ShowRecords(std::vector<FakePlayerInfo> players);
 
     SequenceHandle waiting;
 };

@@ -21,7 +21,6 @@ public:
     Ref<HeartPanel> heartPanel;
     Ref<Text> RVRewardText;
     Ref<Object> congrats;
-    Ref<Object> purchaseButtonText;
 
 private:
     void GiveMedals(int victories);
@@ -29,7 +28,7 @@ private:
     Sequence FlyMedals(int count);
     int GetMultipliedAmount() const;
     void GetMultipliedReward();
-    Sequence PayOut(Ref<Object> from, bool large);
+    Sequence PayOut(Ref<Object> from);
     void OnContinueClicked();
 
     int totalSoftReward = 0;

@@ -16,6 +16,8 @@ public:
 
     /// On the same object, so that showing it shows this.
     Ref<LootScreen> basicLootScreen;
+    Ref<Image> previousRankIcon;
+    Ref<Image> newRankIcon;
     Ref<Text> previousRankText;
     Ref<Text> newRankText;
 };

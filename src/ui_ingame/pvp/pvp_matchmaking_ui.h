@@ -9,9 +9,9 @@ class PvpPlayerUI;
 /// The banner that sets the two players face to face before each round.
 class PvpMatchmakingUI : public Component {
 public:
-    void Init() { Hide(); }
+    void Init() { object->SetActive(false); }
     void Show();
-    void Hide() { object->SetActive(false); }
+    void Hide();
 
     Ref<PvpPlayerUI> playerUI;
     Ref<PvpPlayerUI> opponentUI;

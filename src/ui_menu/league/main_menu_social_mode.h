@@ -12,7 +12,7 @@ class LeagueCartel;
 /// when the next event starts.
 class MainMenuSocialMode : public Component {
 public:
-    /// Shows the standing, tickets and price as they are now; Show only restarts the clocks.
+    /// Shows the standing, tickets and price as they are now.
     void Init();
     void Show();
     void Hide() { object->SetActive(false); }
@@ -39,22 +39,18 @@ public:
 private:
     void Update() override;
 
-    void ShowEvent();
     void ShowTickets();
     void ShowLeader();
     void OnFightButtonPurchase();
     void OnFailFightButtonPurchase();
 
+    void RestartClocks();
     void ResetEventTimeLeftTimer();
     void ResetFreeTicketTimer();
     void ResetTimeUntilNextEventTimer();
     void OnTicketTimerFinished();
-    void OnCalendarTurned();
+    Sequence OnCalendarTurned();
     Sequence TimerText(TimeSpan span, Ref<Text> text, std::string textBefore, std::string textAfter, Action onEnd);
-
-    SequenceHandle eventTimeLeftTimer;
-    SequenceHandle timeUntilTicketTimer;
-    SequenceHandle timeUntilNextEventTimer;
 };
 
 /// Covers the menu's canvas.

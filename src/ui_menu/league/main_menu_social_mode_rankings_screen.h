@@ -11,7 +11,7 @@ class PodiumElement;
 /// Everyone in the player's league, with the first three on a podium and each place's reward.
 class MainMenuSocialModeRankingsScreen : public Component {
 public:
-    /// Fills the list as it stands now, and hides the screen.
+    /// Leaves it hidden.
     void Init();
     void Show();
     void Hide() { object->SetActive(false); }
@@ -25,6 +25,7 @@ public:
     Ref<LeagueCartel> leagueCartel;
 
 private:
+    void Fill();
     Sequence TimerText(TimeSpan span);
 
     SequenceHandle eventTimeLeftTimer;

@@ -24,7 +24,7 @@ public:
     /// The league's players from the fourth on, each with the rewards of their place, which counts from 0.
     void Show(const std::vector<FakePlayerInfo>& players, const RewardsOfPlace& rewards);
 
-    /// To the row of that index, as soon as the list is on screen.
+    /// To the row of that index.
     void ScrollTo(int rank, bool tween);
     void KillAutoScroll();
 
@@ -35,11 +35,11 @@ public:
     Ref<ScrollView> scrollView;
 
 private:
-    Sequence ScrollWhenShown(int rank, bool tween);
-    void ShowFirstRows(int count);
+    /// Hides the others, and says how many there are to fill.
+    int ShowFirstRows(int count);
 };
 
 /// Covers its parent.
-Ref<MainMenuLeaderboard> BuildMainMenuLeaderboard();
+Ref<MainMenuLeaderboard> BuildMainMenuLeaderboard(float rowWidth, std::string_view scoreIcon);
 
 }  // namespace zolvane

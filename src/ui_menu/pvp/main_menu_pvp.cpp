@@ -1,0 +1,88 @@
+#include "ui_menu/pvp/main_menu_pvp.h"
+
+#include "foundation/boot/r.h"
+#include "foundation/boot/reload_scene_settings.h"
+#include "foundation/config/remote_configs_loader.h"
+#include "foundation/content/game_settings.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/services/localization.h"
+#include "foundation/stats/character_data.h"
+#include "ui_ingame/pvp/popup_pvp_leaderboard.h"
+#include "ui_ingame/pvp/popup_pvp_rankings.h"
+#include "ui_ingame/pvp/pvp_loading_screen.h"
+#include "ui_ingame/pvp/pvp_rank_ui.h"
+#include "ui_ingame/widgets/hero_portrait.h"
+#include "ui_ingame/widgets/notification.h"
+#include "ui_menu/frame/main_menu.h"
+#include "ui_menu/map/main_menu_map.h"
+
+namespace zolvane {
+
+namespace {
+
+constexpr char kNameFieldTween[] = "ColorInputField";
+constexpr Color kNameFieldAtRest = Color::Hex(0xffd6bc);
+
+}  // namespace
+
+void MainMenuPVP::Init() {
+    ShowEquippedHero();
+    playerName->SetText(SaveManager::get->GetPlayerName());
+    playerNameField->color = kNameFieldAtRest.WithAlpha(playerNameField->color.a);
+    leaderboardPopup->Init();
+    rankingsPopup->Init();
+
+    const int unlockLevel = RemoteConfigsLoader::PvPConfig.unlockLevel;
+    const bool unlocked = R::get->maxLevelGlobal + 1 >= unlockLevel;
+    pvpActiveCont->SetActive(unlocked);
+    pvpNotActiveCont->SetActive(!unlocked);
+    if (!unlocked) {
+        pvpNotActiveReasonText->SetText(Format(Localization::GetTranslation("Menu.LockedTab.UnlockAt"), unlockLevel));
+        return;
+    }
+    // TODO(wardrobe): wardrobeButtonNotif->Init with MainMenuWardrobeScreen::CheckIfNeedsNotif.
+    rankUI->Refresh();
+}
+
+void MainMenuPVP::OnScrollToPanel() {
+    MainMenuPanel::OnScrollToPanel();
+    ShowEquippedHero();
+}
+
+void MainMenuPVP::ShowEquippedHero() {
+    heroPortrait->Setup(R::get->GS->GetEquippedHero()->GetCurrentSkin());
+}
+
+void MainMenuPVP::OnClickPlayButton() {
+    ReloadSceneSettings::pvpMode = true;
+    R::get->mainMenu->pvpLoadingScreen->Show();
+}
+
+void MainMenuPVP::ClickWardrobeButton() {
+    // TODO(wardrobe): R::get->mainMenu->map->wardrobeScreen->Show(Offers).
+}
+
+void MainMenuPVP::ClickLeaderboardButton() {
+    leaderboardPopup->Show(false, false, 0);
+}
+
+void MainMenuPVP::ClickRankingsButton() {
+    rankingsPopup->Show(false, false, 0);
+}
+
+void MainMenuPVP::OnEnterPlayerName() {
+    TintNameField(kBlack);
+}
+
+void MainMenuPVP::OnExitPlayerName() {
+    TintNameField(kNameFieldAtRest);
+    Tween::PunchScale(playerName->object, 0.1f, 0.4f, 1);
+    SaveManager::get->SetPlayerName(playerName->GetText());
+}
+
+void MainMenuPVP::TintNameField(Color color) {
+    Tweens(kNameFieldTween).Complete();
+    Tween::Tint(playerNameField, color.WithAlpha(playerNameField->color.a), 0.3f).Id(kNameFieldTween);
+}
+
+}  // namespace zolvane
