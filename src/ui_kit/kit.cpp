@@ -12,6 +12,7 @@ namespace {
 constexpr float kLineHeight = 1.45f;
 /// The darker lip along a button's lower edge, which its content stays above.
 constexpr float kButtonLip = 16;
+constexpr float kButtonSide = 30;
 constexpr float kBarBorder = 8;
 
 /// Turns its object for ever.
@@ -172,7 +173,7 @@ Node DressButton(const Node& node, Tone tone) {
                 .As(look->enabledCont)
                 .As(look->shines),
             Shape("DisabledFace", Toned("button", Tone::Gray)).Stretch().Inactive().As(look->disabledCont),
-            ShrinkToFit(Node("Content").Stretch({20, 6, 20, kButtonLip + 6}).Row(14)),
+            ShrinkToFit(Node("Content").Stretch({kButtonSide, 12, kButtonSide, kButtonLip + 2}).Row(14)),
         });
 }
 
@@ -190,7 +191,7 @@ Node TextButton(std::string name, Tone tone, std::string key, std::string_view i
 
 Node IconButton(std::string name, Tone tone, std::string_view icon, float side) {
     const Node button = BlankButton(std::move(name), tone).Size(side);
-    Icon("Icon", icon, std::round(side * 0.62f)).Under(button.object->Find("Content"));
+    button.Inner("Content").Stretch({0, 6, 0, kButtonLip}).Holds({Icon("Icon", icon, std::round(side * 0.62f))});
     return button;
 }
 
@@ -239,7 +240,7 @@ Node Gauge(std::string name, Tone tone, float width, float height) {
 }
 
 Node Badge(std::string name, Tone tone, float side) {
-    return Shape(std::move(name), Toned("disc", tone)).Size(side).Holds({Label("Label").Stretch({8, 0, 8, 4})});
+    return Shape(std::move(name), Toned("disc", tone)).Size(side).Holds({Label("Label").Stretch({12, 0, 12, 4})});
 }
 
 Node RedDot(std::string name) {
@@ -309,12 +310,14 @@ Node Dialog(std::string titleKey, Tone tone) {
 }
 
 Node Showcase(float height, Color rays) {
-    return Inset("Showcase").Size(kDialogContentWidth, height).Holds({
-        Node("Light").Stretch(6).With<RectClip>().Holds({
-            Rays(kDialogContentWidth, rays.WithAlpha(0.6f)),
-            Icon("Glow", "fx/glow", height * 1.3f).Tint(rays.WithAlpha(0.6f)),
-        }),
-    });
+    return Inset("Showcase")
+        .Size(kDialogContentWidth, height)
+        .Holds({
+            Node("Light").Stretch(6).With<RectClip>().Holds({
+                Rays(kDialogContentWidth, rays.WithAlpha(0.6f)),
+                Icon("Glow", "fx/glow", height * 1.3f).Tint(rays.WithAlpha(0.6f)),
+            }),
+        });
 }
 
 Node PopupFrame(Ref<PopupBase> popup, const Node& content) {

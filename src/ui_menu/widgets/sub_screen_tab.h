@@ -58,7 +58,7 @@ public:
     bool isLocked = false;
 };
 
-/// An icon over a title, 340 by 210 until resized, with a dot. Without a key the title
+/// An icon over a title, 340 by 210 (256 with a bar) until resized, with a dot. Without a key the title
 /// is for SetTitle. The owner binds its click.
 Ref<MainMenuSubScreenTabButton> BuildMainMenuSubScreenTabButton(std::string name, std::string_view icon,
                                                                 std::string titleKey = {}, bool withBar = false);

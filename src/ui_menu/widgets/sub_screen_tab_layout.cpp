@@ -12,19 +12,20 @@ using namespace kit;
 
 Ref<MainMenuSubScreenTabButton> BuildMainMenuSubScreenTabButton(std::string name, std::string_view icon,
                                                                 std::string titleKey, bool withBar) {
+    const float barRoom = withBar ? 46 : 0;
     // A ButtonCool would undo the tab's lock each time its screen opens.
-    const Node root = Tappable(Node(std::move(name)).Size(340, 210).With<ButtonBase>());
+    const Node root = Tappable(Node(std::move(name)).Size(340, 210 + barRoom).With<ButtonBase>());
     const auto tab = root.Add<MainMenuSubScreenTabButton>();
     tab->tabButtonEnabledColor = kBlue;
-    tab->tabButtonDisabledColor = kPanel;
-    const float barRoom = withBar ? 46 : 0;
-    root.As(tab->tabBtn).Holds({
-        Rounded("Edge", kInk).Stretch(),
-        Rounded("Background", kPanel).Stretch(8).As(tab->tabButtonBackgroundImage),
-        LockableIcon("Icon", icon, 124).CenterAt(Anchor::Bottom, 0, 134 + barRoom).As(tab->tabButtonIcon),
-        Caption("Title", std::move(titleKey), kSmall).Band(Anchor::Bottom, 56, 16 + barRoom, 18).As(tab->tabTitle),
-        Node(BuildNotification()).As(tab->bottomTabNotification),
-    });
+    tab->tabButtonDisabledColor = kPanelDark;
+    root.As(tab->tabBtn)
+        .Holds({
+            Rounded("Edge", kInk).Stretch(),
+            Rounded("Background", kPanelDark).Stretch(8).As(tab->tabButtonBackgroundImage),
+            LockableIcon("Icon", icon, 124).CenterAt(Anchor::Bottom, 0, 134 + barRoom).As(tab->tabButtonIcon),
+            Caption("Title", std::move(titleKey), kSmall).Band(Anchor::Bottom, 56, 16 + barRoom, 18).As(tab->tabTitle),
+            Node(BuildNotification()).As(tab->bottomTabNotification),
+        });
     if (withBar) {
         root.Holds({
             Node(BuildBetterFillBar(Tone::Green, 0))
