@@ -22,7 +22,7 @@ Node Chest(Ref<LootScreen> screen) {
             Icon("Body", "props/chest_gift@body", kChestSide).As(screen->giftBottom),
             Icon("Lid", "props/chest_gift@lid", kChestSide).As(screen->giftTop),
             Icon("Closed", "props/chest_gift", kChestSide).As(screen->gift),
-            Node("Gift")
+            Node("Open")
                 .Size(kChestSide * 1.5f)
                 .PointerTarget()
                 .With<Button>()

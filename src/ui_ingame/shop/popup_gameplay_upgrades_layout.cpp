@@ -33,8 +33,8 @@ Node OutOfStock(std::string name, std::string_view icon) {
         });
 }
 
-Node Offer(int number) {
-    const Node root("Offer" + ToText(number));
+Node Offer() {
+    const Node root("Pick");
     const auto card = root.Add<GameplayUpgradesItem>();
     card->button = DressUpgradePanel(card).PointerTarget().With<ClickButtonSoundHandler>().Add<Button>();
     card->imgToGray = root.object->GetAllInChildren<Image>();
@@ -57,7 +57,7 @@ Ref<PopupGameplayUpgrades> BuildPopupGameplayUpgrades() {
     const Node root("UpgradeShop");
     const auto shop = root.Add<PopupGameplayUpgrades>();
     const Node offers = Row("Offers", 18).At(Anchor::Top, 0, -140);
-    for (int number = 1; number <= kOffers; ++number) offers.Holds({Offer(number).As(shop->upgradeItems)});
+    for (int i = 0; i < kOffers; ++i) offers.Holds({Offer().As(shop->upgradeItems)});
 
     root.Band(Anchor::Bottom, kStallHeight)
         .Inactive()

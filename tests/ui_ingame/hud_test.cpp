@@ -1,0 +1,168 @@
+#include "hud_fixture.h"
+@@SaveManager SaveManager ItemSlot BagSlot MenuStart WaveBar ButtonReroll NotAvailablePopup RessourcePanel MenuBank LootScreen PopupWin PopupPurchaseShortcutWithHard ButtonPurchase Hero NewLevelData Level LevelManager
+
+namespace zolvane {
+namespace {
+
+using enum CurrencyType;
+
+TEST_F(HudTest, TheTutorialShowsOnceAndLeadsToARunAtFullSpeed) {
+    Start();
+    Script("until Tutorial/Start");
+    EXPECT_FALSE(game->Find("Chapter/Start"));
+    EXPECT_FALSE(game->Find("Pause"));
+    Script("tap Start\nuntil Fight");
+    EXPECT_EQ(Time::scale, 1);
+
+    Restart();
+    StartRun(0);
+    EXPECT_FALSE(game->Find("Tutorial"));
+    EXPECT_TRUE(game->CanPress("Chapter/Start"));
+    EXPECT_EQ(Ui()->menuStart->levelText->GetText(), "Chapter 1");
+}
+
+TEST_F(HudTest, AnExtendableBagHasItsOwnTutorial) {
+    SetRemoteConfig(R"({"BagExtensionConfig": {"usesExtendableBags": true}})");
+    Start();
+    Script("until ExtendLesson\ntap TutorialExtendable/Start\nuntil Fight");
+}
+
+TEST_F(HudTest, ItemsAreDraggedWithTheHudUpButNotUnderAPopup) {
+    StartLoot();
+    const Ref<Item> item = PlayerBag()->currentItems.at(0);
+    const Vec2 point = OnScreen(item->listSlots.at(0)->object);
+    const auto canDrag = [&] {
+        game->Press(point);
+        game->MoveTo(point + Vec2(60, 0));
+        const bool dragged = item->onDrag;
+        game->MoveTo(point);
+        game->Release();
+        game->Wait(0.5f);
+        return dragged;
+    };
+    EXPECT_TRUE(canDrag());
+
+    game->Tap(OnScreen(item->listSlots.at(0)->object));
+    game->Until("ItemTooltip/Close");
+    EXPECT_FALSE(canDrag());
+}
+
+TEST_F(HudTest, ASecondMessageStaysForItsOwnTwoSeconds) {
+    StartLoot();
+    const Ref<Object> box = Ui()->notAvailablePopup->object;
+    Ui()->ShowMessage("first");
+    game->Wait(1.5f);
+    Ui()->ShowMessage("second");
+    game->Wait(1.9f);
+    EXPECT_TRUE(box->IsActiveInScene());
+    EXPECT_EQ(box->GetInChildren<Text>()->GetText(), "second");
+    game->Wait(0.2f);
+    EXPECT_FALSE(box->IsActiveInScene());
+}
+
+TEST_F(HudTest, PaidRerollsGetDearerAndFreeOnesDoNot) {
+    StartLoot();
+    game->SetCurrency(Ingame, 100);
+    const auto reroll = [&] {
+        const int before = Wallet(Ingame);
+        Script("tap Reroll\nwait 1.5");
+        return before - Wallet(Ingame);
+    };
+    EXPECT_EQ(reroll(), 10);
+    Run()->freeRerollLeft = 1;
+    Hud()->RefreshButtonsReroll();
+    EXPECT_EQ(reroll(), 0);
+    EXPECT_EQ(reroll(), 15);
+    EXPECT_EQ(reroll(), 20);
+}
+
+TEST_F(HudTest, ADiscountedRerollRoundsHalfToEven) {
+    StartLoot();
+    for (const auto& [multiplier, price] : {std::pair{0.25f, 2}, {0.75f, 8}}) {
+        PlayerBag()->rerollPriceMultiply = multiplier;
+        Hud()->RefreshButtonsReroll();
+        EXPECT_EQ(Hud()->ButtonRerollLoot()->price, price);
+    }
+}
+
+TEST_F(HudTest, GemsMakeUpForTheCoinsThatARerollLacks) {
+    StartLoot();
+    game->SetCurrency(Ingame, 4);
+    game->SetCurrency(Hard, 50);
+    Script("tap Reroll\nwait 1");
+    game->Tap(Ui()->popupRerollWithHard->buttonPurchase->object);
+    game->Wait(1);
+    EXPECT_EQ(Run()->rerollCount, 1);
+    EXPECT_EQ(Wallet(Ingame), 0);
+    EXPECT_EQ(Wallet(Hard), 50 - EconomyManager::CurrencyToHard({{Ingame, 6}}));
+}
+
+TEST_F(HudTest, TheWaveBarAnnouncesWhatComesNext) {
+    StartLoot();
+    const Ref<WaveBar> bar = Hud()->waveBar;
+    Run()->currentWave = 2;
+    bar->ResetBar({WaveBarIconType::Shop, WaveBarIconType::Chest});
+    EXPECT_EQ(bar->waveText->GetText(), Format("Wave  3/{0}", R::get->levelManager->level->data->maxWave()));
+    EXPECT_EQ(bar->icon->sprite, bar->spriteShop);
+
+    bar->GoToNextReward();
+    game->Wait(0.6f);
+    EXPECT_EQ(bar->iconCont->alpha, 0);
+    EXPECT_NEAR(bar->icon2->object->Position().x, bar->icon->object->Position().x, 1);
+
+    Run()->inSocialMode = true;
+    bar->ResetBar({WaveBarIconType::End});
+    EXPECT_EQ(bar->waveText->GetText(), "Wave  3");
+    EXPECT_EQ(bar->iconCont->alpha, 1);
+    EXPECT_FALSE(bar->iconCont2->object->IsActiveSelf());
+}
+
+TEST_F(HudTest, ThePaidPanelStandsInForTheCounterUntilTheFight) {
+    SetRemoteConfig(R"({"PaidIGItems": {"usesPaidItems": true}})");
+    StartLoot();
+    const Ref<Object> counter = Ui()->menuBank->GetPanelTransform(Ingame);
+    game->SetCurrency(Ingame, 77);
+    Run()->battleManager->hero->currentLife.Set(5);
+    game->Frames(1);
+    EXPECT_FALSE(counter->IsActiveSelf());
+    EXPECT_EQ(Hud()->storyModePaidItemsCurrencyPanel->text->GetText(), "77");
+    EXPECT_EQ(Hud()->storyModePaidItemsLifeText->GetText(), Format("HP: 5/{0}", Run()->battleManager->hero->maxLife));
+    EXPECT_TRUE(game->Find("Enemies/EnemyIcon"));
+
+    Script("tap Fight\nwait 2");
+    EXPECT_TRUE(counter->IsActiveSelf());
+    EXPECT_FALSE(game->Find("PaidItems/Life"));
+    EXPECT_FALSE(game->Find("Enemies/EnemyIcon"));
+}
+
+TEST_F(HudTest, CoinsAreOfferedForAVideoOnlyWhileLootIsTooDear) {
+    SetRemoteConfig(R"({"PaidIGItems": {"usesPaidItems": true, "rvCurrencyAppearanceChance": 2, "baseRVCurrencyReward": 1}})");
+    StartLoot();
+    game->SetCurrency(Ingame, 999);
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->Find("CoinsForVideo"));
+
+    game->SetCurrency(Ingame, 0);
+    Script("until CoinsForVideo\ntap CoinsForVideo\nwait 5");
+    EXPECT_EQ(Wallet(Ingame), 1);
+    EXPECT_FALSE(game->Find("CoinsForVideo")) << "not again within the cooldown";
+}
+
+TEST_F(HudTest, TheChestPaysBeforeItIsOpenedAndOnlyOnce) {
+    StartLoot();
+    const int soft = Wallet(Soft);
+    const int hard = Wallet(Hard);
+    Ui()->lootScreen->Show({{Soft, 30}, {Hard, 5}}, PlacementTransaction::GameOver);
+    EXPECT_EQ(Wallet(Soft), soft + 30);
+    EXPECT_EQ(Wallet(Hard), hard + 5);
+
+    Script("wait 1\ntap LootScreen/Open");
+    EXPECT_FALSE(game->CanPress("LootScreen/Open"));
+    Script("until LootScreen/Continue\nwait 2");
+    EXPECT_EQ(Wallet(Soft), soft + 30);
+    Script("tap LootScreen/Continue");
+    EXPECT_TRUE(game->WaitFor([] { return Ui()->menuWin->object->IsActiveInScene(); }));
+}
+
+}  // namespace
+}  // namespace zolvane

@@ -1,0 +1,117 @@
+#include "hud_fixture.h"
+#include "ui_ingame/tooltip/item_description.h"
+@@MenuCards CardPS MenuItemTooltip StatsSettings ItemBattleBase ItemsSettings Quirk ActionDamage
+
+namespace zolvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class ItemCardsTest : public HudTest {
+protected:
+    void SetUp() override { StartLoot(); }
+
+    static std::string Preview(Ref<CardPS> card) {
+        for (const Ref<Text>& text : {card->floatingTextUp, card->floatingTextDown}) {
+            if (text->object->IsActiveSelf()) return text->GetText();
+        }
+        return {};
+    }
+
+    static std::vector<std::string> Tags() {
+        std::vector<std::string> shown;
+        for (const Ref<Text>& tag : Ui()->menuItem->listTagCartelText) {
+            if (tag->object->IsActiveInScene()) shown.push_back(tag->GetText());
+        }
+        return shown;
+    }
+};
+
+TEST_F(ItemCardsTest, FoodPreviewsItsShareOfWhatStaysInTheBag) {
+    const Ref<MenuCards> cards = Ui()->menuCards;
+    const Ref<Item> apple = MakeItem("apple", "3");
+    const Ref<Item> dagger = MakeItem("dagger");
+    PlayerBag()->currentItems = {MakeItem("cannon", "3"), dagger};
+    const float total = static_cast<float>(R::get->stats->GetDPS());
+    const float lost = R::get->stats->GetItemDPS(dagger);
+    const float share = apple->itemBattle->GetItemBuffMultiplierDPS();
+    ASSERT_GT(total * share, 1);
+
+    cards->PreviewItem(apple, {}, false);
+    EXPECT_EQ(Preview(cards->cardDPS), "+" + ToText(RoundToInt(total * share)));
+    EXPECT_EQ(Preview(cards->cardHPS), "");
+    cards->PreviewItem(apple, {dagger}, false);
+    EXPECT_EQ(ParseInt(Preview(cards->cardDPS)), RoundToInt((total - lost) * share - lost));
+    cards->PreviewItem(dagger, {}, true);
+    EXPECT_EQ(Preview(cards->cardDPS), "Merge");
+    EXPECT_EQ(Preview(cards->cardDefPS), "");
+}
+
+TEST_F(ItemCardsTest, PreviewsRoundHalfToEvenAndLeaveTheCardInPlace) {
+    const Ref<CardPS> card = Ui()->menuCards->cardDPS;
+    const Vec3 rest = card->object->LocalPosition();
+    for (const auto& [value, text] : {std::pair{0.4f, "+0"}, {-2.5f, "-2"}, {0.0f, ""}, {3.5f, "+4"}}) {
+        card->PreviewValue(value, false);
+        game->Wait(0.3f);
+        EXPECT_EQ(Preview(card), text);
+    }
+    Ui()->menuCards->ForceInitCards();
+    game->Wait(0.3f);
+    EXPECT_EQ(card->object->LocalPosition(), rest);
+}
+
+TEST_F(ItemCardsTest, TheCardsFollowATallerBag) {
+    const Ref<MenuCards> cards = Ui()->menuCards;
+    PlayerBag()->activeHeight = 5;
+    cards->TweenToBattle();
+    game->Wait(1);
+    EXPECT_FLOAT_EQ(cards->cardsCont->LocalPosition().y, -555);
+    cards->TweenToLoot();
+    game->Wait(1);
+    EXPECT_FLOAT_EQ(cards->cardsCont->LocalPosition().y, 195);
+}
+
+TEST_F(ItemCardsTest, TheTooltipGrowsWithItsLinesAndItsQuirk) {
+    const Ref<MenuItemTooltip> tooltip = Ui()->menuItem;
+    const Ref<Item> sword = MakeItem("sword");
+    tooltip->Show(sword);
+    EXPECT_EQ(tooltip->cartel->Size().y, 1150);
+    EXPECT_EQ(tooltip->levelText->GetText(), "Level 1");
+    EXPECT_FALSE(tooltip->previousItemCont->IsActiveSelf());
+
+    const auto damage = sword->object->GetInChildren<ActionDamage>();
+    auto blast = *damage->ActionData();
+    blast.isAOE = blast.isPiercing = true;
+    damage->Data = MakeShared<ActionDamageData>(blast);
+    sword->AddQuirk(MakeShared<Quirk>(R::get->quirkSettings->GetConfig(QuirkType::MergeBonus)));
+    tooltip->Show(sword);
+    EXPECT_EQ(tooltip->cartel->Size().y, 1700);
+    EXPECT_THAT(Tags(), ElementsAre("Blast"));
+
+    tooltip->Show(MakeItem("shield", "3"));
+    EXPECT_THAT(Tags(), testing::Contains("Heavy"));
+    EXPECT_EQ(tooltip->levelText->GetText(), "Max level");
+    EXPECT_FALSE(tooltip->nextItemCont->IsActiveSelf());
+}
+
+TEST_F(ItemCardsTest, EveryItemAndQuirkIsDescribedInFull) {
+    for (const Ref<Item>& first : R::get->GS->itemsSettings->itemPrefabs) {
+        for (const char* level : {"", "2", "3"}) {
+            SCOPED_TRACE(first->ID + level);
+            const Ref<Item> item = MakeItem(first->ID, level);
+            Ui()->menuItem->Show(item);
+            const ItemDescription description = DescribeItem(item, item->currentSkin);
+            EXPECT_NE(description.main.value, "");
+            EXPECT_THAT(description.targeting, Not(HasSubstr("{")));
+            for (const StatLine& line : description.lines) EXPECT_THAT(line.sentence, Not(HasSubstr("@")));
+        }
+    }
+    for (const Shared<QuirkConfig>& config : R::get->quirkSettings->quirks) {
+        EXPECT_THAT(DescribeQuirk(Quirk(config)), Not(HasSubstr("{")));
+    }
+}
+
+}  // namespace
+}  // namespace zolvane

@@ -1,0 +1,118 @@
+#include "hud_fixture.h"
+@@UpgradesManager PopupGameplayUpgrades GameplayUpgradesItem ButtonPurchase StatsSettings Hero
+
+namespace zolvane {
+namespace {
+
+using enum CurrencyType;
+
+class UpgradeShopTest : public HudTest {
+protected:
+    /// An empty id is an offer that is out of stock.
+    void Open(const std::vector<std::string>& ids) {
+        std::vector<Shared<ShopUpgrade>> offers;
+        for (const std::string& id : ids) {
+            offers.push_back(MakeShared<ShopUpgrade>());
+            offers.back()->Init(id.empty() ? nullptr : Upgrades()->dicoUpgrades.at(id), false);
+        }
+        Run()->phase = GamePhase::Shop;
+        Hud()->ShowGameplayUpgrades(offers, false);
+        game->Wait(0.5f);
+    }
+
+    static Ref<UpgradesManager> Upgrades() { return Run()->upgradesManager; }
+    static Ref<GameplayUpgradesItem> Card(int index) { return Hud()->popupGameplayUpgrades->upgradeItems.at(index); }
+    static bool IsOpen() { return Hud()->popupGameplayUpgrades->object->IsActiveSelf(); }
+    static std::string Values(int from, int to) {
+        return Format("{0}<sprite name=ArrowStat><color=#00FE0A>{1}<sprite name=Up>", from, to);
+    }
+    void TapEveryCard() {
+        for (int i = 0; i < 3; ++i) game->Tap(Card(i)->object->WorldRect().Center());
+    }
+};
+
+TEST_F(UpgradeShopTest, ACardChargesCoinsAndRaisesItsStat) {
+    StartLoot();
+    game->SetCurrency(Ingame, 500);
+    const int life = Run()->battleManager->hero->maxLife;
+    Open({"MaxHealth", "", "DodgeKill"});
+    EXPECT_FALSE(game->Find("GetAll"));
+    EXPECT_TRUE(Card(1)->outOfStockBase->IsActiveSelf());
+    EXPECT_FALSE(Card(1)->buttonBuy->object->IsActiveSelf());
+
+    TapEveryCard();
+    EXPECT_EQ(Upgrades()->GetUpgradeLevel("MaxHealth"), 0) << "a tap on the card itself takes nothing";
+    game->Tap(Card(0)->buttonBuy->object);
+    EXPECT_EQ(Wallet(Ingame), 500 - Card(0)->UpgradeData()->price);
+    EXPECT_EQ(Upgrades()->GetUpgradeLevel("MaxHealth"), 1);
+    EXPECT_GT(Run()->battleManager->hero->maxLife, life);
+    EXPECT_FALSE(Card(0)->buttonBuy->object->IsActiveSelf());
+
+    Script("tap UpgradeShop/Continue");
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UpgradeShopTest, TheNextValueIsCappedOnlyWhereTheStatHasACap) {
+    StartLoot();
+    StatData& stat = *R::get->stats->GetStat(StatType::MaxHealth);
+    const StatData original = stat;
+    stat.upgradeValue = 10;
+    stat.startingValue += 20 - R::get->stats->GetStatBonus(StatType::MaxHealth);
+    for (const auto& [cap, next] : {std::pair{0.0f, 130}, {125.0f, 125}}) {
+        stat.capValue = cap;
+        Open({"MaxHealth", "", ""});
+        EXPECT_EQ(Card(0)->value->GetText(), Values(120, next));
+    }
+    stat = original;
+}
+
+TEST_F(UpgradeShopTest, ThePickFormGivesOneCardAndClosesByItself) {
+    SetRemoteConfig(R"({"ShopUpgradesConfig": {"payWithRV": true}})");
+    StartLoot();
+    Open({"", "Damage", "Dodge"});
+    EXPECT_FALSE(game->Find("UpgradeShop/Continue"));
+    TapEveryCard();
+    EXPECT_EQ(Upgrades()->GetUpgradeLevel("Damage"), 1);
+    EXPECT_EQ(Upgrades()->GetUpgradeLevel("Dodge"), 0);
+
+    Time::scale = 0;
+    game->Wait(0.8f);
+    EXPECT_TRUE(IsOpen());
+    game->Wait(0.5f);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UpgradeShopTest, AVideoGivesEveryCardOnce) {
+    SetRemoteConfig(R"({"ShopUpgradesConfig": {"payWithRV": true}})");
+    StartLoot();
+    Open({"Damage", "", "Dodge"});
+    game->Tap("GetAll");
+    ASSERT_TRUE(game->WaitFor([] { return Upgrades()->GetUpgradeLevel("Damage") > 0; }));
+    EXPECT_FALSE(game->CanPress("Pick"));
+    TapEveryCard();
+    game->Wait(1.5f);
+    EXPECT_EQ(Upgrades()->GetUpgradeLevel("Damage"), 1);
+    EXPECT_EQ(Upgrades()->GetUpgradeLevel("Dodge"), 1);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UpgradeShopTest, ARerollCostsGemsAndTheFirstShopEverHasNone) {
+    SetRemoteConfig(R"({"PaidIGItems": {"usesPaidItems": true}})");
+    Start();
+    Script("until Start\ntap Start\nuntil Fight");
+    Run()->currentWave = R::get->GS->shopEveryXWaves;
+    Upgrades()->ShowGameplayUpgrades(false);
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->Find("UpgradeShop/Reroll"));
+
+    Run()->currentWave *= 2;
+    game->SetCurrency(Hard, 100);
+    Upgrades()->RerollShop();
+    const Shared<ShopUpgrade> first = Card(0)->UpgradeData();
+    Script("wait 0.5\ntap UpgradeShop/Reroll");
+    EXPECT_LT(Wallet(Hard), 100);
+    EXPECT_NE(Card(0)->UpgradeData(), first);
+}
+
+}  // namespace
+}  // namespace zolvane
