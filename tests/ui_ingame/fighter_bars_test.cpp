@@ -1,5 +1,10 @@
 #include "hud_fixture.h"
-@@EnemyUI EnemyIconUI CharacterUI Enemy Hero LootSellZone
+#include "battle/fighters/enemy.h"
+#include "battle/fighters/hero.h"
+#include "ui_ingame/bars/character_ui.h"
+#include "ui_ingame/bars/enemy_icon_ui.h"
+#include "ui_ingame/bars/enemy_ui.h"
+#include "ui_ingame/loot/loot_sell_zone.h"
 
 namespace zolvane {
 namespace {

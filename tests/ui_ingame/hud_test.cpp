@@ -1,5 +1,21 @@
 #include "hud_fixture.h"
-@@SaveManager SaveManager ItemSlot BagSlot MenuStart WaveBar ButtonReroll NotAvailablePopup RessourcePanel MenuBank LootScreen PopupWin PopupPurchaseShortcutWithHard ButtonPurchase Hero NewLevelData Level LevelManager
+#include "bag/grid/bag_slot.h"
+#include "bag/items/item.h"
+#include "battle/field/level.h"
+#include "battle/field/level_manager.h"
+#include "battle/fighters/hero.h"
+#include "foundation/content/new_level_data.h"
+#include "foundation/save/save_manager.h"
+#include "ui_ingame/bank/menu_bank.h"
+#include "ui_ingame/bank/ressource_panel.h"
+#include "ui_ingame/hud/menu_start.h"
+#include "ui_ingame/hud/wave_bar.h"
+#include "ui_ingame/loot/loot_screen.h"
+#include "ui_ingame/popups/popup_purchase_shortcut_with_hard.h"
+#include "ui_ingame/popups/run_end/popup_win_lose.h"
+#include "ui_menu/widgets/button_purchase.h"
+#include "ui_menu/widgets/button_reroll.h"
+#include "ui_menu/widgets/not_available_popup.h"
 
 namespace zolvane {
 namespace {

@@ -1,5 +1,7 @@
 #include "hud_fixture.h"
-@@MenuBank RessourcePanel CurrencyEmitter
+#include "ui_ingame/bank/currency_emitter.h"
+#include "ui_ingame/bank/menu_bank.h"
+#include "ui_ingame/bank/ressource_panel.h"
 
 namespace zolvane {
 namespace {

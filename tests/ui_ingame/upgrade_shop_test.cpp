@@ -1,5 +1,10 @@
 #include "hud_fixture.h"
-@@UpgradesManager PopupGameplayUpgrades GameplayUpgradesItem ButtonPurchase StatsSettings Hero
+#include "bag/shop/upgrades_manager.h"
+#include "battle/fighters/hero.h"
+#include "foundation/stats/stats_settings.h"
+#include "ui_ingame/shop/gameplay_upgrades_item.h"
+#include "ui_ingame/shop/popup_gameplay_upgrades.h"
+#include "ui_menu/widgets/button_purchase.h"
 
 namespace zolvane {
 namespace {

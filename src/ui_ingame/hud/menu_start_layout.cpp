@@ -39,7 +39,7 @@ private:
 };
 
 Node Stage(const Node& scenery, const Node& mover, Vec2 destination, const Node& before, const Node& after) {
-    const Node stage = Node("Stage").Size(420, 280).At(Anchor::Left, 16);
+    const Node stage = Node("Stage").Size(420, 280).CenterAt(Anchor::Left, 226);
     const auto demonstration = stage.Add<Demonstration>();
     demonstration->destination = destination;
     return stage.Holds({
@@ -103,7 +103,7 @@ Node Lesson(const std::string& name, const Node& stage) {
                 .Stretch({kTextLeft, 16, 24, 216})
                 .Align(Anchor::Left)
                 .Tint(kGold),
-            Caption("Text", "Tutorial." + name + ".Text", kSmall)
+            Caption("Text", "Tutorial." + name + ".Text")
                 .Stretch({kTextLeft, 100, 24, 18})
                 .Align(Anchor::TopLeft),
         });
