@@ -26,8 +26,7 @@ void RessourcePanel::SetText(int value) {
 
 std::string RessourcePanel::FormatValue(int value) const {
     if (!appendCurrencySprite) return ToText(value);
-    return Format("{0}<sprite name=\"{1}\">", value,
-                  R::get->economyManager->GetCurrency(type).currencySpriteAtlasSpriteName);
+    return ToText(value) + R::get->economyManager->GetCurrency(type).SpriteTag();
 }
 
 }  // namespace zolvane

@@ -11,7 +11,7 @@
 #include "foundation/boot/r.h"
 #include "foundation/stats/stats_settings.h"
 #include "ui_ingame/cards/card_ps.h"
-#include "ui_ingame/hud/menu_ingame.h"
+#include "bag/run_mode.h"
 
 namespace zolvane {
 namespace {
@@ -80,7 +80,7 @@ void MenuCards::HidePreviews() {
 
 void MenuCards::TweenToBattle() {
     FollowView(BagRows() * 80 - 955);
-    if (!MenuIngame::UsesPaidLayout()) return;
+    if (!IsPaidStoryRun()) return;
 
     // The paid shop had pushed the bag up.
     const Ref<BagZone> bagZone = R::get->game->bagZone;

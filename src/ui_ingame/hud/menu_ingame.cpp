@@ -35,10 +35,6 @@ bool OwnsFastForward() {
 
 }  // namespace
 
-bool MenuIngame::UsesPaidLayout() {
-    return !ReloadSceneSettings::pvpMode && RemoteConfigsLoader::PaidIGItems.usesPaidItems;
-}
-
 void MenuIngame::Init() {
     InitLootControls();
     InitMessages();
@@ -170,8 +166,7 @@ void MenuIngame::PulseButtonSummary() {
     Tween::PunchScale(buttonPause, 0.2f, 0.4f, 1).Id(kId);
 }
 
-// Unlocking a loot item or a bag cell. A confirmation can still be tapped while it fades away, so each answer first
-// checks that there is something left to answer for.
+// Unlocking a loot item or a bag cell.
 
 void MenuIngame::ShowUnlockRVItemPopup(Ref<Item> item) {
     R::get->ui->menuBank->ShowPanel(CurrencyType::Hard);

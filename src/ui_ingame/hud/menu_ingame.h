@@ -30,9 +30,6 @@ class WaveBar;
 /// The controls of the loot phase are in menu_ingame_loot.cpp, the passing messages in menu_ingame_messages.cpp.
 class MenuIngame : public Component {
 public:
-    /// A story run in which loot is bought. It has buttons and a panel of its own.
-    static bool UsesPaidLayout();
-
     void Init();
     /// At the start of a story run past the boosters' introduction, this also sends the party to their chest.
     void Show();

@@ -1,4 +1,5 @@
 #include "bag/grid/bag.h"
+#include "bag/run_mode.h"
 #include "bag/grid/bag_zone.h"
 #include "bag/items/item.h"
 #include "bag/loot/loot_zone.h"
@@ -57,15 +58,15 @@ bool IsNothingAffordable() {
 }  // namespace
 
 void MenuIngame::InitLootControls() {
-    classicButtonsParent->SetActive(!UsesPaidLayout());
-    storyModePaidItemsButtonsParent->SetActive(UsesPaidLayout());
+    classicButtonsParent->SetActive(!IsPaidStoryRun());
+    storyModePaidItemsButtonsParent->SetActive(IsPaidStoryRun());
     RefreshButtonsReroll();
 
     const bool isPremium = ZolvaneIAP::get->HasPremium();
     const std::string offer = Format(
-        "{0} {1}<sprite name=\"{2}\">", Localization::GetTranslation(isPremium ? "Generic.Claim" : "Generic.Gain"),
+        "{0} {1}{2}", Localization::GetTranslation(isPremium ? "Generic.Claim" : "Generic.Gain"),
         RemoteConfigsLoader::PaidIGItems.baseRVCurrencyReward,
-        R::get->economyManager->GetCurrency(CurrencyType::Ingame).currencySpriteAtlasSpriteName);
+        R::get->economyManager->GetCurrency(CurrencyType::Ingame).SpriteTag());
     rvForCurrencyButton->SetRV(Weak(this, [this] { OnAdWatchedForCurrency(); }), offer,
                                PlacementTransaction::BattleGainIngame);
 
@@ -76,11 +77,11 @@ void MenuIngame::InitLootControls() {
 }
 
 Ref<ButtonCool> MenuIngame::BattleButton() const {
-    return UsesPaidLayout() ? storyModePaidItemsBattleButton : classicBattleButton;
+    return IsPaidStoryRun() ? storyModePaidItemsBattleButton : classicBattleButton;
 }
 
 Ref<ButtonReroll> MenuIngame::ButtonRerollLoot() const {
-    return UsesPaidLayout() ? storyModePaidItemsButtonRerollLoot : buttonRerollLoot;
+    return IsPaidStoryRun() ? storyModePaidItemsButtonRerollLoot : buttonRerollLoot;
 }
 
 void MenuIngame::ShowBattleButton() {

@@ -64,7 +64,7 @@ void MenuIngame::ShowSocialModeWaveClearedMessageWithAnim(int currentWave) {
 
     Tweens(kId).Complete();
     socialModeWaveClearedMessage->SetText(
-        Format("{0}<sprite name={1}>", tokens, currency.currencySpriteAtlasSpriteName));
+        ToText(tokens) + currency.SpriteTag());
     PopInAndOut(socialModeWaveClearedMessageCont).Id(kId).OnComplete([this] {
         socialModeWaveClearedMessageCont->SetActive(false);
     });

@@ -91,12 +91,7 @@ void GameplayUpgradesItem::SetUpgradePrice() {
 }
 
 void GameplayUpgradesItem::SetHardPrice() {
-    const int cost = RemoteConfigsLoader::ShopUpgradesConfig.hardCostForPremiumUsers;
-    const Action offerGems =
-        Weak(this, [this, cost] { R::get->ui->OfferHardCurrency(cost, Weak(this, [this] { buttonBuy->OnClick(); })); });
-    buttonBuy->SetCurrencyPrice(cost, CurrencyType::Hard, Weak(this, [this] { OnPurchase(true); }), offerGems, "",
-                                kPlacement,
-                                /*disableIfTooExpensive=*/false);
+    buttonBuy->SetGemPriceInRun(RemoteConfigsLoader::ShopUpgradesConfig.hardCostForPremiumUsers, Weak(this, [this] { OnPurchase(true); }), "", kPlacement);
 }
 
 void GameplayUpgradesItem::SetCoinPrice() {

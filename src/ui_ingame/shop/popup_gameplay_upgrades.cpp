@@ -64,12 +64,7 @@ void PopupGameplayUpgrades::Refresh() {
 
 void PopupGameplayUpgrades::RefreshCurrency() {
     const int price = R::get->economyManager->CostsEconomy()->GetCostToReroll(CostsEconomyData::RerollPlace::Shop);
-    const Action offerGems = Weak(
-        this, [this, price] { R::get->ui->OfferHardCurrency(price, Weak(this, [this] { buttonReroll->OnClick(); })); });
-    buttonReroll->SetCurrencyPrice(
-        price, CurrencyType::Hard, [] { R::get->ui->menuIngame->RerollShop(); }, offerGems,
-        Localization::GetTranslation("Gameplay.Reroll") + " ", PlacementTransaction::InGameShopReroll,
-        /*disableIfTooExpensive=*/false);
+    buttonReroll->SetGemPriceInRun(price, [] { R::get->ui->menuIngame->RerollShop(); }, Localization::GetTranslation("Gameplay.Reroll") + " ", PlacementTransaction::InGameShopReroll);
 }
 
 void PopupGameplayUpgrades::OnUniquePurchaseNewRVSystem(Ref<GameplayUpgradesItem> bought) {
