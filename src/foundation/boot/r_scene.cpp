@@ -25,6 +25,7 @@
 #include "meta/quests/quests_manager.h"
 #include "meta/summons/gatcha_manager.h"
 #include "ui_ingame/ui_manager.h"
+#include "ui_menu/frame/main_menu.h"
 
 namespace zolvane {
 
@@ -95,6 +96,7 @@ void R::UnlockReachedFeatures() {
 }
 
 void R::StartMenu() {
+    mainMenu = Scenes::FindComponent<MainMenu>();
     ReloadSceneSettings::pvpMode = false;
     if (!SaveManager::get->GetLeftDuringAGame()) SetCurrentLevelToMaxLevel();
 
@@ -104,7 +106,7 @@ void R::StartMenu() {
     stats->Init();
     itemsManager->Init();
     pvpRankingManager->Init();
-    // TODO: mainMenu->Init(), with mainMenu found before the managers above start.
+    mainMenu->Init();
     if (hasMusic) SoundManager::get->PlayLoop("menu_music", 0, true);
 }
 
@@ -148,7 +150,7 @@ void R::Clean() {
 
 Sequence R::LoadSceneCoroutine(std::string sceneName) {
     if (ui) ui->loadingScreen->SetActive(true);
-    // TODO: the same for mainMenu->loadingScreen.
+    if (mainMenu) mainMenu->loadingScreen->SetActive(true);
     // The loading screen is drawn once before the work begins.
     co_await NextFrame();
     Scenes::Load(sceneName);

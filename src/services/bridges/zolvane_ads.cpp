@@ -6,6 +6,7 @@
 #include "services/bridges/zolvane_analytics.h"
 #include "services/sdk/pelmora.h"
 #include "ui_ingame/ui_manager.h"
+#include "ui_menu/frame/main_menu.h"
 
 namespace zolvane {
 namespace {
@@ -30,7 +31,7 @@ void RestoreTimeScale() {
 void ShowNoConnection() {
     const std::string message = Localization::GetTranslation("Popups.NoNetwork.NoConnection");
     if (R::get->mode == Mode::Menu) {
-        Log::Info(message);  // TODO: MainMenu::ShowMessage, once the menu exists.
+        R::get->mainMenu->ShowMessage(message);
     } else {
         R::get->ui->ShowMessage(message);
     }

@@ -51,6 +51,8 @@ class SocialModeEventEndPopup;
 /// greets the player.
 class MainMenu : public Component {
 public:
+    static constexpr float kStartupPopupDelay = 0.8f;
+
     Ref<MainMenuHorizontalScroll> horizontalScroll;
     Ref<MainMenuTabBar> tabBar;
     Ref<MainMenuPanelTop> panelTop;
@@ -139,9 +141,11 @@ public:
 
     void ResetAllPanels();
 
+    /// What a locked tab or button says when tapped. Unlock levels count from 1.
+    static std::string UnlockMessage(int unlockLevel);
+
 private:
     void Update() override;
-    void FitToScreen();
     void LockTabs();
     void InitPages();
     void InitPopups();
@@ -152,10 +156,6 @@ private:
     void ShowStartupPopup();
     bool ShowDueTutorial();
     void ShowProgressTrackPopup();
-    void ShowBestiaryPopupTuto();
-    void ShowSocialModePopupTuto();
-    void ShowWardrobePopupTuto();
-    void ShowPvPPopupTuto();
     void ShowSpecialOffer();
 
     float notEnoughCurrencyMessageCounter = 0;

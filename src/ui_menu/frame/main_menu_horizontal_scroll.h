@@ -18,6 +18,7 @@ public:
     bool scrollActive = true;
 
     void Init();
+    void FitToScreen();
     void ScrollToScreen(int idDest);
     /// Does nothing for the current page.
     void ScrollToScreenInstant(int idDest);
@@ -29,10 +30,11 @@ public:
     int currentID = 0;
 
 private:
-    void LateUpdate() override { LimitScrollToLockedScreen(); }
+    void LateUpdate() override;
     void LimitScrollToLockedScreen();
-    void TurnTo(int id);
     int PageCount() const { return static_cast<int>(listPanels.size()); }
+    /// The current page, or one of its neighbours.
+    bool IsAtHand(int id) const { return std::abs(id - currentID) <= 1; }
     float PositionOf(int id) const;
 
     Tween slide;

@@ -22,13 +22,16 @@ public:
     Ref<Button> button;
     Ref<NotAvailablePopup> notAvailablePopup;
 
-    void Init(float tabWidth, int tabCount);
+    void Init();
+    void SetWidth(float tabWidth, int tabCount);
     void OnClick();
 
     void Highlight();
     void HighlightInstant();
     void Lowlight();
     void LowlightInstant();
+    /// Where its centre is while it is the current tab.
+    float HighlightX() const;
 
     void Lock();
     /// A tap then shows the message.
@@ -41,10 +44,17 @@ public:
     bool IsLocked = false;
 
 private:
-    float HighlightX() const;
+    struct Look {
+        Vec2 size;
+        float x = 0;
+        float iconScale = 1;
+        float lift = 0;
+    };
+
     float LowlightX() const;
-    void StopMoving();
-    void SetLockedVisual(bool locked);
+    void Glide(const Look& look, float iconSeconds);
+    void Jump(const Look& look);
+    void SetLocked(bool locked);
 
     Vec2 baseIconNamePos;
 };
@@ -58,6 +68,8 @@ public:
     std::vector<int> forceLockTabs;
 
     void Init();
+    /// Shares the screen's width among the tabs.
+    void FitToScreen();
     int NumTabs() const { return static_cast<int>(listButtonTabs.size()); }
     Ref<MainMenuButtonTab> GetTabButton(MainMenuButtonTabType type) const;
 
@@ -75,7 +87,7 @@ public:
     void UpdateStatusInstant();
 
 private:
-    float HighlighterX(int index) const;
+    void SlideHighlighter();
 };
 
 Ref<MainMenuTabBar> BuildMainMenuTabBar();

@@ -8,7 +8,6 @@ namespace zolvane {
 class ButtonBase;
 class ButtonCool;
 class EnemiesPreview;
-class HeroPortrait;
 class MainMenuCollectionScreen;
 class MainMenuQuestsScreen;
 class MainMenuSocialMode;
@@ -75,15 +74,15 @@ public:
     static float GetTimeLeftWithNoAirplaneInSeconds();
 
 private:
-    void OnEnable() override;
+    void Update() override;
     void InitScreens();
     void InitNotifications();
     void CheckForMapFeaturesLock();
     void CheckForPremium();
-    void LockWithMessage(Ref<ButtonCool> button, Ref<Image> icon, const std::string& popupText);
+    void OpenOnceReached(Ref<ButtonCool> button, Ref<Image> icon, int unlockLevel, void (MainMenuMap::*open)());
     void ShowProgress();
     void ShowLevelChange();
-    Sequence CountAirplaneTimeDown();
+    void ShowAirplaneTime();
 };
 
 /// The page; its four screens are built with the menu's other full screens.

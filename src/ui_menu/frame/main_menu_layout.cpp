@@ -1,0 +1,176 @@
+#include "backend/screens/cloud_save_account_resolution_popup.h"
+#include "ui_ingame/popups/generic_popup.h"
+#include "ui_ingame/popups/popup_purchase_shortcut_with_hard.h"
+#include "ui_ingame/popups/popup_resume_game.h"
+#include "ui_ingame/popups/popup_settings.h"
+#include "ui_ingame/popups/popup_summary.h"
+#include "ui_ingame/pvp/pvp_loading_screen.h"
+#include "ui_kit/kit.h"
+#include "ui_menu/frame/main_menu.h"
+#include "ui_menu/frame/main_menu_horizontal_scroll.h"
+#include "ui_menu/frame/main_menu_panel_top.h"
+#include "ui_menu/frame/main_menu_tab_bar.h"
+#include "ui_menu/frame/menu_metrics.h"
+#include "ui_menu/league/main_menu_social_mode.h"
+#include "ui_menu/league/main_menu_social_mode_rankings_screen.h"
+#include "ui_menu/map/main_menu_map.h"
+#include "ui_menu/map/popup_level_enemies.h"
+#include "ui_menu/popups/compensation_popups.h"
+#include "ui_menu/popups/feature_tutorials.h"
+#include "ui_menu/popups/popup_premium_subscription.h"
+#include "ui_menu/popups/popup_special_offer.h"
+#include "ui_menu/popups/popup_summon_odds.h"
+#include "ui_menu/pvp/main_menu_pvp.h"
+#include "ui_menu/shop/lootbox_odds_popup.h"
+#include "ui_menu/shop/main_menu_shop_view.h"
+#include "ui_menu/shop/offer_cards.h"
+#include "ui_menu/shop/open_lootbox_screen.h"
+
+namespace zolvane {
+
+using namespace kit;
+
+namespace {
+
+Node LayerAt(std::string name, int order) {
+    const Node layer = Layer(std::move(name));
+    layer.Add<Canvas>(Canvas::Space::Overlay, order);
+    return layer;
+}
+
+// TODO(gear, heroes, wheel): goes with the last page that replaces it.
+Node BarePage(std::string name) {
+    return Backdrop(std::move(name), kPanelDark).With<MainMenuPanel>();
+}
+
+Node Pager(Ref<MainMenu> menu, Ref<Object> pagePopups) {
+    const std::vector<Node> pages = {
+        Node(BuildMainMenuShopView()).As(menu->shop),
+        BarePage("Gear"),  // TODO(gear): As(menu->gear).
+        Node(BuildMainMenuMap()).As(menu->map),
+        BarePage("Heroes"),  // TODO(heroes): As(menu->heroes).
+        BarePage("Skills"),  // TODO(wheel): As(menu->upgrades).
+        Node(BuildMainMenuPVP(pagePopups)).As(menu->pvp),
+    };
+    const Node content = Node("Pages").Holds(pages);
+    const Node root = ScrollList("Pager", content, Axis::Horizontal).Stretch();
+    const auto pager = root.Add<MainMenuHorizontalScroll>();
+    pager->scrollableContent = content.object;
+    pager->scrollView = root.Get<ScrollView>();
+    pager->scrollView->inertia = pager->scrollView->elastic = false;
+    // Nothing of a page may reach into its neighbour.
+    for (const Node& page : pages) page.With<RectClip>().As(pager->listPanels);
+    return root.As(menu->horizontalScroll);
+}
+
+/// The full screens that leave the top bar, with the player's currencies, in view.
+Node ScreensUnderTopBar(Ref<MainMenu> /*menu*/) {
+    return Layer("ScreensUnderTopBar");
+    // TODO(heroes, gear, quests): .Holds({...}) those of your screens that want the counters; the others go in Screens.
+}
+
+/// Back to front, as are the popups: each comes after every one that can open it.
+Node Screens(Ref<MainMenu> menu) {
+    return Layer("Screens").Holds({
+        // TODO(quests): menu->map->questsScreen, menu->map->collectionScreen, menu->progressTrackMenu.
+        // TODO(heroes): upgradeHeroScreen, skinSelectionScreen, heroDetailsMenu, gatchaScreen, heroAscensionAnimMenu.
+        Node(BuildMainMenuSocialMode()).As(menu->map->tournamentScreen),
+        Node(BuildMainMenuSocialModeRankingsScreen()).As(menu->rankingScreen),
+        // TODO(gear): menu->map->wardrobeScreen, fusionScreen, skinUnlockedScreen.
+        Node(BuildOpenLootboxScreen(LootboxType::Silver)).As(menu->openLootboxSilverScreen),
+        Node(BuildOpenLootboxScreen(LootboxType::Gold)).As(menu->openLootboxGoldScreen),
+    });
+}
+
+Node Tutorials(Ref<MainMenu> menu) {
+    return Layer("Tutorials")
+        .Holds({
+            FeatureTutorial("Gear", "props/lootbox_silver").As(menu->popupGearTuto),
+            FeatureTutorial("Gacha", "currency/gatcha_coin").As(menu->popupGachaTuto),
+            FeatureTutorial("ProgressTrack", "icons/track").As(menu->popupProgressTrackTuto),
+            FeatureTutorial("SocialMode", "icons/league").As(menu->popupSocialModeTuto),
+            FeatureTutorial("Wardrobe", "icons/wardrobe").As(menu->popupWardrobeTuto),
+            FeatureTutorial("PvP", "icons/tab_tournament").As(menu->popupPvPTuto),
+            Node(BuildPopupBestiaryTuto()).As(menu->popupBestiaryTuto),
+        });
+}
+
+Node Popups(Ref<MainMenu> menu, const Node& pagePopups) {
+    const auto withHard = [](std::string name) { return Node(BuildPopupPurchaseShortcutWithHard(std::move(name))); };
+    return LayerAt("Popups", kPopupOrder)
+        .Holds({
+            pagePopups,
+            // TODO(gear): popupGearInfo.
+            Node(BuildPopupLevelEnemies()).As(menu->popupLevelEnemies),
+            Node(BuildLootboxOddsPopup()).As(menu->popupLootboxOdds),
+            Node(BuildPopupSummonOdds()).As(menu->popupGachaSummonsOdds),
+            Node(BuildPopupSummary()).As(menu->popupSummary),
+            Node(BuildPopupSettings()).As(menu->settings),
+            withHard("PopupSkillWithHard").As(menu->popupPurchaseSkillWithHard),
+            withHard("PopupPerkWithHard").As(menu->popupPurchaseCharacterPerkWithHard),
+            withHard("PopupGearUpgradeWithHard").As(menu->popupPurchaseGearUpgradeWithHard),
+            withHard("PopupWithHard").As(menu->popupPurchaseWithHardGeneric),
+            Node(BuildPopupSpecialOffer()).As(menu->specialOfferPopup),
+            Node(BuildPopupOldPlayersUnlockProgressTrack()).As(menu->popupOldPlayersProgressTrack),
+            Node(BuildPopupOldPlayersFeatureUnlockGeneric()).As(menu->popupOldPlayersFeatureUnlock),
+            Tutorials(menu),
+            Node(BuildPopupResumeGame()).As(menu->popupResume),
+            // TODO(quests): popupSocialModeEventEnd.
+            Node(BuildPopupPremiumSubscription()).As(menu->popupPremiumSubscription),
+            Node(BuildPopupOopsieSaveSorry()).As(menu->popupOopsieSaveSorry),
+            BuildCloudSaveAccountResolutionPopup().As(menu->cloudSaveAccountResolutionPopup),
+            Node(BuildGenericPopup()).As(menu->genericPopup),
+        });
+}
+
+Node Notices(Ref<MainMenu> menu) {
+    return LayerAt("Notices", kFlyInOrder)
+        .Holds({
+            // TODO(quests): panelMissionCompleted and questCompletedCartel.
+            Card("Message", Tone::Red)
+                .Size(kDialogWidth, 190)
+                .At(0, 480)
+                .As(menu->notEnoughCurrencyCont)
+                .Holds({Label("Label", kHeading).Stretch({kMargin, 16, kMargin, 26})}),
+        });
+}
+
+Node Covers(Ref<MainMenu> menu) {
+    return LayerAt("Covers", kLoadingOrder)
+        .Holds({
+            StoreWaitCover().As(menu->WaitForIAPScreen),
+            Dimmer("Overlay", 1).As(menu->overlay),
+            Dimmer("LoadingScreen", 1)
+                .Inactive()
+                .As(menu->loadingScreen)
+                .Holds({
+                    Icon("Bag", "icons/bag", 300).At(0, 120),
+                    Caption("Label", "Hud.Loading", kHeading).At(0, -120),
+                }),
+        });
+}
+
+}  // namespace
+
+Ref<MainMenu> BuildMainMenu() {
+    const Node root = OverlayCanvas("MainMenu", kScreenOrder);
+    const auto menu = root.Add<MainMenu>();
+    const Node pagePopups = Layer("PagePopups");
+    root.Holds({
+        Layer("Frame").Holds({
+            Pager(menu, pagePopups.object),
+            Node(BuildMainMenuTabBar()).As(menu->tabBar),
+            ScreensUnderTopBar(menu),
+            Node(BuildMainMenuPanelTop()).As(menu->panelTop),
+        }),
+        Screens(menu),
+        Popups(menu, pagePopups),
+        Notices(menu),
+        Covers(menu),
+    });
+    menu->pvpLoadingScreen = BuildPvpLoadingScreen();
+    // TODO(cheats): bind menu->settings->onCheatCode.
+    return menu;
+}
+
+}  // namespace zolvane
