@@ -1,5 +1,6 @@
 #include "bag/combat/throwable.h"
 #include "foundation/content/content_builders.h"
+#include "foundation/save/run_save.h"
 #include "foundation/stats/stats_settings.h"
 #include "meta/meta_fixture.h"
 #include "meta/passives/character_passive_data.h"
