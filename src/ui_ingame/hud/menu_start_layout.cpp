@@ -1,4 +1,5 @@
 #include "ui_ingame/hud/menu_start.h"
+#include "ui_ingame/tutorial/tutorial_tweening_text_manager.h"
 #include "ui_ingame/widgets/buttons.h"
 #include "ui_kit/kit.h"
 
@@ -95,15 +96,19 @@ Node ExtendStage() {
 /// Its texts are "Tutorial.<name>.Title" and "Tutorial.<name>.Text".
 Node Lesson(const std::string& name, const Node& stage) {
     constexpr float kTextLeft = 456;
-    return Inset(name + "Lesson")
+    const Node lesson = Inset(name + "Lesson");
+    const auto typist = lesson.Add<TutorialTweeningTextManager>();
+    typist->titleText_key = "Tutorial." + name + ".Title";
+    typist->decriptionText_key = "Tutorial." + name + ".Text";
+    return lesson
         .Size(kDialogContentWidth, 320)
         .Holds({
             stage,
-            Caption("Title", "Tutorial." + name + ".Title", kHeading)
+            Label("Title", kHeading).As(typist->titleTween)
                 .Stretch({kTextLeft, 16, 24, 216})
                 .Align(Anchor::Left)
                 .Tint(kGold),
-            Caption("Text", "Tutorial." + name + ".Text")
+            Label("Text").As(typist->descTween)
                 .Stretch({kTextLeft, 100, 24, 18})
                 .Align(Anchor::TopLeft),
         });

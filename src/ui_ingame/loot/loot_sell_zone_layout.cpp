@@ -1,5 +1,6 @@
 #include "foundation/sorting_layers.h"
 #include "ui_ingame/loot/loot_sell_zone.h"
+#include "ui_ingame/tutorial/tuto_tooltip.h"
 #include "ui_kit/kit.h"
 
 namespace zolvane {
@@ -13,6 +14,8 @@ Ref<LootSellZone> BuildLootSellZone() {
 
     const Node root("SellZone");
     const auto zone = root.Add<LootSellZone>();
+    const Node purse = Icon("Purse", "icons/sell", 124).At(-4, 14);
+    purse.Add<TutoTooltipTrigger>("tuto.sell", "Tuto.Sell")->screenMargin = 0;
     root.Holds({
         Node("SellDock")
             .As(zone->movingDock)
@@ -22,7 +25,7 @@ Ref<LootSellZone> BuildLootSellZone() {
                     .Holds({
                         Card("Back", Tone::Red).Size(kSeen.x + kOverhang, kSeen.y).At(kOverhang / 2, 0),
                         Caption("Title", "Hud.Sell").Width(170).At(-4, 104),
-                        Icon("Purse", "icons/sell", 124).At(-4, 14),
+                        purse,
                         Price("Price", "currency/ingame", kSmall).At(-4, -90).As("Amount", zone->cost),
                     }),
             }),

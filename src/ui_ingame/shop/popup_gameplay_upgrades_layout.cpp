@@ -2,6 +2,7 @@
 #include "ui_ingame/hud/hud_metrics.h"
 #include "ui_ingame/shop/gameplay_upgrades_item.h"
 #include "ui_ingame/shop/popup_gameplay_upgrades.h"
+#include "ui_ingame/tutorial/tuto_tooltip.h"
 #include "ui_kit/kit.h"
 #include "ui_menu/widgets/button_purchase.h"
 
@@ -58,6 +59,7 @@ Ref<PopupGameplayUpgrades> BuildPopupGameplayUpgrades() {
     const auto shop = root.Add<PopupGameplayUpgrades>();
     const Node offers = Row("Offers", 18).At(Anchor::Top, 0, -140);
     for (int i = 0; i < kOffers; ++i) offers.Holds({Offer().As(shop->upgradeItems)});
+    offers.Add<TutoTooltipTrigger>("tuto.upgrades", "Tuto.Upgrades");
 
     root.Band(Anchor::Bottom, kStallHeight)
         .Inactive()
