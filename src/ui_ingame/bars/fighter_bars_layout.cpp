@@ -60,7 +60,7 @@ Ref<EnemyUI> BuildEnemyUI() {
                     .At(0, 38)
                     .Holds({
                         Status(UIEffectType::Shield, "icons/shield", true),
-                        Status(UIEffectType::Barrier, "enemies/barrier", true),
+                        Status(UIEffectType::Barrier, "hud/barrier", true),
                         Status(UIEffectType::Poison, "icons/poison", false),
                         Status(UIEffectType::Slow, "stats/slowness", false),
                         Status(UIEffectType::Freeze, "icons/snowflake", false),
@@ -74,7 +74,7 @@ Ref<CharacterUI> BuildCharacterUI() {
     const Node root("CharacterUI");
     const auto ui = root.Add<CharacterUI>();
 
-    const Node buffs = Node("Buffs").Size(200, 84).At(0, 72).Grid(3, {92, 84}).Align(Anchor::Bottom);
+    const Node buffs = ShrinkToFit(Node("Buffs").Size(340, 84).At(0, 72).Row(12));
     buffs.Holds({Buff(ui->doctorSicklyBoost)});
     ui->itemBuffsIcons.resize(kItemBuffPlaces);
     for (ItemBuffIcon& buff : ui->itemBuffsIcons) buffs.Holds({Buff(buff)});
@@ -86,7 +86,7 @@ Ref<CharacterUI> BuildCharacterUI() {
                 LifeBar(kLeaf, 220, 46).As("Fill", ui->fill).As("Trail", ui->fillWhite),
                 Label("Life", kSmall).Width(170).At(0, 2).As(ui->lifeText),
                 Icon("ExtraLife", "boosters/extra_life", 68).At(-118, 2).As(ui->reviveBoosterIcon),
-                Node("Shield").At(128, 0).Holds({
+                Node("Shield").At(146, 0).Holds({
                     Icon("Icon", "icons/shield", 92).As(ui->shield),
                     Label("Amount", kSmall).Width(130).At(0, 2).As(ui->shieldText),
                 }),
