@@ -51,10 +51,9 @@ Node LootButtons(Hud menu, Ref<ButtonReroll>& reroll, Ref<ButtonCool>& fight) {
         .Band(Anchor::Bottom, kActionHeight, kActionY)
         .Row(kGap)
         .Holds({
-            Node(BuildButtonReroll()).Size(420, kActionHeight).Inactive().As(reroll),
+            Node(BuildButtonReroll()).Size(420, kActionHeight).As(reroll),
             TextButton("Fight", Tone::Gold, {}, "icons/swords")
                 .Size(600, kActionHeight)
-                .Inactive()
                 .OnClick(menu, &MenuIngame::ClickResolutionButton)
                 .As(fight),
         });

@@ -1,8 +1,8 @@
 #include "bag/grid/bag.h"
-#include "bag/run_mode.h"
 #include "bag/grid/bag_zone.h"
 #include "bag/items/item.h"
 #include "bag/loot/loot_zone.h"
+#include "bag/run_mode.h"
 #include "battle/field/level.h"
 #include "battle/field/level_manager.h"
 #include "battle/fighters/hero.h"
@@ -60,13 +60,14 @@ bool IsNothingAffordable() {
 void MenuIngame::InitLootControls() {
     classicButtonsParent->SetActive(!IsPaidStoryRun());
     storyModePaidItemsButtonsParent->SetActive(IsPaidStoryRun());
+    BattleButton()->SetText(Localization::GetTranslation("Gameplay.Go"));
     RefreshButtonsReroll();
 
     const bool isPremium = ZolvaneIAP::get->HasPremium();
-    const std::string offer = Format(
-        "{0} {1}{2}", Localization::GetTranslation(isPremium ? "Generic.Claim" : "Generic.Gain"),
-        RemoteConfigsLoader::PaidIGItems.baseRVCurrencyReward,
-        R::get->economyManager->GetCurrency(CurrencyType::Ingame).SpriteTag());
+    const std::string offer =
+        Format("{0} {1}{2}", Localization::GetTranslation(isPremium ? "Generic.Claim" : "Generic.Gain"),
+               RemoteConfigsLoader::PaidIGItems.baseRVCurrencyReward,
+               R::get->economyManager->GetCurrency(CurrencyType::Ingame).SpriteTag());
     rvForCurrencyButton->SetRV(Weak(this, [this] { OnAdWatchedForCurrency(); }), offer,
                                PlacementTransaction::BattleGainIngame);
 
