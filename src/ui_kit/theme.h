@@ -18,7 +18,7 @@ inline constexpr Color kGem = Color::Hex(0xc65cff);
 /// For what matters less, on a panel.
 inline constexpr Color kMuted = Color::Hex(0xcdbfe6);
 /// Behind a popup.
-inline constexpr Color kNight = Color::Hex(0x170e22);
+inline constexpr Color kNight = Color::Hex(0x1c0d30);
 
 /// The colourings of buttons, cards, bars and ribbons. The first five are the rarities, in order.
 /// Gold is also the main action: one such button to a screen.

@@ -25,8 +25,8 @@ Node Offer(std::string name) {
         Node(Effects::Template("booster_pop")).At(0, kBubbleY).Inactive().As(panel->popFX),
         Icon("Icon", {}, 220).At(0, kBubbleY).As(panel->icon),
         Label("Title", kHeading).Width(500).At(0, -30).Tint(kGold).As(panel->titleText),
-        Label("Description", kSmall).Size(480, 120).At(0, -130).As(panel->descriptionText),
-        Node(button).Size(360, 140).At(0, -275).As(panel->purchaseButton),
+        Label("Description", kSmall).Size(490, 150).At(0, -148).As(panel->descriptionText),
+        Node(button).Size(360, 140).At(0, -304).As(panel->purchaseButton),
     });
 }
 
@@ -42,10 +42,10 @@ Ref<BoostersScreen> BuildBoostersScreen() {
             Ribbon("Ribbon", "Boosters.Title"),
             Caption("Hint", "Boosters.Hint").Width(kDialogWidth).Tint(kMuted),
         }),
-        Offer("Booster1").At(-275, -440).As(screen->panels),
-        Offer("Booster2").At(275, -440).As(screen->panels),
+        Offer("Booster1").At(-275, -430).As(screen->panels),
+        Offer("Booster2").At(275, -430).As(screen->panels),
         // The third offer is the one that may be rare.
-        Offer("Booster3").At(0, 370).As(screen->panels),
+        Offer("Booster3").At(0, 385).As(screen->panels),
         TextButton("Continue", Tone::Blue, "Common.Continue").At(Anchor::Bottom, 0, 130)
             .OnClick(screen, &BoostersScreen::ClickSkipButton).As(screen->continueButton),
     });

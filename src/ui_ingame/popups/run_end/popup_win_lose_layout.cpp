@@ -38,8 +38,8 @@ Node Payout(Ref<PopupWinLose> popup) {
     video->callToActionOnEnabled = video->shineOnEnabled = true;
     video->callToActionRatio = 0.95f;
     popup->delayedCloseButton = true;
-    return Node("Payout").Size(0).At(0, -370).Holds({
-        Panel("Reward").Size(760, 270).Holds({
+    return Node("Payout").Size(0).At(0, -400).Holds({
+        Panel("Reward").Size(kDialogContentWidth, 270).Holds({
             Caption("Caption", "Popups.Reward", kSmall).At(0, 84).Tint(kMuted),
             Label("Amount", kHuge).Width(680).At(0, -18).As(popup->textReward),
         }),
@@ -54,13 +54,16 @@ Node Payout(Ref<PopupWinLose> popup) {
 }  // namespace
 
 Ref<ProgressBarWinLose> BuildProgressBarWinLose() {
-    const Node root = Bar("Progress", Tone::Green, 760, 76);
+    const Node root = Panel("Progress").Size(kDialogContentWidth, 190);
     const auto view = root.Add<ProgressBarWinLose>();
-    root.As(view->bar).As("Fill", view->barFill).Holds({
-        Label("Percent").Stretch().As(view->textPercent),
-        Label("Waves").At(0, -84).As(view->textWaves),
-        Node("Walker").Size(0).CenterAt(Anchor::TopLeft).As(view->characterCont).Holds({
-            Picture("Hero", {}).Size(160, 220).Pivot(0.5f, 0).At(-40, -6).As(view->character),
+    root.Holds({
+        Bar("Bar", Tone::Green, 820, 76).At(0, 36).As("Fill", view->barFill).Holds({Label("Percent").Stretch().As(view->textPercent)}),
+        Label("Waves").At(0, -38).As(view->textWaves),
+        // Shorter than the bar, so that the hero has ground under their feet at both ends, and room to fall.
+        Node("Path").Size(630, 0).CenterAt(Anchor::Top, 15, -4).As(view->bar).Holds({
+            Node("Walker").Size(0).CenterAt(Anchor::Left).As(view->characterCont).Holds({
+                Picture("Hero", {}).Size(160, 220).Pivot(0.5f, 0).As(view->character),
+            }),
         }),
     });
     return view;
@@ -69,13 +72,13 @@ Ref<ProgressBarWinLose> BuildProgressBarWinLose() {
 Ref<PopupWin> BuildPopupWin() {
     const auto popup = Node("PopupWin").Add<PopupWin>();
     PopupFrame(popup, Layer("Content").Holds({
-        Heading("Popups.Win.Title", Tone::Gold, "icons/trophy", kGold),
+        Heading("Popups.Win.Title", Tone::Blue, "icons/trophy", kGold),
         Star(-290, -40, 170, 0.7f),
         Star(290, -40, 170, 0.9f),
-        Caption("Completion", "Popups.Win.Complete", kHeading).Width(kDialogWidth).At(0, 305).Tint(kGold).As(popup->completionText),
-        Node(BuildProgressBarWinLose()).At(0, -10).As(popup->progressBar),
+        Caption("Completion", "Popups.Win.Complete", kHeading).Width(kDialogWidth).At(0, 310).Tint(kGold).As(popup->completionText),
+        Node(BuildProgressBarWinLose()).At(0, -90).As(popup->progressBar),
         Payout(popup),
-        Caption("Reduced", "Popups.Win.Reduced", kSmall).Width(kDialogWidth).At(0, -190).Tint(kMuted).As(popup->reducedRewardsText),
+        Caption("Reduced", "Popups.Win.Reduced", kSmall).Width(kDialogWidth).At(0, -225).Tint(kMuted).As(popup->reducedRewardsText),
         Node(Effects::Template("popup_win_finale")).At(0, kEmblemY).Inactive().As(popup->finaleFX),
     }))
         .Holds({Node(Effects::Template("popup_win_confetti")).Size(0).CenterAt(Anchor::Top, 0, 40)});
@@ -86,8 +89,8 @@ Ref<PopupLose> BuildPopupLose() {
     const auto popup = Node("PopupLose").Add<PopupLose>();
     PopupFrame(popup, Layer("Content").Holds({
         Heading("Popups.Lose.Title", Tone::Red, "icons/skull", kViolet.WithAlpha(0.5f)),
-        Caption("Advice", "Popups.Lose.Advice").Width(kDialogWidth).At(0, 305).Tint(kMuted),
-        Node(BuildProgressBarWinLose()).At(0, -10).As(popup->progressBar),
+        Caption("Advice", "Popups.Lose.Advice").Width(kDialogWidth).At(0, 310).Tint(kMuted),
+        Node(BuildProgressBarWinLose()).At(0, -90).As(popup->progressBar),
         Payout(popup),
     }));
     return popup;
