@@ -54,6 +54,10 @@ Node LootButtons(Hud menu, Ref<ButtonReroll>& reroll, Ref<ButtonCool>& fight) {
             Node(BuildButtonReroll()).Size(420, kActionHeight).As(reroll),
             TextButton("Fight", Tone::Gold, {}, "icons/swords")
                 .Size(600, kActionHeight)
+                .Edit<Text>([](Text& label) {
+                    label.fontSize = kTitle.size;
+                    label.object->SetHeight(kTouchSize);
+                })
                 .OnClick(menu, &MenuIngame::ClickResolutionButton)
                 .As(fight),
         });

@@ -1,5 +1,6 @@
 #include "ui_ingame/pvp/pvp_in_game_menu.h"
 
+#include "ui_ingame/hud/hud_metrics.h"
 #include "ui_ingame/pvp/heart_panel.h"
 #include "ui_ingame/pvp/lock_button.h"
 #include "ui_ingame/pvp/pvp_layout_parts.h"
@@ -17,21 +18,25 @@ using namespace kit;
 
 namespace {
 
-constexpr float kBarWidth = 1045;
+/// The top right corner belongs to the counters and the pause button.
+constexpr float kBarWidth = Screen::kMinWidth - kMargin - hud::kRightCornerWidth;
 
 Node TopBar(Ref<PvpInGameMenu> menu) {
     return Layer("PvpTopBar")
         .Holds({
             Inset("State")
-                .Size(kBarWidth, 150)
-                .At(Anchor::Top, 0, -170)
+                .Size(kBarWidth, 256)
+                .At(Anchor::TopLeft, kMargin, -kMargin)
                 .Holds({
-                    Node(BuildHeartPanel(76)).CenterAt(Anchor::Left, 160).As(menu->heartPanel),
-                    Node("Texts").Size(300, 150).At(-70, 0).Holds({
-                        Label("Round").Width(290).At(0, 26).As(menu->RoundText),
-                        Label("Health", kSmall).Width(290).At(0, -32).Tint(kLeaf).As(menu->HPText),
-                    }),
-                    Node(BuildRoundsBar(70)).CenterAt(Anchor::Right, -230).As(menu->roundsBar),
+                    Node(BuildHeartPanel(76)).CenterAt(Anchor::TopRight, -150, -76).As(menu->heartPanel),
+                    Node("Texts")
+                        .Size(300, 150)
+                        .CenterAt(Anchor::TopLeft, 160, -80)
+                        .Holds({
+                            Label("Round").Width(290).At(0, 26).As(menu->RoundText),
+                            Label("Health", kSmall).Width(290).At(0, -32).Tint(kLeaf).As(menu->HPText),
+                        }),
+                    Node(BuildRoundsBar(70)).CenterAt(Anchor::Bottom, 0, 62).As(menu->roundsBar),
                 }),
         });
 }
