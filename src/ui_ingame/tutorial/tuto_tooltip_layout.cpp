@@ -14,11 +14,19 @@ Ref<TutoTooltip> BuildTutoTooltip() {
     const Node root = Layer("TutoTooltip");
     const auto tooltip = root.Add<TutoTooltip>();
     root.Inactive().Holds({
-        Paper("Bubble").Column(0, {40, 28, 40, 38}).FitWidth().FitHeight().As(tooltip->bubble).Holds({
-            // Its top lies over the bubble's outline, so that the two are one shape.
-            Picture("Arrow", "kit/pointer").Pivot(0.5f, 0.78f).IgnoreLayout().As(tooltip->arrow),
-            Paragraph("Text", {}, kWidestText, kProse).FitWidth(kWidestText).As(tooltip->text),
-        }),
+        Rounded("Bubble", kInk)
+            .Column(0, {40, 30, 40, 34})
+            .FitWidth()
+            .FitHeight()
+            .As(tooltip->bubble)
+            .Holds({
+                Rounded("Paper", kPaper).Stretch(8).IgnoreLayout().Edit<Image>([](Image& paper) {
+                    paper.sliceScale = 0.8f;
+                }),
+                // Its top lies over the bubble's outline, so that the two are one shape.
+                Picture("Arrow", "kit/pointer").Pivot(0.5f, 0.72f).IgnoreLayout().As(tooltip->arrow),
+                Paragraph("Text", {}, kWidestText, kProse).FitWidth(kWidestText).As(tooltip->text),
+            }),
     });
     return tooltip;
 }
