@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "bag/grid/bag.h"
+#include "bag/grid/bag_slot.h"
 #include "bag/grid/bag_zone.h"
+#include "bag/items/item.h"
 #include "bag/loot/paid_items_loot_zone.h"
 #include "battle/run/game_manager.h"
 #include "foundation/boot/r.h"
@@ -94,6 +96,22 @@ void SkipFight(Session& session) {
     session.Wait(kShopSettleSeconds);
 }
 
+/// A stored bag has an origin of its own, and each item lies at the middle of the cells that it spans.
+std::vector<BagSaveItem> StoredItems(const Bag& bag) {
+    constexpr Vec2 kOrigin{3.5f, 2};
+    std::vector<BagSaveItem> items = bag.GetBagState();
+    for (int index = 0; index < Count(items); ++index) {
+        const auto& cells = bag.currentItems.at(index)->currentBagSlots;
+        const auto [left, right] = std::ranges::minmax(cells, {}, &BagSlot::x);
+        const auto [bottom, top] = std::ranges::minmax(cells, {}, &BagSlot::y);
+        BagSaveItem& item = items.at(index);
+        item.x = static_cast<float>(left->x + right->x) / 2 - kOrigin.x;
+        item.y = static_cast<float>(bottom->y + top->y) / 2 - kOrigin.y;
+        item.z = 0;
+    }
+    return items;
+}
+
 OpponentPvpSaveScriptable Record(const Standing& standing, int index) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zolvane-" + NewGuid());
     OpponentPvpSaveScriptable stored{.playerLevel = standing.trackLevel, .strength = standing.strength};
@@ -107,7 +125,7 @@ OpponentPvpSaveScriptable Record(const Standing& standing, int index) {
             if (round > 0) SkipFight(session);
             Shop(session, standing, round);
             stored.bagRounds.push_back({
-                .saveItems = game->bagZone->bag->GetBagState(),
+                .saveItems = StoredItems(*game->bagZone->bag),
                 .heroID = game->characterData->ID,
                 .bagLevel = FloorToInt(R::get->stats->GetStatBonus(StatType::BackpackSlotOrMaxStock)),
                 .ascendLevel = standing.ascendLevel,
@@ -121,11 +139,7 @@ OpponentPvpSaveScriptable Record(const Standing& standing, int index) {
 /// One item to a line, without what is the same for all.
 std::string Describe(const PvpSettings::BagRound& round) {
     std::vector<std::string> items;
-    for (BagSaveItem item : round.saveItems) {
-        // Items lie on half cells; the rest is the noise of dragging.
-        item.x = std::round(item.x * 2) / 2;
-        item.y = std::round(item.y * 2) / 2;
-        item.z = 0;
+    for (const BagSaveItem& item : round.saveItems) {
         const std::string text = ToJson(item, {.omitDefaults = true, .enumsByName = true});
         items.push_back("      " + Replace(text, R"(,"cpuDirections":[])", ""));
     }

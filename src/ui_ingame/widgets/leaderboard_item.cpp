@@ -26,6 +26,12 @@ void LeaderboardItem::Setup(const FakePlayerInfo& player, int rank, const std::v
     SetupRewards(rewards);
 }
 
+void LeaderboardItem::ShowEmblem(Sprite picture, bool isPlayersRank) {
+    emblem->sprite = picture;
+    emblem->object->SetActive(true);
+    background->sprite = kit::Toned("card", isPlayersRank ? kit::Tone::Blue : kit::Tone::Dark);
+}
+
 void LeaderboardItem::SetupRewards(const std::vector<CurrencyWithAmount>& rewards) {
     for (int index = 0; index < Count(currencyRewards); ++index) {
         const Ref<GenericCurrencyCartel> badge = currencyRewards.at(index);

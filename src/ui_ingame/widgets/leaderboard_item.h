@@ -12,6 +12,8 @@ struct FakePlayerInfo;
 class LeaderboardItem : public Component {
 public:
     Ref<Image> background;
+    /// Stands in for the number on a rank's row.
+    Ref<Image> emblem;
     Ref<Text> textRank;
     Ref<Text> textScore;
     Ref<Text> textName;
@@ -24,6 +26,7 @@ public:
     /// A rank of the ladder; one that is `validated` shows a tick in place of its rewards.
     void Setup(const std::vector<CurrencyWithAmount>& rewards, int rankIndex, bool validated);
     void Setup(const FakePlayerInfo& player, int rank, const std::vector<CurrencyWithAmount>& rewards);
+    void ShowEmblem(Sprite picture, bool isPlayersRank);
     void SetupRewards(const std::vector<CurrencyWithAmount>& rewards);
 };
 

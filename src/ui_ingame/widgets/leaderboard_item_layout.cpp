@@ -18,7 +18,7 @@ Ref<LeaderboardItem> BuildLeaderboardItem(float width, std::string_view scoreIco
             .As(row->currencyRewards);
     };
     root.Size(width, 140).As(row->background).Row(8, {16, 0, 24, 8}).Holds({
-        Label("Rank").Width(96).As(row->textRank),
+        Label("Rank").Width(96).As(row->textRank).Holds({Icon("Emblem", {}, 104).Inactive().As(row->emblem)}),
         Label("Name").Flexible().Align(Anchor::Left).As(row->textName),
         reward(),
         reward(),

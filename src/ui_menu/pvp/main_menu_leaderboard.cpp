@@ -29,7 +29,9 @@ void MainMenuLeaderboard::Show(const std::vector<PvpSettings::RankData>& ranks) 
     const int reached = R::get->pvpRankingManager->GetCurrentRankIndex();
     const int rows = ShowFirstRows(Count(ranks));
     for (int rank = 0; rank < rows; ++rank) {
-        listItems.at(rows - 1 - rank)->Setup(ranks.at(rank).rankUpRewards, rank + 1, reached >= rank);
+        const Ref<LeaderboardItem> row = listItems.at(rows - 1 - rank);
+        row->Setup(ranks.at(rank).rankUpRewards, rank + 1, reached >= rank);
+        row->ShowEmblem(ranks.at(rank).icon, reached == rank);
     }
 }
 

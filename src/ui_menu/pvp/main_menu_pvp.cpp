@@ -5,7 +5,6 @@
 #include "foundation/config/remote_configs_loader.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/save/save_manager.h"
-#include "foundation/services/localization.h"
 #include "foundation/stats/character_data.h"
 #include "ui_ingame/pvp/popup_pvp_leaderboard.h"
 #include "ui_ingame/pvp/popup_pvp_rankings.h"
@@ -37,7 +36,7 @@ void MainMenuPVP::Init() {
     pvpActiveCont->SetActive(unlocked);
     pvpNotActiveCont->SetActive(!unlocked);
     if (!unlocked) {
-        pvpNotActiveReasonText->SetText(Format(Localization::GetTranslation("Menu.LockedTab.UnlockAt"), unlockLevel));
+        pvpNotActiveReasonText->SetText(MainMenu::UnlockMessage(unlockLevel));
         return;
     }
     // TODO(wardrobe): wardrobeButtonNotif->Init with MainMenuWardrobeScreen::CheckIfNeedsNotif.
