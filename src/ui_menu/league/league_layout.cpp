@@ -60,17 +60,7 @@ Node Event(Ref<MainMenuSocialMode> screen) {
         Rays(900, kGold.WithAlpha(0.5f)).At(0, 420),
         TimeLeft(screen->timeRemainingText),
         Node(BuildHeroPortrait(460)).At(0, 440).As(screen->firstPortrait),
-        Card("Step", Tone::Gold)
-            .Size(480, 120)
-            .At(0, 165)
-            .Holds({
-                Row("Leader", 12)
-                    .At(0, 6)
-                    .Holds({
-                        Icon("Crown", "icons/crown", 80),
-                        Caption("Label", "SocialMode.Leader").FitWidth(340),
-                    }),
-            }),
+        Ribbon("Leader", "SocialMode.Leader", Tone::Red, 620).At(0, 180),
         Panel("Status")
             .Size(kWidth, 620)
             .At(0, -230)

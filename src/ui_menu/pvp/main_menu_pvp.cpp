@@ -25,8 +25,7 @@ constexpr Color kNameFieldAtRest = Color::Hex(0xffd6bc);
 }  // namespace
 
 void MainMenuPVP::Init() {
-    ShowEquippedHero();
-    playerName->SetText(SaveManager::get->GetPlayerName());
+    ShowPlayer();
     playerNameField->color = kNameFieldAtRest.WithAlpha(playerNameField->color.a);
     leaderboardPopup->Init();
     rankingsPopup->Init();
@@ -45,10 +44,11 @@ void MainMenuPVP::Init() {
 
 void MainMenuPVP::OnScrollToPanel() {
     MainMenuPanel::OnScrollToPanel();
-    ShowEquippedHero();
+    ShowPlayer();
 }
 
-void MainMenuPVP::ShowEquippedHero() {
+void MainMenuPVP::ShowPlayer() {
+    playerName->SetText(SaveManager::get->GetPlayerName());
     heroPortrait->Setup(R::get->GS->GetEquippedHero()->GetCurrentSkin());
 }
 

@@ -36,7 +36,7 @@ public:
     Ref<Image> playerNameField;
 
 private:
-    void ShowEquippedHero();
+    void ShowPlayer();
     void TintNameField(Color color);
 };
 
