@@ -48,9 +48,13 @@ void QuestsManager::Init() {
     currentWeeklyXP = save->GetCurrentWeeklyXP();
 }
 
-/// Progress is not saved as it is counted, which would be many times a second.
-void QuestsManager::OnDestroy() {
-    if (hasUnsavedProgress && SaveManager::get) SaveManager::get->SaveQuests();
+void QuestsManager::OnWake() {
+    Engine::quitting.Add(this, [this] { SaveProgress(); });
+}
+
+/// Progress is not saved as it is counted, which would be many times a second, but when the scene or the game ends.
+void QuestsManager::SaveProgress() {
+    if (std::exchange(hasUnsavedProgress, false) && SaveManager::get) SaveManager::get->SaveQuests();
 }
 
 void QuestsManager::LoadDailyQuests() {

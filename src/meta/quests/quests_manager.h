@@ -63,7 +63,9 @@ public:
     Event<> onQuestComplete;
 
 private:
-    void OnDestroy() override;
+    void OnWake() override;
+    void OnDestroy() override { SaveProgress(); }
+    void SaveProgress();
 
     void LoadDailyQuests();
     void LoadWeeklyQuests(int week);

@@ -24,7 +24,10 @@ std::string GatchaManager::GetHeroID(CurrencyType shard) {
 std::optional<OneCharacterSaveData> GatchaManager::GetCharacterSaveData(CurrencyType currencyType) const {
     const std::string heroID = GetHeroID(currencyType);
     if (heroID.empty()) return std::nullopt;
-    return SaveManager::get->Data()->Characters()->SafeGetCharacterSaveData(heroID);
+    const auto& heroes = SaveManager::get->Data()->Characters()->charactersSaveData;
+    if (heroes && heroes->contains(heroID)) return heroes->at(heroID);
+    Log::Error("No save data for {}", heroID);
+    return std::nullopt;
 }
 
 float GatchaManager::GetCurrentWeight(const GatchaLootConfig& config) const {
