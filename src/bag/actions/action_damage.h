@@ -20,6 +20,9 @@ struct ActionDamageData : ItemActionData {
 /// and dealt at the impact.
 class ActionDamage : public ItemActionOf<ActionType::Damage, ActionDamageData> {
 public:
+    /// The debug tools' one-hit kills.
+    static inline bool bigDamage = false;
+
     bool TryStartAction(Ref<Enemy> target) override { return static_cast<bool>(target); }
     void OnAnimationStart(Ref<Enemy> target) override;
     void OnAnimationEnd(Ref<Enemy> target) override;

@@ -54,6 +54,8 @@ protected:
     Ref<Hero> OwnHero() const;
     bool IsPlayers() const;
     static bool IsAlive(Ref<Enemy> enemy);
+    /// The enemies within reach of a target. `center` follows it, and stands in for it once it is gone.
+    std::vector<Ref<Enemy>> EnemiesAround(Ref<Enemy> target, Vec3& center, float reach) const;
     /// How many times an area is hit.
     static int AreaRepeats();
 

@@ -18,6 +18,9 @@ public:
 
     void StartWingAnim();
     void SetOnDash();
+
+private:
+    Tween bobbing;
 };
 
 /// A small flier that an item has called up. It flies ahead of its hero, dashes at the first enemy that comes near,
@@ -39,6 +42,7 @@ public:
 private:
     void Update() override;
 
+    float Heading() const { return isPlayer ? 1 : -1; }
     float LaneOffset() const;
     Ref<Enemy> FindPrey() const;
     bool HasLeftTheField() const;
@@ -49,7 +53,7 @@ private:
     int damage = 0;
     bool isCrit = false;
     bool isBoosted = false;
-    Ref<Enemy> target;
+    bool inDash = false;
 };
 
 }  // namespace zolvane

@@ -78,7 +78,9 @@ public:
     void DestroyDraggingItems();
     void ResetItemsShake();
 
-    // Neighbours, which are empty outside the grid.
+    // Cells and their neighbours, which are empty outside the grid.
+    Ref<BagSlot> SlotAt(int x, int y) const;
+    Ref<BagSlot> SlotAt(Vec3 worldPoint) const;
     Ref<BagSlot> GetSlotNearSlot(Ref<BagSlot> slot, Vec2Int direction) const;
     Ref<Item> GetItemNearSlot(Ref<BagSlot> slot, Vec2Int direction) const;
     bool CPUCanConnectToThisSlot(Ref<BagSlot> slot, Vec2Int direction, Ref<Item> draggingItem) const;
@@ -95,7 +97,7 @@ public:
     void OnItemFrozen();
     void OnItemUnfrozen();
 
-    // Cells.
+    // Locked cells.
     /// Column by column.
     std::vector<Ref<BagSlot>> AllSlots() const;
     int GetNbOfLockedSlot() const;
@@ -121,7 +123,6 @@ public:
 
 private:
     void GenerateSlots();
-    void SetActiveSlotsSize(int blockWidth, int blockHeight, bool instant);
     void OpenCellsOfLevel(int bagLevel);
     int BagLevel() const;
     void SpawnStartingItem();

@@ -31,7 +31,6 @@ public:
 
     void Init(int column, int row, Ref<Bag> bag);
     void SetActive(bool value);
-    void SetVisible(bool value, bool instant);
 
     bool IsFree() const { return !currentItem; }
     void SetItem(Ref<Item> item) { currentItem = item; }

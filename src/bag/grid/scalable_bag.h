@@ -28,25 +28,27 @@ public:
 
     Ref<Bag> originatingBag;
     Vec2 currentSize;
-    /// Showing where extra cells could go.
-    bool inPreview = false;
     /// The cells that the block has grown by to the right and upwards, less those to the left and downwards.
     Vec2Int bagExpansionOffset;
 
     void Init(Ref<Bag> bag) { originatingBag = bag; }
     void SetSize(int width, int height, bool instant);
+    /// Wraps the cells from one corner to the other, until the next SetSize.
+    void Preview(const Rect& cells);
 
 private:
     void EnsureInitialized();
-    void ApplyScaling(Vec2 size);
-    void TweenApplyScaling(Vec2 size, Ease ease);
+    /// `center` is a point of the grid.
+    void Wrap(Vec2 size, Vec2 center, bool instant);
+    void ApplyScaling(Vec2 size, Vec2 center);
+    void TweenApplyScaling(Vec2 size, Vec2 center);
     Vec2 PushOf(Ref<Object> part, Vec2 growth) const;
-    Vec2 GridOrigin() const;
     float ScaleToFit(Vec2 size) const;
     void MoveStatCards(float height) const;
 
     OrderedMap<Ref<Object>, Vec3> originalPositions;
     OrderedMap<Ref<SpriteRenderer>, Vec2> originalSpriteSizes;
+    Vec2 currentCenter;
     bool initialized = false;
 };
 

@@ -146,7 +146,7 @@ public:
     // Buying and selling.
     virtual int GetPurchasePrice() const;
     int GetSellPrice() const;
-    virtual bool CanBePurchased() const;
+    bool CanBePurchased() const;
     /// Whether it is the player's afterwards.
     virtual bool Purchase();
     void SetPurchased();
@@ -174,6 +174,9 @@ public:
     /// Trembles, as an item that a drop would displace.
     void SetOnShake();
     void StopShake();
+    // Its moves in the loot; a new one replaces the last.
+    void SlideTo(Vec3 localPosition);
+    void TiltTo(float degrees, float seconds);
 
     // In a wave.
     virtual void StartBattle();
@@ -192,8 +195,6 @@ public:
     void DoCurseInBagFX();
 
 protected:
-    void OnDestroy() override;
-
     /// One frame of a drag.
     virtual void OnDrag();
     virtual void StartSlotUnlock();
@@ -204,6 +205,9 @@ protected:
     bool BelongsToPlayer() const;
     void BindToSide(Ref<Hero> source);
     void SetUpVideoLock(bool rvLocked);
+    /// Neither in the bag nor in the loot.
+    bool IsLoose() const;
+    void ShowPrice(bool shown, Color affordableColor);
     void ScaleTo(float scale, bool animated);
     /// The collider that a cell of the shape lies on, if any.
     Ref<Object> ProbeUnder(Ref<ItemSlot> cell) const;
@@ -211,17 +215,19 @@ protected:
     void ResetCoveredSlots();
     /// Ends the press, and says whether its release still means anything.
     bool ReleasePress();
+    void BeginDrop(bool beforeDeleting);
     bool DropNeedsVideo() const;
     bool CoversOfferedSlot() const;
     void ReturnToLoot();
     void PutDown();
+    static void RefreshStock();
 
 private:
     void Update() override;
 
     void SetRarityTier(ItemRarityTier rarity);
     void PlaceLevelBadge();
-    Sequence TakeCellsUnder();
+    void TakeCellsUnder();
     Shared<ItemSkinData> WornSkin() const;
 
     void UpdatePress();
@@ -247,9 +253,10 @@ private:
     bool hoveringTempZone = false;
     bool hoveringSellZone = false;
     bool previouslyHoveringBuyInTempZone = false;
-    Ref<Item> previousMergeableItem;
     bool onShake = false;
     Tween scaleTween;
+    Tween slideTween;
+    Tween tiltTween;
     Tween contTween;
 
     bool okToAction = false;

@@ -23,7 +23,6 @@ public:
     bool CheckIfWeapon() const override { return false; }
     void SetOnDrag(bool fromMerge) override;
     void SendToLootZone(bool afterMerge) override;
-    void OnPlacedInBag() override;
     void OnRemovedFromBag() override;
     void RefreshComputedCooldown() override;
 

@@ -19,7 +19,6 @@ public:
     bool CheckIfWeapon() const override { return false; }
 
     int GetPurchasePrice() const override;
-    bool CanBePurchased() const override;
     bool Purchase() override;
     void RefreshPrice() override;
 

@@ -54,6 +54,9 @@ public:
     bool BlocksRVExtraSlot() const { return IsBeforeFirstExtraSlotWave() || ForcesPaidExtraSlot(); }
 
 protected:
+    /// Time for the coins of a sale to fly.
+    static constexpr float kSaleSeconds = 0.75f;
+
     /// May add an item that is locked behind a video, and says whether it did.
     bool HandleRVLoot();
     void HandleSlotLoots();

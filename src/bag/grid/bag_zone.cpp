@@ -1,0 +1,36 @@
+#include "bag/grid/bag_zone.h"
+
+//INC items_buffs_manager bag run_context battle_manager r game_settings bag_settings
+
+namespace zolvane {
+
+namespace {
+
+constexpr float kOpponentBagHeight = 5.9f;
+constexpr float kOpponentBagScale = 0.3f;
+
+Ref<Bag> NewBag(Ref<Object> parent) { return Clone(R::get->GS->bagsSettings->bags.back(), parent); }
+
+}  // namespace
+
+void BagZone::Init() {
+    bag = NewBag(object);
+    bag->Init(run::Battle()->hero);
+    run::Battle()->itemsBuffsManager->bag = bag;
+    backgroundShop->SetAlpha(0);
+}
+
+void BagZone::ReplaceOpponentBag() {
+    if (opponentBag) opponentBag->object->Destroy();
+    opponentBag = NewBag(object);
+    opponentBag->object->name = "OpponentBag";
+    opponentBag->object->Translate({0, kOpponentBagHeight, 0});
+    opponentBag->Init(run::Battle()->opponent);
+    opponentBag->object->SetLocalScale(kOpponentBagScale);
+}
+
+void BagZone::ShowBackgroundShop() { Tween::Fade(backgroundShop, 1, 0.35f); }
+
+void BagZone::HideBackgroundShop() { Tween::Fade(backgroundShop, 0, 0.25f).Eased(Ease::InQuad); }
+
+}  // namespace zolvane
