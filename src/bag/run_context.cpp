@@ -1,34 +1,70 @@
 #include "bag/run_context.h"
 
-//INC bag_zone paid_items_loot_zone game_manager r reload_scene_settings remote_configs_loader game_assets economy_manager sound_manager zolvane_iap ui_manager
+#include "bag/grid/bag_zone.h"
+#include "bag/loot/paid_items_loot_zone.h"
+#include "battle/run/game_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/boot/reload_scene_settings.h"
+#include "foundation/config/remote_configs_loader.h"
+#include "foundation/content/game_assets.h"
+#include "foundation/economy/economy_manager.h"
+#include "foundation/services/sound_manager.h"
+#include "services/bridges/zolvane_iap.h"
+#include "ui_ingame/ui_manager.h"
 
 namespace zolvane::run {
 
-bool IsPvp() { return ReloadSceneSettings::pvpMode; }
+bool IsPvp() {
+    return ReloadSceneSettings::pvpMode;
+}
 
-bool LootHasPrices() { return IsPvp() || RemoteConfigsLoader::PaidIGItems.usesPaidItems; }
+bool LootHasPrices() {
+    return IsPvp() || RemoteConfigsLoader::PaidIGItems.usesPaidItems;
+}
 
-bool IsPaidStory() { return !IsPvp() && RemoteConfigsLoader::PaidIGItems.usesPaidItems; }
+bool IsPaidStory() {
+    return !IsPvp() && RemoteConfigsLoader::PaidIGItems.usesPaidItems;
+}
 
-bool HasExtendableBags() { return RemoteConfigsLoader::BagExtensionConfig.usesExtendableBags; }
+bool HasExtendableBags() {
+    return RemoteConfigsLoader::BagExtensionConfig.usesExtendableBags;
+}
 
-bool HasPremium() { return ZolvaneIAP::get->HasPremium(); }
+bool HasPremium() {
+    return ZolvaneIAP::get->HasPremium();
+}
 
-int Coins() { return R::get->economyManager->GetValue(CurrencyType::Ingame); }
+int Coins() {
+    return R::get->economyManager->GetValue(CurrencyType::Ingame);
+}
 
-Ref<Bag> PlayerBag() { return R::get->game->bagZone->bag; }
+Ref<Bag> PlayerBag() {
+    return R::get->game->bagZone->bag;
+}
 
-Ref<LootZone> Loot() { return R::get->game->LootZone(); }
+Ref<LootZone> Loot() {
+    return R::get->game->LootZone();
+}
 
-Ref<TemporaryZone> Stock() { return R::get->game->pvpLootZone->tempZone; }
+Ref<TemporaryZone> Stock() {
+    return R::get->game->pvpLootZone->tempZone;
+}
 
-Ref<BattleManager> Battle() { return R::get->game->battleManager; }
+Ref<BattleManager> Battle() {
+    return R::get->game->battleManager;
+}
 
-Ref<MenuIngame> Hud() { return R::get->ui->menuIngame; }
+Ref<MenuIngame> Hud() {
+    return R::get->ui->menuIngame;
+}
 
-Ref<MenuCards> StatCards() { return R::get->ui->menuCards; }
+Ref<MenuCards> StatCards() {
+    return R::get->ui->menuCards;
+}
 
-Shared<ItemsSettings> Catalogue() { return GameAssets::Items(); }
+Shared<ItemsSettings> Catalogue() {
+    return GameAssets::Items();
+}
 
 void PlaySound(const std::string& name) {
     if (!name.empty()) SoundManager::get->Play(name);

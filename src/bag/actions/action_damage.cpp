@@ -1,6 +1,18 @@
 #include "bag/actions/action_damage.h"
 
-//INC throwable item quirk run_context enemies_global_settings hero enemy_flier battle_manager r game_settings items_settings hero_passive_manager quests_manager
+#include "bag/combat/throwable.h"
+#include "bag/items/item.h"
+#include "bag/quirks/quirk.h"
+#include "bag/run_context.h"
+#include "battle/fighters/enemies_global_settings.h"
+#include "battle/fighters/hero.h"
+#include "battle/fighters/kinds/enemy_flier.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/content/game_settings.h"
+#include "foundation/content/items_settings.h"
+#include "meta/passives/hero_passive_manager.h"
+#include "meta/quests/quests_manager.h"
 
 namespace zolvane {
 
@@ -19,7 +31,8 @@ int WithOvertime(int damage) {
 
 float ActionDamage::GetDamage(bool ignoreCPUs, Ref<ItemCPU> cpuToIgnore) const {
     if (bigDamage) return kCheatDamage;
-    return mainStatSkinFlatBonus + static_cast<float>(GetQuirkDamage()) + GetCPUFlatBoost(CPUBoostType::Damage, ignoreCPUs ? cpuToIgnore : Ref<ItemCPU>());
+    return mainStatSkinFlatBonus + static_cast<float>(GetQuirkDamage()) +
+           GetCPUFlatBoost(CPUBoostType::Damage, ignoreCPUs ? cpuToIgnore : Ref<ItemCPU>());
 }
 
 int ActionDamage::GetQuirkDamage() const {
@@ -50,8 +63,10 @@ void ActionDamage::ApplyHit(Ref<Enemy> target, Roll roll) {
     const auto data = ActionData();
     const auto hero = OwnHero();
     const int damage = WithOvertime(roll.damage);
-    const FloatingTextType plain = throwable && throwable->boosted ? FloatingTextType::Boosted : FloatingTextType::Normal;
-    const int dealt = run::Battle()->HitEnemy(target, damage, roll.isCrit ? FloatingTextType::Crit : plain, data->isPiercing, false, false);
+    const FloatingTextType plain =
+        throwable && throwable->boosted ? FloatingTextType::Boosted : FloatingTextType::Normal;
+    const int dealt = run::Battle()->HitEnemy(target, damage, roll.isCrit ? FloatingTextType::Crit : plain,
+                                              data->isPiercing, false, false);
     if (!target) return;
 
     if (target->frozen && !parentItem->IsFreezing()) hero->passiveManager->OnFrozenEnemyHitByNonFreezingItem(target);
@@ -64,7 +79,8 @@ void ActionDamage::ApplyHit(Ref<Enemy> target, Roll roll) {
 
 void ActionDamage::StealLife(Ref<Enemy> target, int dealt) {
     const float share = ActionData()->lifestealPercentage / 100 * static_cast<float>(dealt);
-    OwnHero()->StealLife(std::max(1, CeilToInt(OwnHero()->GetComputedFloat(StatType::Lifesteal, parentItem, share))), target);
+    OwnHero()->StealLife(std::max(1, CeilToInt(OwnHero()->GetComputedFloat(StatType::Lifesteal, parentItem, share))),
+                         target);
 }
 
 Sequence ActionDamage::HitAround(Ref<Enemy> target, int damage) {

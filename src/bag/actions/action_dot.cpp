@@ -1,6 +1,12 @@
 #include "bag/actions/action_dot.h"
 
-//INC throwable item run_context enemy hero battle_manager items_settings
+#include "bag/combat/throwable.h"
+#include "bag/items/item.h"
+#include "bag/run_context.h"
+#include "battle/fighters/enemy.h"
+#include "battle/fighters/hero.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/content/items_settings.h"
 
 namespace zolvane {
 
@@ -30,7 +36,8 @@ void ActionDOT::AddEffect(WeaponDOTEffect effect, Ref<Enemy> enemy, Ref<Throwabl
     if (!IsAlive(enemy)) return;
     const auto hero = OwnHero();
     const float base = GetFullEffectDamage(static_cast<float>(effect.totalDamage), false);
-    const int total = hero->GetComputedInt(StatType::PoisonDamage, parentItem, hero->GetComputedFloat(StatType::Damage, parentItem, base));
+    const int total = hero->GetComputedInt(StatType::PoisonDamage, parentItem,
+                                           hero->GetComputedFloat(StatType::Damage, parentItem, base));
     for (const StatType stat : {StatType::Damage, StatType::PoisonDamage}) {
         if (run::Battle()->ItemsBuffConsumeStackBonus(IsPlayers(), stat) && carrier) carrier->SetBoosted(true);
     }

@@ -1,6 +1,12 @@
 #include "bag/actions/action_summon.h"
 
-//INC summon item run_context level level_manager battle_manager r
+#include "bag/combat/summon.h"
+#include "bag/items/item.h"
+#include "bag/run_context.h"
+#include "battle/field/level.h"
+#include "battle/field/level_manager.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
 
 namespace zolvane {
 

@@ -1,11 +1,22 @@
 #include "bag/actions/item_action.h"
 
-//INC run_context battle_manager item_battle item upgrades_manager enemy hero game_manager r skin_data
+#include "bag/combat/item_battle.h"
+#include "bag/items/item.h"
+#include "bag/run_context.h"
+#include "bag/shop/upgrades_manager.h"
+#include "battle/fighters/enemy.h"
+#include "battle/fighters/hero.h"
+#include "battle/run/game_manager.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/stats/skin_data.h"
 
 namespace zolvane {
 
 void ItemAction::SetupMainStatFlatBonus(bool isMainAction, Shared<ItemSkinData> skin) {
-    mainStatSkinFlatBonus = isMainAction ? skin->GetMainStatFlatBonus() : 1;
+    // A template wears no skin, which is worth as much as its base skin.
+    const float skinBonus = skin ? skin->GetMainStatFlatBonus() : 0;
+    mainStatSkinFlatBonus = isMainAction ? skinBonus : 1;
 }
 
 ItemAction::Roll ItemAction::RollDamage(float baseDamage) const {
@@ -21,11 +32,17 @@ float ItemAction::GetCPUFlatBoost(CPUBoostType boostType, Ref<ItemCPU> cpuToIgno
     return parentItem ? parentItem->itemBattle->GetCPUBoost(boostType, cpuToIgnore) : 0;
 }
 
-Ref<Hero> ItemAction::OwnHero() const { return parentItem->heroSource; }
+Ref<Hero> ItemAction::OwnHero() const {
+    return parentItem->heroSource;
+}
 
-bool ItemAction::IsPlayers() const { return parentItem && OwnHero() && OwnHero()->isPlayer; }
+bool ItemAction::IsPlayers() const {
+    return parentItem && OwnHero() && OwnHero()->isPlayer;
+}
 
-bool ItemAction::IsAlive(Ref<Enemy> enemy) { return enemy && !enemy->dead; }
+bool ItemAction::IsAlive(Ref<Enemy> enemy) {
+    return enemy && !enemy->dead;
+}
 
 std::vector<Ref<Enemy>> ItemAction::EnemiesAround(Ref<Enemy> target, Vec3& center, float reach) const {
     if (target) center = target->object->Position();
@@ -34,6 +51,8 @@ std::vector<Ref<Enemy>> ItemAction::EnemiesAround(Ref<Enemy> target, Vec3& cente
     return enemies;
 }
 
-int ItemAction::AreaRepeats() { return 1 + R::get->game->upgradesManager->GetUpgradeLevel("AOERepeat"); }
+int ItemAction::AreaRepeats() {
+    return 1 + R::get->game->upgradesManager->GetUpgradeLevel("AOERepeat");
+}
 
 }  // namespace zolvane

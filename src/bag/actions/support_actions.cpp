@@ -1,6 +1,15 @@
 #include "bag/actions/support_actions.h"
 
-//INC item_battle items_buffs_manager throwable item run_context enemy hero battle_manager remote_configs_loader items_settings
+#include "bag/combat/item_battle.h"
+#include "bag/combat/items_buffs_manager.h"
+#include "bag/combat/throwable.h"
+#include "bag/items/item.h"
+#include "bag/run_context.h"
+#include "battle/fighters/enemy.h"
+#include "battle/fighters/hero.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/config/remote_configs_loader.h"
+#include "foundation/content/items_settings.h"
 
 namespace zolvane {
 
@@ -15,9 +24,13 @@ Ref<ItemsBuffsManager> ActionBuff::Buffs() const {
     return IsPlayers() ? run::Battle()->itemsBuffsManager : run::Battle()->opponentItemsBuffsManager;
 }
 
-std::string ActionBuff::GetID() const { return parentItem->itemName_key; }
+std::string ActionBuff::GetID() const {
+    return parentItem->itemName_key;
+}
 
-bool ActionBuff::TryStartAction(Ref<Enemy>) { return Buffs()->CanAddStack(this); }
+bool ActionBuff::TryStartAction(Ref<Enemy>) {
+    return Buffs()->CanAddStack(this);
+}
 
 void ActionBuff::OnAnimationEnd(Ref<Enemy>) {
     switch (ActionData()->durationType) {
@@ -32,7 +45,8 @@ float ActionBuff::GetDisplayStatMultiplier() const {
     const float cooldown = parentItem->GetMaxCooldown();
     const float boost = data->statBoostValue / 100;
     if (data->durationType == BuffDurationType::NextItem) return boost / kUsesPerNextItemBuff / cooldown;
-    if (data->durationType == BuffDurationType::Wave) return data->statBoostValue * static_cast<float>(data->maxStacks) / 100 / cooldown;
+    if (data->durationType == BuffDurationType::Wave)
+        return data->statBoostValue * static_cast<float>(data->maxStacks) / 100 / cooldown;
     const bool alwaysOn = data->buffDuration >= cooldown;
     return alwaysOn ? boost : boost / ((cooldown - data->buffDuration) / cooldown);
 }
@@ -40,7 +54,8 @@ float ActionBuff::GetDisplayStatMultiplier() const {
 void ActionCursed::OnAnimationEnd(Ref<Enemy>) {
     const float share = ActionData()->playerLifeDamagePercentage / 100;
     OwnHero()->CurseHit(OwnHero()->GetComputedFloat(StatType::LessCursed, parentItem, share), parentItem);
-    if (run::Battle()->ItemsBuffConsumeStackBonus(IsPlayers(), StatType::LessCursed) && throwable) throwable->SetBoosted(true);
+    if (run::Battle()->ItemsBuffConsumeStackBonus(IsPlayers(), StatType::LessCursed) && throwable)
+        throwable->SetBoosted(true);
 }
 
 void ActionFreeze::OnAnimationEnd(Ref<Enemy> target) {
@@ -51,7 +66,9 @@ void ActionSlow::OnAnimationEnd(Ref<Enemy> target) {
     if (IsAlive(target)) target->Slow();
 }
 
-float ActionSlow::GetMainStatValue() const { return run::Catalogue()->slowMultiplier; }
+float ActionSlow::GetMainStatValue() const {
+    return run::Catalogue()->slowMultiplier;
+}
 
 void ActionGold::OnAnimationEnd(Ref<Enemy> target) {
     // There is one wallet, and it is the player's.
@@ -63,7 +80,9 @@ void ActionGold::OnAnimationEnd(Ref<Enemy> target) {
     }
 }
 
-void ActionGold::GiveGoldOnWaveEnd() { Run(PayWave()); }
+void ActionGold::GiveGoldOnWaveEnd() {
+    Run(PayWave());
+}
 
 Sequence ActionGold::PayWave() {
     co_await Seconds(Random::Range(0.1f, 0.35f));

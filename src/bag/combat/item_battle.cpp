@@ -1,6 +1,15 @@
 #include "bag/combat/item_battle.h"
 
-//INC actions item_battle_cpu item_cpu quirk run_context hero battle_manager r localization hero_passive_manager
+#include "bag/actions/actions.h"
+#include "bag/combat/item_battle_cpu.h"
+#include "bag/items/item_cpu.h"
+#include "bag/quirks/quirk.h"
+#include "bag/run_context.h"
+#include "battle/fighters/hero.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/services/localization.h"
+#include "meta/passives/hero_passive_manager.h"
 
 namespace zolvane {
 
@@ -26,11 +35,13 @@ void ItemBattle::Init(Ref<Item> item) {
     const ActionType main = GetMainActionType();
     for (const auto& action : GetActions()) {
         action->Init(item);
-        action->SetupMainStatFlatBonus(action->type == main, item->currentSkin ? item->currentSkin : item->fallbackBaseSkin);
+        action->SetupMainStatFlatBonus(action->type == main, item->currentSkin);
     }
 }
 
-std::vector<Ref<ItemAction>> ItemBattle::GetActions() const { return object->GetAll<ItemAction>(); }
+std::vector<Ref<ItemAction>> ItemBattle::GetActions() const {
+    return object->GetAll<ItemAction>();
+}
 
 bool ItemBattle::TryActions() {
     target = ChooseTarget();
@@ -65,7 +76,9 @@ bool ItemBattle::HasAction(ActionType type) const {
     return Any(GetActions(), [type](const auto& action) { return action->type == type; });
 }
 
-bool ItemBattle::IsCursed() const { return HasAction(ActionType::Curse); }
+bool ItemBattle::IsCursed() const {
+    return HasAction(ActionType::Curse);
+}
 
 bool ItemBattle::CheckIfWeapon() const {
     return HasAction(ActionType::Damage) || HasAction(ActionType::DOT) || HasAction(ActionType::Summon);
@@ -118,7 +131,8 @@ float ItemBattle::GetCPUBoost(CPUBoostType boostType, Ref<ItemCPU> cpuToIgnore) 
 }
 
 float ItemBattle::BuffMultiplier(StatType stat) const {
-    const auto buff = FindFirst(object->GetAll<ActionBuff>(), [stat](const auto& each) { return each->ActionData()->boostedStat == stat; });
+    const auto buff = FindFirst(object->GetAll<ActionBuff>(),
+                                [stat](const auto& each) { return each->ActionData()->boostedStat == stat; });
     return buff ? buff->GetDisplayStatMultiplier() : 0;
 }
 

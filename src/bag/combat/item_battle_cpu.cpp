@@ -1,6 +1,9 @@
 #include "bag/combat/item_battle_cpu.h"
 
-//INC item_cpu r localization stats_settings
+#include "bag/items/item_cpu.h"
+#include "foundation/boot/r.h"
+#include "foundation/services/localization.h"
+#include "foundation/stats/stats_settings.h"
 
 namespace zolvane {
 

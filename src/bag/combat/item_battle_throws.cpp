@@ -1,4 +1,13 @@
-//INC item_action item_battle throwable item run_context enemy hero battle_manager items_settings effects
+#include "bag/actions/item_action.h"
+#include "bag/combat/item_battle.h"
+#include "bag/combat/throwable.h"
+#include "bag/items/item.h"
+#include "bag/run_context.h"
+#include "battle/fighters/enemy.h"
+#include "battle/fighters/hero.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/content/items_settings.h"
+#include "foundation/effects/effects.h"
 
 namespace zolvane {
 
@@ -14,14 +23,20 @@ constexpr float kShortestFlight = 0.15f;
 /// The distance that a straight throw covers in its item's `duration`.
 constexpr float kStraightDistance = 3;
 
-float RandomArcHeight() { return Random::Range(1.0f, 1.5f); }
+float RandomArcHeight() {
+    return Random::Range(1.0f, 1.5f);
+}
 
 /// The sequence that would destroy a projectile stops with its item; this is for that case.
-void LimitLife(Ref<Throwable> projectile, float flightSeconds) { projectile->object->DestroyAfter(flightSeconds + 0.25f); }
+void LimitLife(Ref<Throwable> projectile, float flightSeconds) {
+    projectile->object->DestroyAfter(flightSeconds + 0.25f);
+}
 
 }  // namespace
 
-Vec3 ItemBattle::AboveHero(float height) const { return parentItem->heroSource->object->Position() + Vec3(0, height, 0); }
+Vec3 ItemBattle::AboveHero(float height) const {
+    return parentItem->heroSource->object->Position() + Vec3(0, height, 0);
+}
 
 void ItemBattle::AnnounceThrow() const {
     run::PlaySound(soundOnThrow);
@@ -74,7 +89,9 @@ float ItemBattle::Fly(Ref<Object> projectile, Vec3 destination, float distance) 
         projectile->SetLocalRotation({0, 0, std::atan2(course.y, course.x) / kDegreesToRadians});
     } else {
         const float spin = Random::Range(rotationBounds.x, rotationBounds.y);
-        Tween::LocalRotate(projectile, {0, 0, -spin}, 1, Turn::Full).Eased(Ease::Linear).Loops(kEndless, LoopType::Incremental);
+        Tween::LocalRotate(projectile, {0, 0, -spin}, 1, Turn::Full)
+            .Eased(Ease::Linear)
+            .Loops(kEndless, LoopType::Incremental);
     }
 
     if (animType != ItemAnimType::Straight) {
@@ -92,7 +109,8 @@ Sequence ItemBattle::ThrowAt(Ref<Enemy> enemy) {
     const Vec3 destination = enemy->refHolder->targetForHit->Position() - Vec3(kLead, 0, 0);
     const auto projectile = Launch(AboveHero(kHandHeight));
     hero->DoAttackAnimation();
-    const float seconds = Fly(projectile->object, destination, BattleManager::Get2DDistance(enemy->object, hero->object));
+    const float seconds =
+        Fly(projectile->object, destination, BattleManager::Get2DDistance(enemy->object, hero->object));
     LimitLife(projectile, seconds);
     if (!misses) StartActions(projectile, enemy);
 
@@ -117,7 +135,8 @@ Sequence ItemBattle::SelfAnimation() {
     const Vec3 destination = AboveHero(kTossHeight);
     const auto projectile = Launch(destination);
     const auto turn = static_cast<float>(Random::Range(30, 45));
-    Tween::Jump(projectile->object, destination, RandomArcHeight(), 1, duration).Eased(run::Catalogue()->throwItemOnSelfEaseCurve);
+    Tween::Jump(projectile->object, destination, RandomArcHeight(), 1, duration)
+        .Eased(run::Catalogue()->throwItemOnSelfEaseCurve);
     Tween::LocalRotate(projectile->object, {0, 0, -turn}, duration).Eased(Ease::Linear);
     LimitLife(projectile, duration);
     if (!misses) StartActions(projectile, {});

@@ -1,6 +1,11 @@
 #include "bag/combat/items_buffs_manager.h"
 
-//INC support_actions bag run_context hero battle_manager character_ui
+#include "bag/actions/support_actions.h"
+#include "bag/grid/bag.h"
+#include "bag/run_context.h"
+#include "battle/fighters/hero.h"
+#include "battle/waves/battle_manager.h"
+#include "ui_ingame/bars/character_ui.h"
 
 namespace zolvane {
 
@@ -17,7 +22,9 @@ bool BuffStack::AddStack(Ref<ActionBuff> action) {
     return true;
 }
 
-float BuffStack::GetStatBonus() const { return std::accumulate(stacks.begin(), stacks.end(), 0.0f); }
+float BuffStack::GetStatBonus() const {
+    return std::accumulate(stacks.begin(), stacks.end(), 0.0f);
+}
 
 void ItemsBuffsManager::Init() {
     StopAllSequences();
@@ -101,9 +108,11 @@ void ItemsBuffsManager::SetUpUIIcons() const {
     std::set<StatType> shown;
     for (const auto& [key, stack] : buffStacks) {
         const int bonus = RoundToInt(GetStackedBuffsBonus(stack.type));
-        if (bonus > 0 && shown.insert(stack.type).second) icons.push_back({stack.type, static_cast<float>(bonus), BuffDurationType::Wave});
+        if (bonus > 0 && shown.insert(stack.type).second)
+            icons.push_back({stack.type, static_cast<float>(bonus), BuffDurationType::Wave});
     }
-    for (const auto& [key, buff] : timedBuffs) icons.push_back({buff.buffedStat, buff.timeLeft, BuffDurationType::Seconds});
+    for (const auto& [key, buff] : timedBuffs)
+        icons.push_back({buff.buffedStat, buff.timeLeft, BuffDurationType::Seconds});
     bag->heroSource->ui->SetupItemsBuffs(icons);
 }
 

@@ -1,6 +1,16 @@
 #include "bag/combat/summon.h"
 
-//INC item run_context level level_manager enemies_global_settings hero enemy_hero game_manager battle_manager r game_settings
+#include "bag/items/item.h"
+#include "bag/run_context.h"
+#include "battle/field/level.h"
+#include "battle/field/level_manager.h"
+#include "battle/fighters/enemies_global_settings.h"
+#include "battle/fighters/hero.h"
+#include "battle/fighters/kinds/enemy_hero.h"
+#include "battle/run/game_manager.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/content/game_settings.h"
 
 namespace zolvane {
 
@@ -19,9 +29,13 @@ void SummonAnim::StartWingAnim() {
     for (const auto& wing : wings) {
         wing->object->SetLocalRotation({0, 0, angle});
         angle = -angle;
-        Tween::LocalRotate(wing->object, {0, 0, angle}, wingFlapTime).Eased(Ease::InOutQuad).Loops(kEndless, LoopType::Yoyo);
+        Tween::LocalRotate(wing->object, {0, 0, angle}, wingFlapTime)
+            .Eased(Ease::InOutQuad)
+            .Loops(kEndless, LoopType::Yoyo);
     }
-    bobbing = Tween::PunchPosition(body, {0, 0.4f, 0}, 2 * wingFlapTime, 1, 0).Eased(Ease::InOutSine).Loops(kEndless);
+    bobbing = Tween::PunchPosition(body, {0, 0.4f * kFighterScale, 0}, 2 * wingFlapTime, 1, 0)
+                  .Eased(Ease::InOutSine)
+                  .Loops(kEndless);
 }
 
 void SummonAnim::SetOnDash() {
@@ -88,7 +102,9 @@ void Summon::DashOn(Ref<Enemy> enemy) {
     const float angle = std::atan2(course.y, course.x * Heading()) / kDegreesToRadians;
     Tween::LocalRotate(anim->body, {0, 0, angle}, kTurnSeconds);
     Tween::ScaleY(anim->body, 0.8f, kTurnSeconds).Eased(Ease::InBack);
-    Tween::Move(object, object->Position() + course, kDashSeconds).Eased(Ease::InBack).OnComplete([this, enemy] { HitEnemy(enemy); });
+    Tween::Move(object, object->Position() + course, kDashSeconds).Eased(Ease::InBack).OnComplete([this, enemy] {
+        HitEnemy(enemy);
+    });
 }
 
 void Summon::HitEnemy(Ref<Enemy> enemy) {

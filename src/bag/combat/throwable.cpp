@@ -1,6 +1,10 @@
 #include "bag/combat/throwable.h"
 
-//INC level level_manager r effects sorting_layers
+#include "battle/field/level.h"
+#include "battle/field/level_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/effects/effects.h"
+#include "foundation/sorting_layers.h"
 
 namespace zolvane {
 
@@ -9,7 +13,9 @@ void Throwable::Init() {
     SetBoosted(false);
 }
 
-void Throwable::SetSprite(Sprite sprite) { spriteRenderer->sprite = sprite; }
+void Throwable::SetSprite(Sprite sprite) {
+    spriteRenderer->sprite = sprite;
+}
 
 void Throwable::SetBoosted(bool value) {
     boosted = value;

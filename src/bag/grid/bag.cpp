@@ -1,6 +1,29 @@
 #include "bag/grid/bag.h"
 
-//INC bag_slot scalable_bag item_cpu temporary_zone quirk run_context hero enemy_hero boosters_manager game_manager r reload_scene_settings game_settings save_manager localization bag_settings character_data stats_settings pvp_manager menu_cards menu_ingame buttons
+#include <glm/common.hpp>
+
+#include "bag/grid/bag_slot.h"
+#include "bag/grid/scalable_bag.h"
+#include "bag/items/item_cpu.h"
+#include "bag/loot/temporary_zone.h"
+#include "bag/quirks/quirk.h"
+#include "bag/run_context.h"
+#include "battle/fighters/hero.h"
+#include "battle/fighters/kinds/enemy_hero.h"
+#include "battle/run/boosters_manager.h"
+#include "battle/run/game_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/boot/reload_scene_settings.h"
+#include "foundation/content/game_settings.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/services/localization.h"
+#include "foundation/stats/bag_settings.h"
+#include "foundation/stats/character_data.h"
+#include "foundation/stats/stats_settings.h"
+#include "meta/pvp/pvp_manager.h"
+#include "ui_ingame/cards/menu_cards.h"
+#include "ui_ingame/hud/menu_ingame.h"
+#include "ui_ingame/widgets/buttons.h"
 
 namespace zolvane {
 
@@ -37,7 +60,9 @@ void Bag::Init(Ref<Hero> source) {
     if (IsPlayers()) SpawnStartingItem();
 }
 
-bool Bag::IsPlayers() const { return heroSource->isPlayer; }
+bool Bag::IsPlayers() const {
+    return heroSource->isPlayer;
+}
 
 void Bag::GenerateSlots() {
     width = maxWidth;
@@ -260,7 +285,8 @@ int Bag::GetNbOfLockedSlot() const {
 }
 
 int Bag::GetNbOfEmptySlot() const {
-    return CountIf(AllSlots(), [](const auto& slot) { return slot->active && slot->object->IsActiveSelf() && slot->IsFree(); });
+    return CountIf(AllSlots(),
+                   [](const auto& slot) { return slot->active && slot->object->IsActiveSelf() && slot->IsFree(); });
 }
 
 }  // namespace zolvane

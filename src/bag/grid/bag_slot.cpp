@@ -1,6 +1,14 @@
 #include "bag/grid/bag_slot.h"
 
-//INC bag item run_context game_manager r haptic_manager skin_data menu_ingame ui_manager
+#include "bag/grid/bag.h"
+#include "bag/items/item.h"
+#include "bag/run_context.h"
+#include "battle/run/game_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/services/haptic_manager.h"
+#include "foundation/stats/skin_data.h"
+#include "ui_ingame/hud/menu_ingame.h"
+#include "ui_ingame/ui_manager.h"
 
 namespace zolvane {
 

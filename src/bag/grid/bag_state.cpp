@@ -1,4 +1,9 @@
-//INC bag bag_slot item_cpu run_context items_settings run_save
+#include "bag/grid/bag.h"
+#include "bag/grid/bag_slot.h"
+#include "bag/items/item_cpu.h"
+#include "bag/run_context.h"
+#include "foundation/content/items_settings.h"
+#include "foundation/save/run_save.h"
 
 namespace zolvane {
 

@@ -1,4 +1,12 @@
-//INC bag bag_slot scalable_bag item loot_zone run_context battle_manager
+#include <glm/common.hpp>
+
+#include "bag/grid/bag.h"
+#include "bag/grid/bag_slot.h"
+#include "bag/grid/scalable_bag.h"
+#include "bag/items/item.h"
+#include "bag/loot/loot_zone.h"
+#include "bag/run_context.h"
+#include "battle/waves/battle_manager.h"
 
 namespace zolvane {
 
@@ -14,17 +22,24 @@ std::vector<Vec2Int> ReachOf(int itemWidth, int itemHeight) {
 }
 
 /// By how much `value` lies below the range (negative) or above it.
-int Overshoot(int value, const std::set<int>& range) { return value - Clamp(value, *range.begin(), *range.rbegin()); }
+int Overshoot(int value, const std::set<int>& range) {
+    return value - Clamp(value, *range.begin(), *range.rbegin());
+}
 
-bool WasLetGo(const Ref<BagSlot>& slot) { return !slot->object->IsActiveSelf(); }
+bool WasLetGo(const Ref<BagSlot>& slot) {
+    return !slot->object->IsActiveSelf();
+}
 
 }  // namespace
 
-bool Bag::CheckIfBagHasLockedSlot() const { return Any(AllSlots(), WasLetGo); }
+bool Bag::CheckIfBagHasLockedSlot() const {
+    return Any(AllSlots(), WasLetGo);
+}
 
 bool Bag::IsHole(Ref<BagSlot> slot) const {
     const auto isActive = [](const Ref<BagSlot>& cell) { return cell->active; };
-    return !slot->active && Any(slots.at(slot->x), isActive) && Any(slots, [&](const auto& column) { return isActive(column.at(slot->y)); });
+    return !slot->active && Any(slots.at(slot->x), isActive) &&
+           Any(slots, [&](const auto& column) { return isActive(column.at(slot->y)); });
 }
 
 int Bag::UnlockRandomSlot(bool lucky) {
@@ -54,7 +69,8 @@ void Bag::SetRandomSlotToUnlock(bool lucky) {
 }
 
 int Bag::OpenRandomSlot() {
-    const auto candidates = Where(initiallyLockedSlots, [this](const auto& slot) { return IsHole(slot) || WasLetGo(slot); });
+    const auto candidates =
+        Where(initiallyLockedSlots, [this](const auto& slot) { return IsHole(slot) || WasLetGo(slot); });
     if (candidates.empty()) return -1;
     const Ref<BagSlot> slot = Random::Pick(candidates);
     const int index = IndexOf(initiallyLockedSlots, slot);

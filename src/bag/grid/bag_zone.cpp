@@ -1,6 +1,12 @@
 #include "bag/grid/bag_zone.h"
 
-//INC items_buffs_manager bag run_context battle_manager r game_settings bag_settings
+#include "bag/combat/items_buffs_manager.h"
+#include "bag/grid/bag.h"
+#include "bag/run_context.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/content/game_settings.h"
+#include "foundation/stats/bag_settings.h"
 
 namespace zolvane {
 
@@ -9,7 +15,9 @@ namespace {
 constexpr float kOpponentBagHeight = 5.9f;
 constexpr float kOpponentBagScale = 0.3f;
 
-Ref<Bag> NewBag(Ref<Object> parent) { return Clone(R::get->GS->bagsSettings->bags.back(), parent); }
+Ref<Bag> NewBag(Ref<Object> parent) {
+    return Clone(R::get->GS->bagsSettings->bags.back(), parent);
+}
 
 }  // namespace
 
@@ -29,8 +37,12 @@ void BagZone::ReplaceOpponentBag() {
     opponentBag->object->SetLocalScale(kOpponentBagScale);
 }
 
-void BagZone::ShowBackgroundShop() { Tween::Fade(backgroundShop, 1, 0.35f); }
+void BagZone::ShowBackgroundShop() {
+    Tween::Fade(backgroundShop, 1, 0.35f);
+}
 
-void BagZone::HideBackgroundShop() { Tween::Fade(backgroundShop, 0, 0.25f).Eased(Ease::InQuad); }
+void BagZone::HideBackgroundShop() {
+    Tween::Fade(backgroundShop, 0, 0.25f).Eased(Ease::InQuad);
+}
 
 }  // namespace zolvane

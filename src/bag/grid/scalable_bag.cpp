@@ -1,6 +1,8 @@
 #include "bag/grid/scalable_bag.h"
 
-//INC bag loot_zone run_context menu_cards
+#include "bag/grid/bag.h"
+#include "bag/run_context.h"
+#include "ui_ingame/cards/menu_cards.h"
 
 namespace zolvane {
 
@@ -20,7 +22,9 @@ void ScalableBag::SetSize(int width, int height, bool instant) {
     Wrap(Vec2(width, height), center, instant);
 }
 
-void ScalableBag::Preview(const Rect& cells) { Wrap(cells.Size() + 1.0f, cells.Center(), false); }
+void ScalableBag::Preview(const Rect& cells) {
+    Wrap(cells.Size() + 1.0f, cells.Center(), false);
+}
 
 void ScalableBag::Wrap(Vec2 size, Vec2 center, bool instant) {
     EnsureInitialized();
@@ -36,7 +40,8 @@ void ScalableBag::Wrap(Vec2 size, Vec2 center, bool instant) {
 void ScalableBag::EnsureInitialized() {
     if (std::exchange(initialized, true)) return;
     currentSize = baseSize;
-    for (const auto* parts : {&partsToPushLeft, &partsToPushRight, &partsToPushDown, &partsToPushLeftByHalf, &partsToPushRightByHalf, &partsToPushDownByHalf}) {
+    for (const auto* parts : {&partsToPushLeft, &partsToPushRight, &partsToPushDown, &partsToPushLeftByHalf,
+                              &partsToPushRightByHalf, &partsToPushDownByHalf}) {
         for (const auto& part : *parts) originalPositions.emplace(part, part->LocalPosition());
     }
     for (const auto* sprites : {&spritesToScale, &spritesToScaleOnlyHorizontally, &spritesToScaleOnlyVertically}) {
@@ -46,9 +51,11 @@ void ScalableBag::EnsureInitialized() {
 
 void ScalableBag::TweenApplyScaling(Vec2 size, Vec2 center) {
     const bool grows = currentSize.x < size.x || currentSize.y < size.y;
-    Tween::Value(this, 0, 1, kResizeSeconds, [this, size, center, fromSize = currentSize, fromCenter = currentCenter](float t) {
-        ApplyScaling(fromSize + (size - fromSize) * t, fromCenter + (center - fromCenter) * t);
-    }).Eased(grows ? Ease::OutBack : Ease::InBack);
+    Tween::Value(this, 0, 1, kResizeSeconds,
+                 [this, size, center, fromSize = currentSize, fromCenter = currentCenter](float t) {
+                     ApplyScaling(fromSize + (size - fromSize) * t, fromCenter + (center - fromCenter) * t);
+                 })
+        .Eased(grows ? Ease::OutBack : Ease::InBack);
 }
 
 void ScalableBag::ApplyScaling(Vec2 size, Vec2 center) {
@@ -61,7 +68,8 @@ void ScalableBag::ApplyScaling(Vec2 size, Vec2 center) {
     stretch(spritesToScale, {1, 1});
     stretch(spritesToScaleOnlyHorizontally, {1, 0});
     stretch(spritesToScaleOnlyVertically, {0, 1});
-    for (const auto& [part, position] : originalPositions) part->SetLocalPosition(position + Vec3(PushOf(part, growth), 0));
+    for (const auto& [part, position] : originalPositions)
+        part->SetLocalPosition(position + Vec3(PushOf(part, growth), 0));
     object->SetLocalY(growth.y / 2);
 
     // Items keep their place on the grid however the block grows, which is what their saved positions rely on.
@@ -91,7 +99,9 @@ float ScalableBag::ScaleToFit(Vec2 size) const {
 
 void ScalableBag::MoveStatCards(float height) const {
     const float rise = (height - baseSize.y) / 2;
-    const float y = run::Loot()->currentLoot.empty() ? rise * 0.66f : rise * 0.7f + 1.25f;
+    // The paid shop pushes the bag up while it is open.
+    const bool raised = run::IsPaidStory() && originatingBag->object->Position().y > 0;
+    const float y = raised ? rise * 0.7f + 1.25f : rise * 0.66f;
     run::StatCards()->TweenToWorldY(y, kResizeSeconds).Eased(Ease::OutBack);
 }
 

@@ -1,6 +1,29 @@
 #include "bag/items/item.h"
 
-//INC item_action item_battle bag bag_slot bag_zone scalable_bag item_cpu loot_zone quirk run_context hero game_manager battle_manager r remote_configs_loader items_settings items_manager run_save fx localization skin_data items_skins_manager pvp_manager menu_cards
+#include "bag/actions/item_action.h"
+#include "bag/combat/item_battle.h"
+#include "bag/grid/bag.h"
+#include "bag/grid/bag_slot.h"
+#include "bag/grid/bag_zone.h"
+#include "bag/grid/scalable_bag.h"
+#include "bag/items/item_cpu.h"
+#include "bag/items/items_manager.h"
+#include "bag/loot/loot_zone.h"
+#include "bag/quirks/quirk.h"
+#include "bag/run_context.h"
+#include "battle/fighters/hero.h"
+#include "battle/run/game_manager.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/config/remote_configs_loader.h"
+#include "foundation/content/items_settings.h"
+#include "foundation/save/run_save.h"
+#include "foundation/services/fx.h"
+#include "foundation/services/localization.h"
+#include "foundation/stats/skin_data.h"
+#include "meta/pvp/pvp_manager.h"
+#include "meta/skins/items_skins_manager.h"
+#include "ui_ingame/cards/menu_cards.h"
 
 namespace zolvane {
 
@@ -46,12 +69,15 @@ void Item::BindToSide(Ref<Hero> source) {
     object->name = ID;
 }
 
-bool Item::BelongsToPlayer() const { return heroSource && heroSource->isPlayer; }
+bool Item::BelongsToPlayer() const {
+    return heroSource && heroSource->isPlayer;
+}
 
 void Item::SetUpSkin() {
     const auto skins = R::get->itemsManager->skinsManager;
     currentSkin = BelongsToPlayer() ? skins->GetPlayerEquippedItemSkin(baseItemID)
-                                    : skins->GetOpponentEquippedItemSkin(this, R::get->game->pvpManager->enemyConfig->pvpSave->strength);
+                                    : skins->GetOpponentEquippedItemSkin(
+                                          this, R::get->game->pvpManager->enemyConfig->pvpSave->strength);
     for (const auto& picture : {shadowSprite, fillBaseSpriteRenderer, spriteRenderer}) {
         picture->sprite = currentSkin->portraits.at(level);
     }
@@ -109,7 +135,9 @@ void Item::RefreshScale(bool animated) {
     }
 }
 
-bool Item::IsLoose() const { return !object->Parent() || object->Parent() == Scenes::Root(); }
+bool Item::IsLoose() const {
+    return !object->Parent() || object->Parent() == Scenes::Root();
+}
 
 void Item::ScaleTo(float scale, bool animated) {
     scaleTween.Kill();
@@ -155,13 +183,21 @@ void Item::Update() {
     }
 }
 
-int Item::GetWidth() const { return CountDistinct(listSlots, 0); }
+int Item::GetWidth() const {
+    return CountDistinct(listSlots, 0);
+}
 
-int Item::GetHeight() const { return CountDistinct(listSlots, 1); }
+int Item::GetHeight() const {
+    return CountDistinct(listSlots, 1);
+}
 
-bool Item::IsFreezing() const { return itemBattle->GetMainActionType() == ActionType::Freeze; }
+bool Item::IsFreezing() const {
+    return itemBattle->GetMainActionType() == ActionType::Freeze;
+}
 
-bool Item::CheckIfWeapon() const { return itemBattle->CheckIfWeapon(); }
+bool Item::CheckIfWeapon() const {
+    return itemBattle->CheckIfWeapon();
+}
 
 float Item::GetMainStatValue() const {
     const ActionType main = itemBattle->GetMainActionType();
@@ -169,7 +205,9 @@ float Item::GetMainStatValue() const {
     return action ? action->GetMainStatValue() : 0;
 }
 
-Ref<Item> Item::TopLevel() { return upgrade ? upgrade->TopLevel() : Ref<Item>(this); }
+Ref<Item> Item::TopLevel() {
+    return upgrade ? upgrade->TopLevel() : Ref<Item>(this);
+}
 
 void Item::AddQuirk(Shared<Quirk> q) {
     quirk = q;
@@ -196,7 +234,8 @@ void Item::LevelUpQuirk() {
     if (!quirk) return;
     if (quirk->GrowsInDamage()) {
         const std::string gain = ToText(quirk->config->floatParameter * 100, "0.##");
-        run::Battle()->ShowFloatingText(object->Position(), "+" + gain + (quirk->config->usePercentForLoca ? "%" : ""), FloatingTextType::Normal);
+        run::Battle()->ShowFloatingText(object->Position(), "+" + gain + (quirk->config->usePercentForLoca ? "%" : ""),
+                                        FloatingTextType::Normal);
     }
     ++quirk->Level;
     contTween.Kill();
@@ -219,7 +258,8 @@ void Item::CheckForCPUFX() {
 }
 
 BagSaveItem Item::GetSaveState() const {
-    return {ID, object->LocalPosition(), itemName_key, {}, quirk ? quirk->type : QuirkType::None, quirk ? quirk->Level : 0};
+    return {
+        ID, object->LocalPosition(), itemName_key, {}, quirk ? quirk->type : QuirkType::None, quirk ? quirk->Level : 0};
 }
 
 void Item::Pulse() {
@@ -231,7 +271,8 @@ void Item::Pulse() {
 void Item::ShowLuckyItemDelay(std::string locaKey) {
     After(0.4f, [this, locaKey] {
         run::PlaySound("lucky_armes");
-        run::Battle()->ShowFloatingText(object->Position() + Vec3(0, 0.6f, 0), Localization::GetTranslation(locaKey), FloatingTextType::Luck);
+        run::Battle()->ShowFloatingText(object->Position() + Vec3(0, 0.6f, 0), Localization::GetTranslation(locaKey),
+                                        FloatingTextType::Luck);
     }).Unscaled();
 }
 

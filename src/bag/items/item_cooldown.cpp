@@ -1,4 +1,13 @@
-//INC item item_battle bag run_context hero r remote_configs_loader items_settings fx skin_data
+#include "bag/combat/item_battle.h"
+#include "bag/grid/bag.h"
+#include "bag/items/item.h"
+#include "bag/run_context.h"
+#include "battle/fighters/hero.h"
+#include "foundation/boot/r.h"
+#include "foundation/config/remote_configs_loader.h"
+#include "foundation/content/items_settings.h"
+#include "foundation/services/fx.h"
+#include "foundation/stats/skin_data.h"
 
 namespace zolvane {
 
@@ -27,7 +36,8 @@ void Item::EndBattle() {
 }
 
 void Item::HandleCooldown() {
-    const bool paysAtWaveEnd = RemoteConfigsLoader::PaidIGItems.usesPaidItems && itemBattle->GetMainActionType() == ActionType::Gold;
+    const bool paysAtWaveEnd =
+        RemoteConfigsLoader::PaidIGItems.usesPaidItems && itemBattle->GetMainActionType() == ActionType::Gold;
     if (paysAtWaveEnd) return;
 
     if (cooldown >= computedCooldown) {
@@ -70,7 +80,9 @@ void Item::RefreshComputedCooldown() {
     computedCooldown = heroSource->GetComputedFloat(StatType::AtkSpeed, this, GetMaxCooldown());
 }
 
-Shared<ItemSkinData> Item::WornSkin() const { return currentSkin ? currentSkin : fallbackBaseSkin; }
+Shared<ItemSkinData> Item::WornSkin() const {
+    return currentSkin ? currentSkin : fallbackBaseSkin;
+}
 
 float Item::GetMaxCooldown(bool ignoreCPUs, Ref<ItemCPU> cpuToIgnore, Shared<ItemSkinData> skin) const {
     const float fromSkin = (skin ? skin : WornSkin())->GetCooldownFlatBonus();
@@ -100,7 +112,8 @@ void Item::Unfreeze(bool fromTap) {
 void Item::UpdateFrozen() {
     const auto settings = run::Catalogue();
     frozenTimer += Time::Delta();
-    if (frozenTimer >= (BelongsToPlayer() ? settings->maxItemFrozenDuration : settings->OpponentFrozenDuration)) Unfreeze(true);
+    if (frozenTimer >= (BelongsToPlayer() ? settings->maxItemFrozenDuration : settings->OpponentFrozenDuration))
+        Unfreeze(true);
 }
 
 void Item::DoTapOnFrozenItem() {

@@ -1,6 +1,8 @@
 #include "bag/items/item_cpu.h"
 
-//INC item_battle_cpu bag bag_slot
+#include "bag/combat/item_battle_cpu.h"
+#include "bag/grid/bag.h"
+#include "bag/grid/bag_slot.h"
 
 namespace zolvane {
 
@@ -29,11 +31,17 @@ void ItemCPU::OnDrag() {
     CheckForConnectedItems();
 }
 
-void ItemCPU::OnDestroy() { DisconnectAllConnectedItems(); }
+void ItemCPU::OnDestroy() {
+    DisconnectAllConnectedItems();
+}
 
-void ItemCPU::RefreshComputedCooldown() { maxCooldown = std::numeric_limits<float>::infinity(); }
+void ItemCPU::RefreshComputedCooldown() {
+    maxCooldown = std::numeric_limits<float>::infinity();
+}
 
-Vec2Int ItemCPU::GetRandomPinDirection() { return Random::Pick(kPinDirections); }
+Vec2Int ItemCPU::GetRandomPinDirection() {
+    return Random::Pick(kPinDirections);
+}
 
 void ItemCPU::SetupActivePinDirs(std::vector<Vec2Int> stayInPlacePins, const std::vector<Vec2Int>& movedPins) {
     Append(stayInPlacePins, movedPins);

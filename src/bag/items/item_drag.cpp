@@ -1,4 +1,21 @@
-//INC item item_battle bag bag_slot loot_zone temporary_zone quirk run_context game_manager r haptic_manager sorting_layers menu_cards menu_ingame loot_sell_zone popup_summary menu_item_tooltip ui_manager
+#include "bag/combat/item_battle.h"
+#include "bag/grid/bag.h"
+#include "bag/grid/bag_slot.h"
+#include "bag/items/item.h"
+#include "bag/loot/loot_zone.h"
+#include "bag/loot/temporary_zone.h"
+#include "bag/quirks/quirk.h"
+#include "bag/run_context.h"
+#include "battle/run/game_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/services/haptic_manager.h"
+#include "foundation/sorting_layers.h"
+#include "ui_ingame/cards/menu_cards.h"
+#include "ui_ingame/hud/menu_ingame.h"
+#include "ui_ingame/loot/loot_sell_zone.h"
+#include "ui_ingame/popups/popup_summary.h"
+#include "ui_ingame/tooltip/menu_item_tooltip.h"
+#include "ui_ingame/ui_manager.h"
 
 namespace zolvane {
 
@@ -9,7 +26,9 @@ constexpr float kHoldSeconds = 0.2f;
 constexpr float kDragPixels = 30;
 constexpr float kRefusalSeconds = 0.2f;
 
-std::string ShakeId(Ref<Object> object) { return TweenId("TweenShakeItem", object); }
+std::string ShakeId(Ref<Object> object) {
+    return TweenId("TweenShakeItem", object);
+}
 
 }  // namespace
 
@@ -100,7 +119,9 @@ void Item::TiltTo(float degrees, float seconds) {
     tiltTween = Tween::LocalRotate(object, {0, 0, degrees}, seconds);
 }
 
-void Item::FollowPointer() { object->SetPosition(R::get->mainCamera->ScreenToWorld(Input::PointerPosition())); }
+void Item::FollowPointer() {
+    object->SetPosition(R::get->mainCamera->ScreenToWorld(Input::PointerPosition()));
+}
 
 Ref<Object> Item::ProbeUnder(Ref<ItemSlot> cell) const {
     // By the bag's pitch rather than the item's own: just picked up, it is still small and askew, and two of its cells
@@ -127,7 +148,8 @@ void Item::OnDrag() {
     }
     PreviewPlacement(displaced);
     bagSource->OnDraggingItem(this);
-    if (std::exchange(previouslyHoveringBuyInTempZone, hoveringTempZone) && !hoveringTempZone) run::Stock()->GetUnhovered();
+    if (std::exchange(previouslyHoveringBuyInTempZone, hoveringTempZone) && !hoveringTempZone)
+        run::Stock()->GetUnhovered();
     UpdateMergePartner();
 }
 
@@ -311,7 +333,9 @@ void Item::RefreshStock() {
     run::Loot()->RefreshPositions(false);
 }
 
-void Item::OnRemovedFromBag() { curseInBagFX->SetActive(false); }
+void Item::OnRemovedFromBag() {
+    curseInBagFX->SetActive(false);
+}
 
 void Item::EmptyBagSlots() {
     for (const auto& slot : currentBagSlots) {
@@ -323,7 +347,10 @@ void Item::SetOnShake() {
     if (std::exchange(onShake, true)) return;
     // The pictures tremble and the item stays put, so that distances to it and its saved position hold.
     cont->SetLocalRotation({0, 0, -2});
-    Tween::LocalRotate(cont, {0, 0, 2}, 0.11f + Random::Range(0.0f, 0.05f)).Eased(Ease::Linear).Loops(kEndless, LoopType::Yoyo).Id(ShakeId(object));
+    Tween::LocalRotate(cont, {0, 0, 2}, 0.11f + Random::Range(0.0f, 0.05f))
+        .Eased(Ease::Linear)
+        .Loops(kEndless, LoopType::Yoyo)
+        .Id(ShakeId(object));
     Tween::ShakePosition(cont, {0.025f, 0.025f, 0}, 3, 10, 90, false).Loops(kEndless).Id(ShakeId(object));
 }
 

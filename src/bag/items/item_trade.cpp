@@ -1,12 +1,33 @@
-//INC item bag loot_zone quirk run_context boosters_manager game_manager battle_manager r remote_configs_loader economy_manager fx stats_settings pvp_manager menu_bank menu_cards menu_ingame ui_manager
+#include "bag/grid/bag.h"
+#include "bag/items/item.h"
+#include "bag/loot/loot_zone.h"
+#include "bag/quirks/quirk.h"
+#include "bag/run_context.h"
+#include "battle/run/boosters_manager.h"
+#include "battle/run/game_manager.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/config/remote_configs_loader.h"
+#include "foundation/economy/economy_manager.h"
+#include "foundation/services/fx.h"
+#include "foundation/stats/stats_settings.h"
+#include "meta/pvp/pvp_manager.h"
+#include "ui_ingame/bank/menu_bank.h"
+#include "ui_ingame/cards/menu_cards.h"
+#include "ui_ingame/hud/menu_ingame.h"
+#include "ui_ingame/ui_manager.h"
 
 namespace zolvane {
 
 namespace {
 
-float AtOrLast(const std::vector<float>& table, int index) { return table.at(std::min(index, Count(table) - 1)); }
+float AtOrLast(const std::vector<float>& table, int index) {
+    return table.at(std::min(index, Count(table) - 1));
+}
 
-Shared<PvpSettings> Pvp() { return R::get->game->pvpManager->settings; }
+Shared<PvpSettings> Pvp() {
+    return R::get->game->pvpManager->settings;
+}
 
 }  // namespace
 
@@ -24,14 +45,17 @@ int Item::GetSellPrice() const {
         const auto cellsPrice = static_cast<float>(Count(listSlots) * Pvp()->sellCellPrice);
         price = RoundToInt(AtOrLast(Pvp()->sellMergeMultiplierPerLevel, level) * cellsPrice);
     } else {
-        const int share = RoundToInt(RemoteConfigsLoader::PaidIGItems.sellPercentage * static_cast<float>(storyModePrice));
+        const int share =
+            RoundToInt(RemoteConfigsLoader::PaidIGItems.sellPercentage * static_cast<float>(storyModePrice));
         price = R::get->stats->GetComputedInt(StatType::GoldGain, true, {}, static_cast<float>(share));
         if (R::get->boostersManager->HasActiveBooster(BoosterType::Banker)) price *= 2;
     }
     return quirk ? quirk->GetSellingPriceModified(price) : price;
 }
 
-bool Item::CanBePurchased() const { return run::Coins() >= GetPurchasePrice(); }
+bool Item::CanBePurchased() const {
+    return run::Coins() >= GetPurchasePrice();
+}
 
 bool Item::Purchase() {
     if (purchased) return true;
@@ -52,7 +76,8 @@ void Item::SetPurchased() {
 void Item::RefreshPrice() {
     if (lockedBehindRV) return;
     const bool discounted = !run::IsPvp() && run::PlayerBag()->buyingPriceMultiply != 1;
-    ShowPrice(run::LootHasPrices() && !purchased, discounted ? R::get->quirkSettings->itemPriceReducedColors.at(0) : kWhite);
+    ShowPrice(run::LootHasPrices() && !purchased,
+              discounted ? R::get->quirkSettings->itemPriceReducedColors.at(0) : kWhite);
 }
 
 void Item::ShowPrice(bool shown, Color affordableColor) {
@@ -62,7 +87,8 @@ void Item::ShowPrice(bool shown, Color affordableColor) {
 }
 
 void Item::Sell() {
-    R::get->ui->menuBank->ShowCurrencyFX(CurrencyType::Ingame, object->Position(), GetSellPrice(), false, PlacementTransaction::NotSpecified, false);
+    R::get->ui->menuBank->ShowCurrencyFX(CurrencyType::Ingame, object->Position(), GetSellPrice(), false,
+                                         PlacementTransaction::NotSpecified, false);
     object->Destroy();
     run::PlayerBag()->OnSellDone();
     if (run::LootHasPrices()) run::Loot()->RefreshPrice();

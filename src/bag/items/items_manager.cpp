@@ -1,6 +1,17 @@
 #include "bag/items/items_manager.h"
 
-//INC action_dot item r game_assets game_settings items_settings economy_manager loots_economy_data save_manager character_data progress_track_manager items_skins_manager
+#include "bag/actions/action_dot.h"
+#include "bag/items/item.h"
+#include "foundation/boot/r.h"
+#include "foundation/content/game_assets.h"
+#include "foundation/content/game_settings.h"
+#include "foundation/content/items_settings.h"
+#include "foundation/economy/economy_manager.h"
+#include "foundation/economy/loots_economy_data.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/stats/character_data.h"
+#include "meta/progress_track/progress_track_manager.h"
+#include "meta/skins/items_skins_manager.h"
 
 namespace zolvane {
 
@@ -33,7 +44,8 @@ void ItemsManager::InitLocks() {
 
     const auto equipped = R::get->GS->GetEquippedHero();
     for (const auto& item : itemSettings->itemPrefabs) {
-        const auto owner = FindFirst(R::get->GS->heroesData, [&](const auto& hero) { return hero->startingItem == item; });
+        const auto owner =
+            FindFirst(R::get->GS->heroesData, [&](const auto& hero) { return hero->startingItem == item; });
         itemLocks[item->ID] = owner && owner->isPremium && owner != equipped;
     }
 
@@ -46,7 +58,9 @@ void ItemsManager::InitLocks() {
     }
 }
 
-bool ItemsManager::IsItemLocked(Ref<Item> item) const { return IsItemLocked(item->ID); }
+bool ItemsManager::IsItemLocked(Ref<Item> item) const {
+    return IsItemLocked(item->ID);
+}
 
 bool ItemsManager::IsItemLocked(const std::string& ID) const {
     const auto lock = itemLocks.find(ID);
@@ -65,7 +79,9 @@ bool ItemsManager::IsPoisonItem(Ref<Item> item) {
     return action && action->HasPoison();
 }
 
-bool ItemsManager::IsAnyPoisonItemUnlocked() const { return Any(UnlockedOfTiers(0, kAnyTier), IsPoisonItem); }
+bool ItemsManager::IsAnyPoisonItemUnlocked() const {
+    return Any(UnlockedOfTiers(0, kAnyTier), IsPoisonItem);
+}
 
 void ItemsManager::UnlockNextItem() {
     SaveManager::get->SetHasCollectedCurrentItemUnlockReward(true);
@@ -88,20 +104,24 @@ std::vector<Ref<Item>> ItemsManager::UnlockedOfTiers(int lowest, int highest) co
     });
 }
 
-Ref<Item> ItemsManager::GetRandomItem(bool& isLuckyUpgrade, int maxTier, bool fromLuckyChest, bool disableUpgrade) const {
+Ref<Item> ItemsManager::GetRandomItem(bool& isLuckyUpgrade, int maxTier, bool fromLuckyChest,
+                                      bool disableUpgrade) const {
     const Ref<Item> item = Random::Pick(UnlockedOfTiers(0, fromLuckyChest ? maxTier + 1 : maxTier));
     isLuckyUpgrade = !disableUpgrade && itemSettings->IsItemRarity2(maxTier, fromLuckyChest) && item->upgrade;
     return isLuckyUpgrade ? item->upgrade : item;
 }
 
-Ref<Item> ItemsManager::GetRandomItemOfTier(int tier) const { return Random::Pick(UnlockedOfTiers(tier, tier)); }
+Ref<Item> ItemsManager::GetRandomItemOfTier(int tier) const {
+    return Random::Pick(UnlockedOfTiers(tier, tier));
+}
 
 Ref<Item> ItemsManager::GetRVLockedItem(const std::vector<Ref<Item>>& currentBag) const {
     if (Random::Value() > 0.5f) return Random::Pick(UnlockedOfTiers(2, kAnyTier));
     if (currentBag.empty()) return Random::Pick(itemSettings->itemPrefabs);
 
     const int topTier = std::ranges::max(currentBag, {}, [](const auto& item) { return item->tier; })->tier;
-    const Ref<Item> twin = Random::Pick(Where(currentBag, [topTier](const auto& item) { return item->tier == topTier; }));
+    const Ref<Item> twin =
+        Random::Pick(Where(currentBag, [topTier](const auto& item) { return item->tier == topTier; }));
     return itemSettings->GetItemLevel(twin->itemName_key, twin->ID);
 }
 

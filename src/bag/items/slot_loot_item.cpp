@@ -1,6 +1,16 @@
 #include "bag/items/slot_loot_item.h"
 
-//INC bag bag_slot scalable_bag loot_zone run_context game_manager r remote_configs_loader skin_data pelmora menu_ingame
+#include "bag/grid/bag.h"
+#include "bag/grid/bag_slot.h"
+#include "bag/grid/scalable_bag.h"
+#include "bag/loot/loot_zone.h"
+#include "bag/run_context.h"
+#include "battle/run/game_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/config/remote_configs_loader.h"
+#include "foundation/stats/skin_data.h"
+#include "services/sdk/pelmora.h"
+#include "ui_ingame/hud/menu_ingame.h"
 
 namespace zolvane {
 
@@ -42,7 +52,9 @@ bool SlotLootItem::Purchase() {
     return Item::Purchase();
 }
 
-void SlotLootItem::RefreshPrice() { ShowPrice(!purchased && !lockedBehindRV, kWhite); }
+void SlotLootItem::RefreshPrice() {
+    ShowPrice(!purchased && !lockedBehindRV, kWhite);
+}
 
 void SlotLootItem::OnReleased() {
     if (ReleasePress() && onDrag) EndDrag(false, false);
@@ -63,7 +75,8 @@ void SlotLootItem::OnDrag() {
         if (slot && slot->bagSource == bagSource && slot->visible) currentBagSlots.push_back(slot);
     }
 
-    okToPlace = currentBagSlots.size() == listSlots.size() && !Any(currentBagSlots, [](const auto& slot) { return slot->active; });
+    okToPlace = currentBagSlots.size() == listSlots.size() &&
+                !Any(currentBagSlots, [](const auto& slot) { return slot->active; });
     for (const auto& slot : currentBagSlots) {
         if (okToPlace) {
             slot->HighlightGreen();

@@ -1,6 +1,24 @@
 #include "bag/loot/loot_zone.h"
 
-//INC bag items_manager slot_loot_item run_context chests boosters_manager game_manager battle_manager r remote_configs_loader game_settings save_manager localization sorting_layers bag_settings stats_settings menu_bank loot_sell_zone ui_manager
+#include "bag/grid/bag.h"
+#include "bag/items/items_manager.h"
+#include "bag/items/slot_loot_item.h"
+#include "bag/run_context.h"
+#include "battle/field/chests.h"
+#include "battle/run/boosters_manager.h"
+#include "battle/run/game_manager.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/config/remote_configs_loader.h"
+#include "foundation/content/game_settings.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/services/localization.h"
+#include "foundation/sorting_layers.h"
+#include "foundation/stats/bag_settings.h"
+#include "foundation/stats/stats_settings.h"
+#include "ui_ingame/bank/menu_bank.h"
+#include "ui_ingame/loot/loot_sell_zone.h"
+#include "ui_ingame/ui_manager.h"
 
 namespace zolvane {
 
@@ -12,7 +30,9 @@ constexpr int kFullShop = 4;
 constexpr float kLineShare = 0.7f;
 constexpr int kMaxWeaponDraws = 1000;
 
-bool IsStory() { return !run::IsPvp() && !R::get->game->inSocialMode; }
+bool IsStory() {
+    return !run::IsPvp() && !R::get->game->inSocialMode;
+}
 
 }  // namespace
 
@@ -39,7 +59,8 @@ void LootZone::SpawnLoot(bool lucky, bool firstLoot) {
 Ref<Item> LootZone::DrawItem(bool& isLuckyUpgrade, bool lucky, bool disableUpgrade, bool mustBeWeapon) const {
     Ref<Item> prefab;
     for (int draw = 0; draw < kMaxWeaponDraws; ++draw) {
-        prefab = R::get->itemsManager->GetRandomItem(isLuckyUpgrade, R::get->game->GetCurrentTier(), lucky, disableUpgrade);
+        prefab =
+            R::get->itemsManager->GetRandomItem(isLuckyUpgrade, R::get->game->GetCurrentTier(), lucky, disableUpgrade);
         if (!mustBeWeapon || prefab->CheckIfWeapon()) break;
     }
     return prefab;
@@ -69,12 +90,15 @@ bool LootZone::HandleRVLoot() {
 
 void LootZone::HandleSlotLoots() {
     if (!run::HasExtendableBags()) {
-        if (Random::Value() < RemoteConfigsLoader::UnlockSlotWithRVConfig.appearanceChance) run::PlayerBag()->SetRandomSlotToUnlock(false);
+        if (Random::Value() < RemoteConfigsLoader::UnlockSlotWithRVConfig.appearanceChance)
+            run::PlayerBag()->SetRandomSlotToUnlock(false);
         return;
     }
-    const bool videoSlotOnOffer = Any(currentLoot, [](const Ref<Item>& item) { return item.As<SlotLootItem>() && item->lockedBehindRV; });
+    const bool videoSlotOnOffer =
+        Any(currentLoot, [](const Ref<Item>& item) { return item.As<SlotLootItem>() && item->lockedBehindRV; });
     if (run::PlayerBag()->initiallyLockedSlots.empty() || IsBeforeFirstExtraSlotWave() || videoSlotOnOffer) return;
-    if (const Ref<Item> prefab = DrawSlotItem()) SpawnItem(prefab, false, RandomHeight(), 0)->ShowLuckyItemDelay("Popup.ExtraSlot");
+    if (const Ref<Item> prefab = DrawSlotItem())
+        SpawnItem(prefab, false, RandomHeight(), 0)->ShowLuckyItemDelay("Popup.ExtraSlot");
 }
 
 Ref<Item> LootZone::DrawSlotItem() const {
@@ -83,25 +107,34 @@ Ref<Item> LootZone::DrawSlotItem() const {
     if (ForcesPaidExtraSlot()) return bags->lootSlotPrefab;
     if (config.chancesOfDropPerTier.empty()) return {};
 
-    const float base = config.chancesOfDropPerTier.at(std::min(R::get->game->GetCurrentTier(), Count(config.chancesOfDropPerTier)) - 1);
+    const float base = config.chancesOfDropPerTier.at(
+        std::min(R::get->game->GetCurrentTier(), Count(config.chancesOfDropPerTier)) - 1);
     if (Random::Value() > R::get->stats->GetComputedFloat(StatType::SlotDropChance, true, {}, base)) return {};
     if (Random::Value() > config.chancesForDoubleSlot) return bags->lootSlotPrefab;
     return Random::Value() > 0.5f ? bags->lootSlot2x1Prefab : bags->lootSlot1x2Prefab;
 }
 
-void LootZone::SpawnRVSlotInBubble() { SpawnItem(R::get->GS->bagsSettings->lootSlotPrefab, true, RandomHeight(), 0); }
+void LootZone::SpawnRVSlotInBubble() {
+    SpawnItem(R::get->GS->bagsSettings->lootSlotPrefab, true, RandomHeight(), 0);
+}
 
-int LootZone::DisplayedWave() { return R::get->game->currentWave + 1; }
+int LootZone::DisplayedWave() {
+    return R::get->game->currentWave + 1;
+}
 
-bool LootZone::IsStoryChapter1() { return IsStory() && R::get->currentLevelGlobal == 0; }
+bool LootZone::IsStoryChapter1() {
+    return IsStory() && R::get->currentLevelGlobal == 0;
+}
 
 bool LootZone::IsFirstEverLoot() const {
-    return IsStory() && R::get->maxLevelGlobal == 0 && R::get->game->currentWave == 0 && SaveManager::get->GetLevelAttempt(0) == 1 && !R::get->GS->firstEverLootItems.empty();
+    return IsStory() && R::get->maxLevelGlobal == 0 && R::get->game->currentWave == 0 &&
+           SaveManager::get->GetLevelAttempt(0) == 1 && !R::get->GS->firstEverLootItems.empty();
 }
 
 bool LootZone::ForcesPaidExtraSlot() const {
     const auto& config = RemoteConfigsLoader::BagExtensionConfig;
-    return config.usesExtendableBags && config.forceFirstSlotOnChapter1 && IsStoryChapter1() && DisplayedWave() == config.firstSlotDropWave;
+    return config.usesExtendableBags && config.forceFirstSlotOnChapter1 && IsStoryChapter1() &&
+           DisplayedWave() == config.firstSlotDropWave;
 }
 
 bool LootZone::IsBeforeFirstExtraSlotWave() const {
@@ -111,16 +144,21 @@ bool LootZone::IsBeforeFirstExtraSlotWave() const {
 
 void LootZone::SortLoot() {
     std::erase(currentLoot, Ref<Item>());
-    std::stable_sort(currentLoot.begin(), currentLoot.end(), [](const Ref<Item>& a, const Ref<Item>& b) { return a->object->Position().x < b->object->Position().x; });
+    std::stable_sort(currentLoot.begin(), currentLoot.end(), [](const Ref<Item>& a, const Ref<Item>& b) {
+        return a->object->Position().x < b->object->Position().x;
+    });
 }
 
-float LootZone::BackgroundWidth() const { return background->LocalBounds().Width(); }
+float LootZone::BackgroundWidth() const {
+    return background->LocalBounds().Width();
+}
 
 void LootZone::RefreshPositions(bool) {
     SortLoot();
     for (int i = 0; i < Count(currentLoot); ++i) {
         const float y = currentLoot[i]->object->LocalPosition().y;
-        SlideIntoLine(currentLoot[i], i, Count(currentLoot), BackgroundWidth() * kLineShare, std::abs(y) <= yOffset ? y : RandomHeight());
+        SlideIntoLine(currentLoot[i], i, Count(currentLoot), BackgroundWidth() * kLineShare,
+                      std::abs(y) <= yOffset ? y : RandomHeight());
     }
 }
 
@@ -203,13 +241,16 @@ void LootZone::SpawnCurrency(bool isLucky) {
     int soft = 0;
     if (isLucky) {
         bank->ShowPanel(CurrencyType::Soft);
-        run::Battle()->ShowFloatingText(position + Vec3(0, 1, 0), Localization::GetTranslation("Gameplay.LuckyChest"), FloatingTextType::Luck);
+        run::Battle()->ShowFloatingText(position + Vec3(0, 1, 0), Localization::GetTranslation("Gameplay.LuckyChest"),
+                                        FloatingTextType::Luck);
         gold *= RoundToInt(Random::Range(1.4f, 1.5f));
         soft = economy.SoftCurrencyForLuckyWave;
         if (R::get->boostersManager->HasActiveBooster(BoosterType::SoftBet)) soft *= 2;
     }
-    bank->ShowCurrencyFX(CurrencyType::Ingame, position, WithGoldBonuses(gold), false, PlacementTransaction::NotSpecified, false);
-    if (soft > 0) bank->ShowCurrencyFX(CurrencyType::Soft, position, soft, false, PlacementTransaction::InGameLuckyChest);
+    bank->ShowCurrencyFX(CurrencyType::Ingame, position, WithGoldBonuses(gold), false,
+                         PlacementTransaction::NotSpecified, false);
+    if (soft > 0)
+        bank->ShowCurrencyFX(CurrencyType::Soft, position, soft, false, PlacementTransaction::InGameLuckyChest);
 }
 
 void LootZone::RefreshPrice() {
@@ -218,6 +259,8 @@ void LootZone::RefreshPrice() {
     }
 }
 
-void LootZone::SetItemsLayer(bool inFrontOfBag) { itemsSortingGroup->sorting.layer = inFrontOfBag ? layers::kDefault : layers::kItems; }
+void LootZone::SetItemsLayer(bool inFrontOfBag) {
+    itemsSortingGroup->sorting.layer = inFrontOfBag ? layers::kDefault : layers::kItems;
+}
 
 }  // namespace zolvane

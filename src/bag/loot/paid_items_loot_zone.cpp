@@ -1,6 +1,34 @@
 #include "bag/loot/paid_items_loot_zone.h"
 
-//INC bag bag_zone item items_manager temporary_zone run_context level level_manager hero game_manager battle_manager r remote_configs_loader game_settings items_settings wave_rewards economy_manager effects run_save pvp_manager menu_bank menu_cards menu_ingame loot_sell_zone lock_button pvp_in_game_menu ui_manager button_reroll
+#include "bag/grid/bag.h"
+#include "bag/grid/bag_zone.h"
+#include "bag/items/item.h"
+#include "bag/items/items_manager.h"
+#include "bag/loot/temporary_zone.h"
+#include "bag/run_context.h"
+#include "battle/field/level.h"
+#include "battle/field/level_manager.h"
+#include "battle/fighters/hero.h"
+#include "battle/run/game_manager.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/config/remote_configs_loader.h"
+#include "foundation/content/game_settings.h"
+#include "foundation/content/items_settings.h"
+#include "foundation/content/wave_rewards.h"
+#include "foundation/economy/economy_manager.h"
+#include "foundation/effects/effects.h"
+#include "foundation/save/run_save.h"
+#include "meta/pvp/pvp_manager.h"
+#include "ui_ingame/bank/menu_bank.h"
+#include "ui_ingame/cards/menu_cards.h"
+#include "ui_ingame/hud/menu_ingame.h"
+#include "ui_ingame/loot/loot_sell_zone.h"
+#include "ui_ingame/pvp/lock_button.h"
+#include "ui_ingame/pvp/pvp_end_transition_screen.h"
+#include "ui_ingame/pvp/pvp_in_game_menu.h"
+#include "ui_ingame/ui_manager.h"
+#include "ui_menu/widgets/button_reroll.h"
 
 namespace zolvane {
 
@@ -19,14 +47,22 @@ constexpr float kBlindsDrop = 7.75f;
 constexpr float kStockLineOffset = 0.35f;
 constexpr float kOfferLineOffset = -0.28f;
 
-float ViewTop() { return R::get->mainCamera->View().max.y; }
+float ViewTop() {
+    return R::get->mainCamera->View().max.y;
+}
 
 /// Tall items stray and tilt less.
-float ForHeightOf(Ref<Item> item, float amount) { return amount / static_cast<float>(item->GetHeight()); }
+float ForHeightOf(Ref<Item> item, float amount) {
+    return amount / static_cast<float>(item->GetHeight());
+}
 
-bool IsBought(const Ref<Item>& item) { return item && item->purchased && !item->lockedBehindRV; }
+bool IsBought(const Ref<Item>& item) {
+    return item && item->purchased && !item->lockedBehindRV;
+}
 
-bool IsOffer(const Ref<Item>& item) { return item && !IsBought(item); }
+bool IsOffer(const Ref<Item>& item) {
+    return item && !IsBought(item);
+}
 
 }  // namespace
 
@@ -44,7 +80,9 @@ void PaidItemsLootZone::OnDisable() {
     if (R::get && R::get->mainCamera && !object->IsActiveSelf()) ResetLayoutAnimPos(true);
 }
 
-float PaidItemsLootZone::LayoutAnimInitialPosY() const { return run::IsPaidStory() ? kStoryOffersHiddenY : layoutAnimInitialPosY; }
+float PaidItemsLootZone::LayoutAnimInitialPosY() const {
+    return run::IsPaidStory() ? kStoryOffersHiddenY : layoutAnimInitialPosY;
+}
 
 void PaidItemsLootZone::ResetLayoutAnimPos(bool firstLoot) {
     if (run::IsPaidStory()) object->SetLocalPosition({0, kStoryZoneY, 0});
@@ -62,7 +100,8 @@ void PaidItemsLootZone::SpawnLoot(bool lucky, bool firstLoot) {
     const bool useRandom = !(firstLoot && IsFirstEverLoot());
     ResetLayoutAnimPos(firstLoot);
     storeBlindsVisuals->sprite = lucky ? luckyBlindsSprite : regularBlindsSprite;
-    layoutAnim = Tween::LocalMoveY(itemsLayoutAnim, 0, layoutAnimDuration / 2).Eased(Ease::OutBack).Delay(layoutAnimDelay / 2);
+    layoutAnim =
+        Tween::LocalMoveY(itemsLayoutAnim, 0, layoutAnimDuration / 2).Eased(Ease::OutBack).Delay(layoutAnimDelay / 2);
     if (!run::IsPvp()) OpenStoryShop(firstLoot);
     if (!useRandom) run::Hud()->ButtonRerollLoot()->object->SetActive(false);
 
@@ -135,7 +174,8 @@ void PaidItemsLootZone::RefreshPositions(bool afterMerge) {
 void PaidItemsLootZone::PositionsForList(const std::vector<Ref<Item>>& line, float lineOffset, Ref<Object> parent) {
     const int count = Count(line);
     const bool inStock = parent == purchasedItemCont && !run::IsPvp();
-    const float width = inStock ? std::min(static_cast<float>(count), 3.5f) - 0.6f : BackgroundWidth() * widthBackgroundSize;
+    const float width =
+        inStock ? std::min(static_cast<float>(count), 3.5f) - 0.6f : BackgroundWidth() * widthBackgroundSize;
     for (int i = 0; i < count; ++i) {
         const Ref<Item> item = line[i];
         if (item->object->Parent() != parent) item->object->SetParent(parent, Keep::World);
@@ -162,7 +202,8 @@ std::vector<Ref<Item>> PaidItemsLootZone::GetStashedItems() const {
 }
 
 bool PaidItemsLootZone::MustKeepSellZoneVisible() const {
-    return run::IsPaidStory() && tempZone->MaxNbOfItems() <= 0 && R::get->game->phase != GamePhase::Battle && !GetStashedItems().empty();
+    return run::IsPaidStory() && tempZone->MaxNbOfItems() <= 0 && R::get->game->phase != GamePhase::Battle &&
+           !GetStashedItems().empty();
 }
 
 void PaidItemsLootZone::HideSellZone(bool instant) {
@@ -183,7 +224,9 @@ void PaidItemsLootZone::RefreshSellZoneVisibility() {
     lootSellZone->Show(worth);
 }
 
-Sequence PaidItemsLootZone::Sell() { return run::IsPvp() ? ClosePvpShop() : CloseStoryShop(); }
+Sequence PaidItemsLootZone::Sell() {
+    return run::IsPvp() ? ClosePvpShop() : CloseStoryShop();
+}
 
 Sequence PaidItemsLootZone::ClosePvpShop() {
     const bool sells = Any(currentLoot, IsBought);
@@ -230,7 +273,8 @@ Sequence PaidItemsLootZone::RerollSequence() {
     After(layoutAnimDuration / 2 + 0.8f, [reroll] { reroll->button->interactable = true; });
 
     layoutAnim.Kill();
-    layoutAnim = Tween::LocalMoveY(itemsLayoutAnim, LayoutAnimInitialPosY(), layoutAnimDuration / 2).Eased(Ease::InBack);
+    layoutAnim =
+        Tween::LocalMoveY(itemsLayoutAnim, LayoutAnimInitialPosY(), layoutAnimDuration / 2).Eased(Ease::InBack);
     co_await Seconds(layoutAnimDuration / 2);
     if (R::get->game->phase != GamePhase::Loot) co_return;
 
@@ -274,7 +318,8 @@ std::optional<int> PaidItemsLootZone::StoryWaveCoins() {
         const int waveCount = R::get->levelManager->level->data->maxWave();
         if (wave == waveCount) return std::nullopt;
         if (R::get->levelManager->HasOverridesForRewardsForThisNumberOfWaves(waveCount)) {
-            const auto rewards = std::ranges::find(R::get->GS->rawWaveRewardsRoot->Data, waveCount, &RawWaveRewards::Waves)->WavesDict();
+            const auto rewards =
+                std::ranges::find(R::get->GS->rawWaveRewardsRoot->Data, waveCount, &RawWaveRewards::Waves)->WavesDict();
             if (wave < Count(rewards)) return std::next(rewards.begin(), wave)->second;
         }
     }
@@ -290,8 +335,10 @@ void PaidItemsLootZone::WaveSpawnCurrency(bool animated) {
         R::get->economyManager->AddCurrency(CurrencyType::Ingame, amount, PlacementTransaction::NotSpecified, false);
         return;
     }
-    const Vec3 from = run::IsPvp() ? R::get->ui->pvpTransitionScreen->continueButton->object->Position() : run::Battle()->lastEnemyKilledPosition;
-    R::get->ui->menuBank->ShowCurrencyFX(CurrencyType::Ingame, from, amount, run::IsPvp(), PlacementTransaction::NotSpecified, false);
+    const Vec3 from = run::IsPvp() ? R::get->ui->pvpTransitionScreen->continueButton->Position()
+                                   : run::Battle()->lastEnemyKilledPosition;
+    R::get->ui->menuBank->ShowCurrencyFX(CurrencyType::Ingame, from, amount, run::IsPvp(),
+                                         PlacementTransaction::NotSpecified, false);
 }
 
 void PaidItemsLootZone::AnimateBlindsUp() {

@@ -1,6 +1,10 @@
 #include "bag/loot/temporary_zone.h"
 
-//INC item loot_zone run_context r stats_settings
+#include "bag/items/item.h"
+#include "bag/loot/loot_zone.h"
+#include "bag/run_context.h"
+#include "foundation/boot/r.h"
+#include "foundation/stats/stats_settings.h"
 
 namespace zolvane {
 

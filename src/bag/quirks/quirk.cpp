@@ -1,10 +1,18 @@
 #include "bag/quirks/quirk.h"
 
-//INC item loot_zone run_context game_manager r content_builders run_save
+#include "bag/items/item.h"
+#include "bag/loot/loot_zone.h"
+#include "bag/run_context.h"
+#include "battle/run/game_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/content/content_builders.h"
+#include "foundation/save/run_save.h"
 
 namespace zolvane {
 
-Shared<QuirkSettings> LoadQuirkSettings() { return MakeShared<QuirkSettings>(LoadData<QuirkSettings>("data/quirks")); }
+Shared<QuirkSettings> LoadQuirkSettings() {
+    return MakeShared<QuirkSettings>(LoadData<QuirkSettings>("data/quirks"));
+}
 
 void QuirkEffect::ApplyTo(Ref<Drawable> drawable) const {
     drawable->gradientTop = top;
@@ -42,9 +50,13 @@ bool Quirk::GrowsInDamage() const {
     return type == QuirkType::MergeBonus || type == QuirkType::SellBonus || type == QuirkType::RerollBonus;
 }
 
-float Quirk::GetDamageBasePercent() const { return R::get->quirkSettings->GetFloatModifier(config->baseDamageModifier); }
+float Quirk::GetDamageBasePercent() const {
+    return R::get->quirkSettings->GetFloatModifier(config->baseDamageModifier);
+}
 
-float Quirk::GetDamageLevelupModifierPercent() const { return GrowsInDamage() ? config->floatParameter * static_cast<float>(Level) : 0; }
+float Quirk::GetDamageLevelupModifierPercent() const {
+    return GrowsInDamage() ? config->floatParameter * static_cast<float>(Level) : 0;
+}
 
 int Quirk::GetDamageModified(int baseDamage) const {
     return RoundToInt((GetDamageBasePercent() + GetDamageLevelupModifierPercent()) * static_cast<float>(baseDamage));
@@ -55,9 +67,13 @@ int Quirk::GetSellingPriceModified(int basePrice) const {
     return RoundToInt((1 + config->floatParameter * static_cast<float>(Level)) * static_cast<float>(basePrice));
 }
 
-int Quirk::GetRerollDiscount(int basePrice) const { return DiscountIf(QuirkType::RerollDiscount, basePrice); }
+int Quirk::GetRerollDiscount(int basePrice) const {
+    return DiscountIf(QuirkType::RerollDiscount, basePrice);
+}
 
-int Quirk::GetPurchaseDiscount(int basePrice) const { return DiscountIf(QuirkType::BuyingDiscount, basePrice); }
+int Quirk::GetPurchaseDiscount(int basePrice) const {
+    return DiscountIf(QuirkType::BuyingDiscount, basePrice);
+}
 
 int Quirk::DiscountIf(QuirkType kind, int basePrice) const {
     return type == kind ? RoundToInt((1 - config->floatParameter) * static_cast<float>(basePrice)) : basePrice;
@@ -65,7 +81,8 @@ int Quirk::DiscountIf(QuirkType kind, int basePrice) const {
 
 void Quirk::OnitemSold() const {
     if (type != QuirkType::SellOnUpgrade) return;
-    const auto offers = Where(run::Loot()->currentLoot, [](const Ref<Item>& item) { return item && !item->purchased && item->upgrade; });
+    const auto offers = Where(run::Loot()->currentLoot,
+                              [](const Ref<Item>& item) { return item && !item->purchased && item->upgrade; });
     if (!offers.empty()) R::get->game->UpgradeItemWithoutMerge(Random::Pick(offers), {});
 }
 

@@ -1,6 +1,23 @@
 #include "bag/shop/upgrades_manager.h"
 
-//INC bag bag_zone items_manager run_context hero game_manager battle_manager r game_assets game_settings costs_economy_data economy_manager save_manager run_save localization stats_settings menu_cards menu_ingame
+#include "bag/grid/bag.h"
+#include "bag/grid/bag_zone.h"
+#include "bag/items/items_manager.h"
+#include "bag/run_context.h"
+#include "battle/fighters/hero.h"
+#include "battle/run/game_manager.h"
+#include "battle/waves/battle_manager.h"
+#include "foundation/boot/r.h"
+#include "foundation/content/game_assets.h"
+#include "foundation/content/game_settings.h"
+#include "foundation/economy/costs_economy_data.h"
+#include "foundation/economy/economy_manager.h"
+#include "foundation/save/run_save.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/services/localization.h"
+#include "foundation/stats/stats_settings.h"
+#include "ui_ingame/cards/menu_cards.h"
+#include "ui_ingame/hud/menu_ingame.h"
 
 namespace zolvane {
 
@@ -12,7 +29,9 @@ constexpr std::string_view kUnlockBagSlot = "UnlockBagSlot";
 constexpr std::string_view kInstantHeal = "InstantHeal";
 constexpr std::string_view kPoisonSpread = "PoisonSpread";
 
-std::string Highlighted(const std::string& text) { return "<color=#FFDD00>" + text + "</color>"; }
+std::string Highlighted(const std::string& text) {
+    return "<color=#FFDD00>" + text + "</color>";
+}
 
 std::string UnitOf(ShopUpgradeParamType type) {
     if (type == ShopUpgradeParamType::Percent) return "%";
@@ -27,13 +46,16 @@ void ShopUpgrade::Init(Shared<ShopUpgradeData> upgradeData, bool emptyOOS) {
     if (!data) return;
 
     level = R::get->game->upgradesManager->GetUpgradeLevel(data->ID);
-    const float cost = data->priceModifier * static_cast<float>(R::get->economyManager->CostsEconomy()->shopUpgradesCost);
+    const float cost =
+        data->priceModifier * static_cast<float>(R::get->economyManager->CostsEconomy()->shopUpgradesCost);
     price = std::max(1, RoundToInt(cost / kPriceStep) * kPriceStep);
-    maxLevel = data->ID == kUnlockBagSlot ? std::min(data->maxLevel, run::PlayerBag()->baseNbOfLockedSlots) : data->maxLevel;
+    maxLevel =
+        data->ID == kUnlockBagSlot ? std::min(data->maxLevel, run::PlayerBag()->baseNbOfLockedSlots) : data->maxLevel;
 }
 
 UpgradesManager::UpgradesManager()
-    : statUpgradesData(GameAssets::ShopUpgrades()->statUpgradesData), specialUpgradesData(GameAssets::ShopUpgrades()->specialUpgradesData) {}
+    : statUpgradesData(GameAssets::ShopUpgrades()->statUpgradesData),
+      specialUpgradesData(GameAssets::ShopUpgrades()->specialUpgradesData) {}
 
 void UpgradesManager::Init() {
     for (const auto& data : statUpgradesData) {
@@ -87,8 +109,10 @@ std::string UpgradesManager::ComputeUpgradeDesc(Shared<ShopUpgrade> upgrade, boo
 
 bool UpgradesManager::IsFirstEverUpgradesShop() const {
     const auto game = R::get->game;
-    const bool firstRun = R::get->currentLevelGlobal == 0 && R::get->maxLevelGlobal == 0 && SaveManager::get->GetLevelAttempt(0) == 1;
-    return run::IsPaidStory() && !game->inSocialMode && firstRun && game->currentWave == R::get->GS->shopEveryXWaves && Count(R::get->GS->firstEverUpgrades) >= kOfferCount;
+    const bool firstRun =
+        R::get->currentLevelGlobal == 0 && R::get->maxLevelGlobal == 0 && SaveManager::get->GetLevelAttempt(0) == 1;
+    return run::IsPaidStory() && !game->inSocialMode && firstRun && game->currentWave == R::get->GS->shopEveryXWaves &&
+           Count(R::get->GS->firstEverUpgrades) >= kOfferCount;
 }
 
 void UpgradesManager::ShowGameplayUpgrades(bool fromReroll) {
@@ -128,7 +152,9 @@ bool UpgradesManager::CanOffer(Shared<ShopUpgradeData> data) const {
     return true;
 }
 
-void UpgradesManager::RerollShop() { ShowGameplayUpgrades(true); }
+void UpgradesManager::RerollShop() {
+    ShowGameplayUpgrades(true);
+}
 
 void UpgradesManager::HideShop() {
     const auto game = R::get->game;
@@ -148,7 +174,9 @@ int UpgradesManager::UpgradesTotalCost() const {
     return total;
 }
 
-bool UpgradesManager::PlayerCanAffordAllItems() const { return run::Coins() >= UpgradesTotalCost(); }
+bool UpgradesManager::PlayerCanAffordAllItems() const {
+    return run::Coins() >= UpgradesTotalCost();
+}
 
 UpgradesSave UpgradesManager::GetUpgradesState() const {
     return {dicoUpgradesLevel, R::get->game->rerollCount, R::get->game->freeRerollLeft, indexOfBagSlotsUnlocked};

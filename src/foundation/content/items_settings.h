@@ -8,6 +8,7 @@ namespace zolvane {
 
 class Item;
 class ItemSkinData;
+class Summon;
 
 struct ItemRaritySettings {
     ItemRarityTier rarity = ItemRarityTier::Common;
@@ -38,6 +39,8 @@ public:
     /// The first level of every item.
     std::vector<Ref<Item>> itemPrefabs;
     std::vector<Shared<ItemSkinData>> allItemSkins;
+    /// For an item that a row of the items text turns into a summoner.
+    Ref<Summon> defaultSummon;
     /// Empty: items come from the progress track.
     std::vector<ItemUnlock> itemUnlocks;
 

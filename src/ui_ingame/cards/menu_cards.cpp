@@ -7,11 +7,11 @@
 #include "bag/items/item.h"
 #include "bag/items/item_cpu.h"
 #include "bag/loot/paid_items_loot_zone.h"
+#include "bag/run_context.h"
 #include "battle/run/game_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/stats/stats_settings.h"
 #include "ui_ingame/cards/card_ps.h"
-#include "bag/run_mode.h"
 
 namespace zolvane {
 namespace {
@@ -80,7 +80,7 @@ void MenuCards::HidePreviews() {
 
 void MenuCards::TweenToBattle() {
     FollowView(BagRows() * 80 - 955);
-    if (!IsPaidStoryRun()) return;
+    if (!run::IsPaidStory()) return;
 
     // The paid shop had pushed the bag up.
     const Ref<BagZone> bagZone = R::get->game->bagZone;

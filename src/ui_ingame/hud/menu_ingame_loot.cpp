@@ -2,7 +2,7 @@
 #include "bag/grid/bag_zone.h"
 #include "bag/items/item.h"
 #include "bag/loot/loot_zone.h"
-#include "bag/run_mode.h"
+#include "bag/run_context.h"
 #include "battle/field/level.h"
 #include "battle/field/level_manager.h"
 #include "battle/fighters/hero.h"
@@ -58,8 +58,8 @@ bool IsNothingAffordable() {
 }  // namespace
 
 void MenuIngame::InitLootControls() {
-    classicButtonsParent->SetActive(!IsPaidStoryRun());
-    storyModePaidItemsButtonsParent->SetActive(IsPaidStoryRun());
+    classicButtonsParent->SetActive(!run::IsPaidStory());
+    storyModePaidItemsButtonsParent->SetActive(run::IsPaidStory());
     BattleButton()->SetText(Localization::GetTranslation("Gameplay.Go"));
     RefreshButtonsReroll();
 
@@ -78,11 +78,11 @@ void MenuIngame::InitLootControls() {
 }
 
 Ref<ButtonCool> MenuIngame::BattleButton() const {
-    return IsPaidStoryRun() ? storyModePaidItemsBattleButton : classicBattleButton;
+    return run::IsPaidStory() ? storyModePaidItemsBattleButton : classicBattleButton;
 }
 
 Ref<ButtonReroll> MenuIngame::ButtonRerollLoot() const {
-    return IsPaidStoryRun() ? storyModePaidItemsButtonRerollLoot : buttonRerollLoot;
+    return run::IsPaidStory() ? storyModePaidItemsButtonRerollLoot : buttonRerollLoot;
 }
 
 void MenuIngame::ShowBattleButton() {
