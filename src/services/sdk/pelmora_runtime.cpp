@@ -21,6 +21,7 @@ void PelmoraRuntime::Start() {
     // The loading scene waits for the end of this without a limit, so no module may keep it from coming.
     Guard("Starting the store", [this] { purchases->Initialize(); });
     Guard("Starting the ads", [this] { ads->Initialize(); });
+    analytics->SetAttribution({.Network = "Organic"});
 
     const Consent consent = Consent::Load();
     initResult = {.AdsConsentGranted = consent.ads, .AnalyticsConsentGranted = consent.analytics};

@@ -23,6 +23,14 @@ struct AdImpression {
     std::optional<double> Revenue;
 };
 
+/// What an ad-quality service found wrong with an ad.
+struct AdIncident {
+    std::string reportReasons;
+    std::string userDefinedApplication;
+    std::string creativeId;
+    std::string adFormat;
+};
+
 /// The life of the ads of one format, in order.
 struct AdEvents {
     Event<AdEventInfo> loadRequested;
@@ -31,6 +39,8 @@ struct AdEvents {
     Event<AdEventInfo> shown;
     Event<AdEventInfo> clicked;
     Event<AdEventInfo> closed;
+    /// With the id that an ad-quality service gave the creative on screen.
+    Event<std::string> reviewed;
 };
 
 }  // namespace zolvane

@@ -1,17 +1,24 @@
 #include "services/sdk/ads/ads_manager.h"
 
 #include "engine/platform/settings.h"
+#include "services/ostrel/ostrel_sdk.h"
 #include "services/sdk/ads/placeholder_ad.h"
 #include "services/sdk/analytics/analytics_manager.h"
 #include "services/sdk/analytics/analytics_storage.h"
 #include "services/sdk/pelmora.h"
+#include "services/sdk/privacy/consent.h"
 
 namespace zolvane {
 
 void AdsManager::Initialize() {
     pacing = Pelmora::GetItemOrDefault<InterstitialPacing>();
+    OstrelSdkInitializer::SetupSdk(OstrelSdkInitializationMode::WithMediation, Consent::Load().ads);
     if (Settings::Get().interstitials) Load(AdUnitFormat::Interstitial);
     if (Settings::Get().rewardedVideos) Load(AdUnitFormat::RewardedVideo);
+}
+
+void AdsManager::OnDestroy() {
+    OstrelSdk::Shutdown();
 }
 
 bool AdsManager::DoesPacingAllowInterstitial() const {
@@ -64,6 +71,7 @@ Sequence AdsManager::Show(AdUnitFormat format, Handler onComplete, std::string p
     onScreen->clicked.Add(this, [this, format, ad] { EventsOf(format).clicked(ad); });
     const float timeScale = std::exchange(Time::scale, 0.0f);
     EventsOf(format).shown(ad);
+    EventsOf(format).reviewed(ad.Creative);
     Analytics()->OnImpressionTrackedEvent({.format = format});
 
     co_await Until([this] { return onScreen->IsOver(); });

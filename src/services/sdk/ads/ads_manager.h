@@ -35,6 +35,8 @@ public:
     void ShowRewardedVideo(Handler onComplete, const std::string& placement);
 
 private:
+    void OnDestroy() override;
+
     Ref<AnalyticsManager> Analytics() const;
     const AdEvents& EventsOf(AdUnitFormat format) const;
     void Load(AdUnitFormat format);

@@ -20,6 +20,16 @@ struct PerformanceMetrics {
     int TerribleFrames = 0;
 };
 
+/// Where an attribution service says that the player came from.
+struct AttributionInfo {
+    std::string UserId;
+    std::string Network;
+    std::string Campaign;
+    std::string CostType;
+    std::optional<double> CostAmount;
+    std::string CostCurrency;
+};
+
 /// The services' analytics. Events are written to a local file, and only with the player's consent; nothing leaves the
 /// machine. The other modules learn what happens from its events, which are raised whatever the consent.
 class AnalyticsManager : public Component {
@@ -32,6 +42,12 @@ public:
     Event<AdImpression> OnImpressionTrackedEvent;
     AdEvents interstitialEvents;
     AdEvents rewardedVideoEvents;
+    Event<AdIncident> OnAdIncident;
+    Event<AttributionInfo> OnAttributionChangedEvent;
+
+    /// A desktop install comes from no campaign: the services report it as organic when they start.
+    void SetAttribution(const AttributionInfo& info) { OnAttributionChangedEvent(attribution.emplace(info)); }
+    const std::optional<AttributionInfo>& GetAttributionData() const { return attribution; }
 
     const AnalyticsSession& Session() const { return session; }
 
@@ -50,6 +66,7 @@ private:
     void Update() override;
 
     AnalyticsSession session;
+    std::optional<AttributionInfo> attribution;
     AnalyticsFile file;
     PerformanceMetrics performance;
     DateTime launchTime;
