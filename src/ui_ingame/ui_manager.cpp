@@ -15,6 +15,7 @@
 #include "ui_ingame/pvp/pvp_loot_screen.h"
 #include "ui_ingame/tooltip/menu_item_tooltip.h"
 #include "ui_ingame/widgets/loading_overlay.h"
+#include "ui_menu/popups/run_offer_popups.h"
 #include "ui_menu/widgets/not_available_popup.h"
 
 namespace zolvane {
@@ -43,7 +44,7 @@ void UIManager::Init() {
 }
 
 void UIManager::InitScreens() {
-    // TODO: Init every PurchaseElement below, popupPurchaseHard, popupFastForwardOffer and the two cartels.
+    // TODO(quests): Init the two cartels.
     menuStart->Init();
     menuBank->Init();
     menuIngame->Init();
@@ -56,6 +57,8 @@ void UIManager::InitScreens() {
     menuRevive->Init();
     lootScreen->Init();
     pvpLootScreen->Init();
+    popupPurchaseHard->Init();
+    popupFastForwardOffer->Init();
     popupRerollWithHard->Init();
     popupPurchaseShopUpgradeWithHard->Init();
     loadingOverlay->Init();
@@ -63,8 +66,8 @@ void UIManager::InitScreens() {
     pvpEndFinalScreen->Init();
 }
 
-void UIManager::OfferHardCurrency(int /*price*/, Action /*onPurchased*/) {
-    // TODO: popupPurchaseHard->Show(price, onPurchased), once the store's popups exist.
+void UIManager::OfferHardCurrency(int price, Action onPurchased) {
+    popupPurchaseHard->Show(price, std::move(onPurchased));
 }
 
 void UIManager::ShowMessage(const std::string& message) {

@@ -16,6 +16,7 @@
 #include "ui_ingame/widgets/buttons.h"
 #include "ui_ingame/widgets/loading_overlay.h"
 #include "ui_kit/kit.h"
+#include "ui_menu/popups/run_offer_popups.h"
 #include "ui_menu/widgets/not_available_popup.h"
 
 namespace zolvane {
@@ -46,7 +47,8 @@ Node Popups(Ref<UIManager> ui) {
             Node(BuildAirplaneFightPopup()).As(ui->popupAirplaneFight),
             Node(BuildPopupPurchaseShortcutWithHard("PopupRerollWithHard")).As(ui->popupRerollWithHard),
             Node(BuildPopupPurchaseShortcutWithHard("PopupUpgradeWithHard")).As(ui->popupPurchaseShopUpgradeWithHard),
-            // TODO: popupFastForwardOffer, then popupPurchaseHard.
+            Node(BuildPopupFastForwardOffer()).As(ui->popupFastForwardOffer),
+            Node(BuildPopupPurchaseHard()).As(ui->popupPurchaseHard),
             Node(BuildLoadingOverlay()).As(ui->loadingOverlay),
             Node(BuildPvpLootScreen()).As(ui->pvpLootScreen),
         });

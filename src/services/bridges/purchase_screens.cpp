@@ -1,72 +1,101 @@
 #include "services/bridges/purchase_screens.h"
 
 #include "foundation/boot/r.h"
-#include "foundation/economy/economy_manager.h"
 #include "foundation/economy/purchase_config.h"
+#include "ui_ingame/bank/menu_bank.h"
+#include "ui_ingame/ui_manager.h"
+#include "ui_menu/frame/main_menu.h"
+#include "ui_menu/frame/main_menu_panel_top.h"
+#include "ui_menu/frame/main_menu_tab_bar.h"
+#include "ui_menu/league/main_menu_social_mode.h"
+#include "ui_menu/map/main_menu_map.h"
+#include "ui_menu/popups/popup_premium_subscription.h"
+#include "ui_menu/popups/popup_special_offer.h"
+#include "ui_menu/popups/run_offer_popups.h"
+#include "ui_menu/shop/main_menu_shop_view.h"
 
 namespace zolvane::purchase_screens {
 namespace {
 
-bool InMenu() {
-    return R::get && R::get->mode == Mode::Menu;
+// Each is empty in the other scenes.
+Ref<MainMenu> Menu() {
+    return R::get ? R::get->mainMenu : nullptr;
+}
+Ref<UIManager> RunScreens() {
+    return R::get ? R::get->ui : nullptr;
+}
+
+/// Of a run's two offers, the one that a purchase belongs to.
+template <class Use>
+void WithOfferPopup(Use use) {
+    const Ref<UIManager> ui = RunScreens();
+    if (!ui) return;
+    ui->popupFastForwardOffer->IsActiveAndEnabled() ? use(ui->popupFastForwardOffer) : use(ui->popupPurchaseHard);
 }
 
 }  // namespace
 
 void ShowWaitScreen() {
-    // TODO: ShowWaitForIAPScreen of the menu; in a run, of the fast-forward offer if it is active and enabled, else of
-    // the missing-gems popup.
+    if (Menu()) Menu()->ShowWaitForIAPScreen();
+    WithOfferPopup([](auto popup) { popup->ShowWaitForIAPScreen(); });
 }
 
 void HideWaitScreen() {
-    // TODO: HideWaitForIAPScreen of the menu; in a run, of both offer popups.
+    if (Menu()) Menu()->HideWaitForIAPScreen();
+    if (const Ref<UIManager> ui = RunScreens()) {
+        ui->popupFastForwardOffer->HideWaitForIAPScreen();
+        ui->popupPurchaseHard->HideWaitForIAPScreen();
+    }
 }
 
 void ReloadMenu() {
-    if (InMenu()) Scenes::Load(Scenes::CurrentIndex());
+    if (Menu()) Scenes::Load(Scenes::CurrentIndex());
 }
 
 void UnlockGearTab() {
-    // TODO: the tab bar's Unlock(Gear).
+    if (Menu()) Menu()->tabBar->Unlock(MainMenuButtonTabType::Gear);
 }
 
 void UnlockHeroesTab() {
-    // TODO: the tab bar's Unlock(Heroes).
+    if (Menu()) Menu()->tabBar->Unlock(MainMenuButtonTabType::Heroes);
 }
 
 void RefreshHeroes() {
-    // TODO: MainMenuHeroes::Refresh.
+    // TODO(heroes): if (Menu()) Menu()->heroes->Refresh().
 }
 
 void RefreshTournament() {
-    // TODO: MainMenuSocialMode::Init.
+    if (Menu()) Menu()->map->tournamentScreen->Init();
 }
 
 void ShowShopContent() {
-    // TODO: MainMenuShopView::OnShopView(true).
+    if (Menu()) Menu()->shop->Show();
 }
 
 void ShowPremiumPopup() {
-    // TODO: Init, then Show(false, false, 0), of the menu's popupPremiumSubscription.
+    if (!Menu()) return;
+    Menu()->popupPremiumSubscription->Init();
+    Menu()->popupPremiumSubscription->Show();
 }
 
 void HideSpecialOffer() {
-    // TODO: hide the menu's specialOfferPopup at once.
+    if (Menu()) Menu()->specialOfferPopup->Hide(true);
 }
 
 void GrantWithFlyIn(CurrencyType type, int amount, PlacementTransaction placement) {
-    // TODO: in place of this, the top bar's bank->ShowCurrencyFX(type, bank->object->Position(), amount, true,
-    // placement, false).
-    R::get->economyManager->AddCurrency(type, amount, placement, false);
+    const Vec3 middleOfScreen(Menu()->object->WorldRect().Center(), 0);
+    Menu()->panelTop->menuBank->ShowCurrencyFX(type, middleOfScreen, amount, true, placement, false);
 }
 
 void ShowCompletedPurchase(const PurchaseConfig&) {
-    // TODO: in the menu, refresh the shop, HideSpecialOffer, refresh the wardrobe, and show skinUnlockedScreen with the
-    // offer's skins if it has any.
+    if (!Menu()) return;
+    Menu()->shop->Refresh();
+    HideSpecialOffer();
+    // TODO(gear): refresh the wardrobe, and show skinUnlockedScreen with the offer's skins if it has any.
 }
 
 void TellOfferPopupOfSuccess() {
-    // TODO: OnPurchaseSuccessful of the fast-forward offer if it is active and enabled, else of the missing-gems popup.
+    WithOfferPopup([](auto popup) { popup->OnPurchaseSuccessful(); });
 }
 
 }  // namespace zolvane::purchase_screens

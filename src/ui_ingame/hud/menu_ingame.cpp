@@ -25,6 +25,7 @@
 #include "ui_ingame/pvp/time_up_screen.h"
 #include "ui_ingame/shop/popup_gameplay_upgrades.h"
 #include "ui_ingame/ui_manager.h"
+#include "ui_menu/popups/run_offer_popups.h"
 
 namespace zolvane {
 namespace {
@@ -110,7 +111,7 @@ void MenuIngame::RefreshFastForwardButton() {
 
 void MenuIngame::ClickFastForwardButton() {
     if (!OwnsFastForward()) {
-        // TODO: R::get->ui->popupFastForwardOffer->Show().
+        R::get->ui->popupFastForwardOffer->Show();
         return;
     }
     R::get->game->inFastForward = !R::get->game->inFastForward;

@@ -15,6 +15,8 @@ using namespace kit;
 
 namespace {
 
+constexpr Color kSkyHigh = Lerp(kBlue, kPanelDark, 0.3f);
+constexpr Color kSkyLow = Lerp(kBlue, kWhite, 0.4f);
 constexpr float kEntrySide = 170;
 constexpr float kEntryX = 120;
 constexpr float kFirstEntryY = -640;
@@ -24,18 +26,20 @@ constexpr float kDioramaScale = 1.1f;
 constexpr float kGroundY = -78;
 constexpr float kArrowY = -290;
 
+Node Cloud(float x, float y, float scale, float seconds) {
+    return Bobbing(Picture("Cloud", "menu/cloud").Scale(scale).Alpha(0.3f).At(x, y), 20, seconds);
+}
+
 Node Sky(Ref<MainMenuMap> map) {
-    return Picture("Sky", "menu/sky")
-        .Stretch()
-        .Edit<Image>([](Image& image) { image.preserveAspect = false; })
+    return Backdrop("Sky", kSkyHigh, kSkyLow)
         .Holds({
-            Bobbing(Picture("Clouds", "menu/clouds").At(0, 0), 18, 4).As(map->normalPattern),
-            Layer("PremiumPattern")
-                .As(map->premiumPattern)
-                .Holds({
-                    Rays(2600, kGold.WithAlpha(0.45f)),
-                    Bobbing(Picture("Clouds", "menu/clouds@golden").At(0, 0), 18, 4),
-                }),
+            Rays(1900, kWhite.WithAlpha(0.22f)).As(map->normalPattern),
+            Rays(1900, kGold.WithAlpha(0.7f)).As(map->premiumPattern),
+            Cloud(-190, 560, 1.1f, 3.1f),
+            Cloud(250, 440, 0.7f, 2.6f),
+            Cloud(-520, -60, 1.3f, 3.7f),
+            Cloud(540, 40, 1, 2.9f),
+            Picture("CloudBank", "menu/cloud_bank").At(Anchor::Bottom, 0, kTabBarHeight - 110),
         });
 }
 

@@ -28,7 +28,6 @@ public:
     void onGimmeClick();
 
 private:
-    /// 0 once claimed.
     int gainXP = 0;
 };
 

@@ -13,7 +13,7 @@ public:
     Ref<Text> timeLeftText;
     Ref<Text> currencyAmountText;
     Ref<Text> popupDescriptionText;
-    /// The popup is closed by a different button in each case; each has one label.
+    /// Either closes the popup: the first for a premium player, the second for any other.
     Ref<Object> claimButton;
     Ref<Object> declineButton;
 

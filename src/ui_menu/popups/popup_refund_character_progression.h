@@ -5,7 +5,9 @@
 
 namespace zolvane {
 
-/// Takes the hero selected on the Heroes page back to its first level, for gems, and returns its tokens and part of its
+class CharacterData;
+
+/// Takes a hero back to its first level, for gems, and returns its tokens and part of its
 /// coins.
 class PopupRefundCharacterProgression : public PopupBase {
 public:
@@ -15,11 +17,16 @@ public:
     Ref<Image> currentSkinImage;
     Ref<Image> baseSkinImage;
 
-    void Show(bool instant = false, bool forceInstantBackground = false, float delay = 0) override;
+    /// For the screen that opened it, which shows the hero too.
+    Event<> onRefunded;
+
+    void ShowFor(Shared<CharacterData> character);
 
 private:
     void OnRefund();
     void OnClickButtonRefundWithNotEnoughCurrency();
+
+    Shared<CharacterData> hero;
 };
 
 Ref<PopupRefundCharacterProgression> BuildPopupRefundCharacterProgression();

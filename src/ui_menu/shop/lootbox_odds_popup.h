@@ -12,6 +12,9 @@ struct RarityWeight;
 /// A row of a table of odds: a name and its figures.
 class MainMenuShopLootboxOddsRow : public Component {
 public:
+    /// At most, in a percentage.
+    static constexpr int kDecimals = 4;
+
     Ref<Text> itemNameText;
     std::vector<Ref<Text>> cells;
 

@@ -58,7 +58,6 @@ public:
     Ref<Text> subscriptionDescription;
     /// Its parent is the timer's box.
     Ref<Text> PremiumSubscriptionTimeLeftTimer;
-    Ref<HideWhenPurchased> NoAdsHide;
     Ref<Object> restorePurchaseButton;
 
     void Init();

@@ -23,6 +23,7 @@ public:
     Ref<Image> openLootbox;
     Ref<Text> tapText;
     Ref<GearVisualShiny> gearVisual;
+    /// Holds the piece and its rays, which rise together.
     Ref<CanvasGroup> gearVisualCanvasGroup;
     Ref<Text> gearNameText;
     Ref<ButtonPurchase> oneMoreButton;

@@ -8,8 +8,8 @@ namespace zolvane {
 class ButtonPurchase;
 class PurchaseConfig;
 
-/// The card of one offer, in the shop or in a popup. It draws the offer's title, contents, price and bought state, and
-/// buys it on a tap. Every part is optional.
+/// The card of one offer, in the shop or in a popup. It draws the offer's title, contents and price, buys it on
+/// a tap, and goes away once it is sold out. Every part is optional.
 class PurchaseElement : public Component {
 public:
     /// Shows how much of one currency, or of a whole category, the offer holds.
@@ -29,34 +29,26 @@ public:
     std::vector<CurrencyIndicator> CurrencyIndicators;
     Ref<Button> PurchaseButton;
     Ref<ParticleSystem> FX;
-    /// A tap on an offer that cannot be bought leads to where its price is sold.
-    bool BackToShopWhenNotEnough = false;
     Ref<Text> PercentOff;
     Ref<Text> OldPrice;
-    Ref<Image> CurrencyIcon;
-    /// Shown once a one-time offer is bought, and until then.
-    std::vector<Ref<Object>> PurchasedParent;
-    std::vector<Ref<Object>> NonPurchasedParent;
     std::vector<Ref<Object>> NoAdsCont;
     /// Takes the payment for an offer that is priced in a currency of the game.
     Ref<ButtonPurchase> purchaseButton;
 
     void SetConfig(Shared<PurchaseConfig> config);
     void Refresh();
-    void RefreshPrice();
     void OnClick();
+    /// Whether the offer is one that is sold once, or once to a chapter, and was bought.
+    bool IsSoldOut() const;
     void Show() { object->SetActive(true); }
     void Hide() { object->SetActive(false); }
 
 private:
     void Start() override { Refresh(); }
     void ShowContents();
-    void ShowBoughtState();
-    void ShowCurrencyPrice();
+    void RefreshPrice();
     Sequence HideNextFrame();
     void OnPurchaseDone();
-    void OnSingleRVDone();
-    void PlayFX();
 };
 
 }  // namespace zolvane
