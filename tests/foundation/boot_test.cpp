@@ -54,6 +54,7 @@ TEST_F(Boot, TheDeviceLanguageIsSavedOnceAndOnlyIfOffered) {
 TEST_F(Boot, AReloadKeepsOneOfEachLastingService) {
     SetRemoteConfig(R"({"EconomySettings": {"CostToRevive": 9}, "NewCollections": {"unlockLevel": 2}})");
     Start();
+    SaveManager::get->SetFirstTutoShown(false);
     Scenes::Load(kPreloadScene);
     game->Frames(1);
     game->FinishLoading();

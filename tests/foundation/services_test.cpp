@@ -138,16 +138,16 @@ using Haptics = GameTest;
 
 TEST_F(Haptics, VibrationsAreSpacedOutAndTheSwitchIsSaved) {
     StartRun();
-    game->Wait(1);
+    R::get->haptics->Haptic(HapticForce::Light);
+    EXPECT_TRUE(R::get->haptics->CanVibrate()) << "they start switched off";
+
+    R::get->haptics->ChangeHaptic();
+    StartRun();
+    game->Wait(2);
     R::get->haptics->Haptic(HapticForce::Light);
     game->Frames(3);
     EXPECT_FALSE(R::get->haptics->CanVibrate());
     game->Frames(4);
-    EXPECT_TRUE(R::get->haptics->CanVibrate());
-
-    R::get->haptics->ChangeHaptic();
-    Restart();
-    R::get->haptics->Haptic(HapticForce::Light);
     EXPECT_TRUE(R::get->haptics->CanVibrate());
 }
 

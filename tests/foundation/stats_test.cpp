@@ -8,6 +8,7 @@
 #include "bag/items/item.h"
 #include "bag/shop/upgrades_manager.h"
 #include "battle/run/game_manager.h"
+#include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/config/remote_configs_loader.h"
 #include "foundation/content/game_assets.h"
@@ -42,7 +43,7 @@ protected:
     /// An item in play, which is not in the bag.
     static Ref<Item> MakeItem(std::string_view id) {
         const Ref<Item> item = Clone(GameAssets::Items()->GetItemByBaseItemID(id), Scenes::Root());
-        item->Init(BagItems().at(0)->heroSource, false);
+        item->Init(R::get->game->battleManager->hero, false);
         return item;
     }
     static std::vector<Ref<Item>>& BagItems() { return R::get->game->bagZone->bag->currentItems; }

@@ -25,6 +25,8 @@ public:
     Rect View() const;
 
 protected:
+    /// Before anything that may ask for the main camera.
+    int WakeOrder() const override { return -100000; }
     void OnEnable() override;
 };
 
