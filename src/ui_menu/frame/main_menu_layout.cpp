@@ -129,7 +129,7 @@ Node Notices(Ref<MainMenu> menu) {
             // TODO(quests): panelMissionCompleted and questCompletedCartel.
             Card("Message", Tone::Red)
                 .Size(kDialogWidth, 190)
-                .At(0, 480)
+                .At(Anchor::Top, 0, -kTopBarHeight - kGap)
                 .As(menu->notEnoughCurrencyCont)
                 .Holds({Label("Label", kHeading).Stretch({kMargin, 16, kMargin, 26})}),
         });

@@ -19,9 +19,9 @@ constexpr Color kSkyHigh = Lerp(kBlue, kPanelDark, 0.3f);
 constexpr Color kSkyLow = Lerp(kBlue, kWhite, 0.4f);
 constexpr float kEntrySide = 170;
 constexpr float kEntryX = 120;
-constexpr float kFirstEntryY = -640;
-constexpr float kSecondEntryY = -890;
-constexpr float kDioramaScale = 1.1f;
+constexpr float kFirstEntryY = -590;
+constexpr float kSecondEntryY = -825;
+constexpr float kDioramaScale = 1.06f;
 /// From the middle of a diorama's picture down to the middle of its ground.
 constexpr float kGroundY = -78;
 constexpr float kArrowY = -290;
@@ -56,7 +56,7 @@ Node Preview() {
 }
 
 Node LevelCard(Ref<MainMenuMap> map) {
-    const Node island = Picture("Diorama", {}).Size(820, 800).Scale(kDioramaScale).At(0, 10).As(map->worldIcon);
+    const Node island = Picture("Diorama", {}).Size(820, 800).Scale(kDioramaScale).At(0, -6).As(map->worldIcon);
     island.Holds({Preview().At(0, kGroundY).As(map->enemiesPreview)});
     return Layer("Level")
         .As(map->panel)

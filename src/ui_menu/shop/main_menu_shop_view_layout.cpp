@@ -109,16 +109,16 @@ Node DailyDeals(Shop shop) {
 }
 
 Node Lootbox(LootboxType type, Tone tone) {
-    const Node card = Card(EnumName(type) + "Lootbox", tone).Size((kShopWidth - kGap) / 2, 620);
+    const Node card = Card(EnumName(type) + "Lootbox", tone).Size((kShopWidth - kGap) / 2, 660);
     const auto button = card.Add<MainMenuShopLootboxButton>();
     button->type = type;
     return card.Holds({
         Rays(460, kWhite.WithAlpha(0.55f)).At(0, 30),
-        Icon("Chest", LootboxPicture(type), 350).At(0, 56),
+        Icon("Chest", LootboxPicture(type), 340).At(0, 40),
         Caption("Title", "Store.Lootbox" + EnumName(type), kHeading).Band(Anchor::Top, 90, -24, kGap),
         Pill("Keys")
             .Size(190, 76)
-            .At(140, -100)
+            .At(140, -114)
             .As(button->keyAmountCartel)
             .Holds({Label("Amount").Stretch({12, 0}).As(button->keyAmountText)}),
         Node(BuildButtonPurchase("Purchase", Tone::Green))
@@ -152,7 +152,7 @@ Node BattlePass(Shop shop) {
 }
 
 Node Subscription(Shop shop) {
-    return OfferBanner("PremiumSubscription", Catalogue().PremiumSubscription, Tone::Gold)
+    return OfferBanner("PremiumSubscription", Catalogue().PremiumSubscription, Tone::Violet)
         .As(shop->PremiumSubscription)
         .As("Description", shop->subscriptionDescription)
         .Holds({
@@ -163,7 +163,7 @@ Node Subscription(Shop shop) {
 Node Wares(Shop shop) {
     const ShopEconomyData& offers = Catalogue();
     const auto premium = [](std::string name, Shared<PurchaseConfig> offer) {
-        return OfferBanner(std::move(name), std::move(offer), Tone::Gold, "Store.PremiumDescription");
+        return OfferBanner(std::move(name), std::move(offer), Tone::Violet, "Store.PremiumDescription");
     };
     return Node("Wares")
         .Column(kCardGap, {0, kAwningHeight + kMargin, 0, kCurrentTabRise + kMargin})
@@ -186,7 +186,7 @@ Node Wares(Shop shop) {
             premium("UpgradeToPremiumPricy", offers.PremiumWithSalesPricy).As(shop->UpgradeToPremiumPricy),
             Subscription(shop),
             OfferBanner("NoAds", offers.NoAdPurchase, Tone::Blue, "Store.NoAdsDescription").As(shop->NoAds),
-            OfferBanner("FastForward", offers.FastForward, Tone::Violet, "Store.FastForwardDescription")
+            OfferBanner("FastForward", offers.FastForward, Tone::Red, "Store.FastForwardDescription")
                 .As(shop->FastForward),
             Packs("Gems", CurrencyType::Hard, "Store.Gems", Tone::Violet).As(shop->CurrenciesHardCategory),
             Packs("Gold", CurrencyType::Soft, "Store.Gold", Tone::Gold).As(shop->CurrenciesSoftCategory),

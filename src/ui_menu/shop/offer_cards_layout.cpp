@@ -22,7 +22,7 @@ constexpr float kBannerHeight = 450;
 /// The right part of a banner, beside its picture.
 constexpr float kBannerTextWidth = 600;
 constexpr float kBannerPadding = 36;
-constexpr float kTileHeight = 500;
+constexpr float kTileHeight = 550;
 
 Ref<PurchaseElement> AddElement(const Node& card, Shared<PurchaseConfig> offer) {
     const auto element = card.Add<PurchaseElement>();
@@ -157,13 +157,13 @@ Node OfferBanner(std::string name, Shared<PurchaseConfig> offer, Tone tone, std:
 Node PackTile(Shared<PurchaseConfig> offer, Tone tone, int copies, float width) {
     const Node card = Card(offer->ID, tone).Size(width, kTileHeight);
     const auto element = AddElement(card, offer);
-    const Node art = Node("Art").Size(0).At(0, 46).Holds({Icon("Glow", "fx/glow", 320).Alpha(0.55f)});
+    const Node art = Node("Art").Size(0).At(0, 68).Holds({Icon("Glow", "fx/glow", 320).Alpha(0.55f)});
     for (int i = 0; i < copies; ++i) {
         const float place = static_cast<float>(i) - static_cast<float>(copies - 1) / 2;
         const float side = offer->Icon.Size().x > 200 ? 250 : 170;
         art.Holds({Icon("Icon", offer->Icon.Name(), side).At(place * 56, -std::abs(place) * 12).Rotate(place * -14)});
     }
-    const Node amount = Label("Amount", kHeading).Width(width - kMargin).At(0, -62);
+    const Node amount = Label("Amount", kHeading).Width(width - kMargin).At(0, -80);
     element->CurrencyIndicators.push_back(
         {.type = offer->currenciesCounts.at(0).type, .cont = amount.object, .text = amount.Get<Text>()});
     card.Holds({art, Label("Title", kSmall).Band(Anchor::Top, 60, -24, 20).As(element->Title), amount});
@@ -178,7 +178,7 @@ Node PackTile(Shared<PurchaseConfig> offer, Tone tone, int copies, float width) 
         SellOnTap(Tappable(card), element);
         card.Holds({PriceTag(element, buttonWidth).CenterAt(Anchor::Bottom, 0, 90)});
     }
-    return card.Holds({Discount(element, kSmall).Scale(0.85f).CenterAt(Anchor::TopLeft, 52, -136), Sparkles(element)});
+    return card.Holds({Discount(element, kSmall).Scale(0.85f).CenterAt(Anchor::TopLeft, 48, -134), Sparkles(element)});
 }
 
 Node OfferCartel(std::string name, Shared<PurchaseConfig> offer, std::string descriptionKey) {

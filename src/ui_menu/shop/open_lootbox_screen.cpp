@@ -62,7 +62,7 @@ void MainMenuOpenLootboxScreen::CloseChest(bool fromOneMore) {
     oneMoreButton->object->SetActive(false);
     backButton->SetActive(false);
     if (!fromOneMore) {
-        shadow->SetAlpha(0);
+        spotlight->SetAlpha(0);
         overlay->SetAlpha(0);
     }
     closedLootbox->SetAlpha(0);
@@ -86,7 +86,7 @@ Sequence MainMenuOpenLootboxScreen::DropIn(bool fromOneMore) {
     if (!fromOneMore) {
         Tween::Fade(overlay, baseAlphaBackground, 0.2f).Unscaled();
         co_await Seconds(0.25f);
-        Play({Tween::Fade(shadow, 1, 0.15f)});
+        Play({Tween::Fade(spotlight, 1, 0.15f)});
     }
     Play({
         Tween::LocalMoveY(chest, chestY, 0.5f).Eased(Ease::InCubic),

@@ -15,7 +15,8 @@ class MainMenuOpenLootboxScreen : public Component {
 public:
     LootboxType lootboxType = LootboxType::Silver;
     Ref<Image> overlay;
-    Ref<Image> shadow;
+    /// Sets the chest off from the overlay.
+    Ref<Image> spotlight;
     // The two stages.
     Ref<Object> lootboxCont;
     Ref<Object> lootboxOpenedCont;

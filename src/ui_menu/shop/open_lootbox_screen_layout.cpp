@@ -25,7 +25,7 @@ Node Gear(Ref<MainMenuOpenLootboxScreen> screen) {
         .At(0, 470)
         .With<CanvasGroup>()
         .As(screen->gearVisualCanvasGroup)
-        .Holds({Rays(520), tile});
+        .Holds({Rays(480, kGold.WithAlpha(0.8f)), tile});
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ Ref<MainMenuOpenLootboxScreen> BuildOpenLootboxScreen(LootboxType type) {
     screen->baseAlphaBackground = 0.96f;
     root.Inactive().Holds({
         Dimmer().As(screen->overlay),
-        Icon("Shadow", "fx/shadow", 760).At(0, kGroundY).As(screen->shadow),
+        Icon("Spotlight", "fx/glow", 1700).Tint(kViolet).At(0, kGroundY + 240).As(screen->spotlight),
         Layer("TapToOpen")
             .PointerTarget()
             .With<Button>()
