@@ -130,7 +130,7 @@ Ref<LevelManager> BuildLevelManager() {
     const Node root("Battlefield");
     const Node stage("LevelManager");
     const auto manager = stage.Add<LevelManager>();
-    root.Holds({stage, DuelStripe(-7, 5.75f).As(manager->duelStripes), DuelStripe(7, 2.75f).As(manager->duelStripes)});
+    root.Holds({stage, DuelStripe(-7, 6.15f).As(manager->duelStripes), DuelStripe(7, 2.75f).As(manager->duelStripes)});
     return manager;
 }
 

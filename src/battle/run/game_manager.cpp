@@ -217,10 +217,12 @@ Sequence GameManager::AnimStartBattle() {
     MoveViewUp();
     R::get->RestoreTimeScale();
     co_await Seconds(0.5f);
+    // A wave without enemies is over by now, and the party is on its way to the chest.
+    if (!battleManager->isOn) co_return;
     PlanNextReward();
     LootZone()->object->SetActive(false);
     co_await Seconds(0.75f);
-    StartBags();
+    if (battleManager->isOn) StartBags();
 }
 
 void GameManager::PlanNextReward() {

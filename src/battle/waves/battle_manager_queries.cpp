@@ -99,7 +99,8 @@ Vec3 BattleManager::GetRandomPosOnBattleField(bool isPlayer) const {
     for (int draw = 0; draw < kMaxDrawsForPosition; ++draw) {
         point.x = Lerp(nearX, spawn.x, Random::Value());
         point.y = spawn.y + The::EnemySettings().RandomLaneOffset();
-        if (IsOnScreen(point)) break;
+        // Without the margin that targets are given: a strike there would not be seen.
+        if (R::get->mainCamera->View().Contains(point)) break;
     }
     return point;
 }

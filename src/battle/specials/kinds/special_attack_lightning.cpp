@@ -29,6 +29,16 @@ void SpecialAttackLightning::Init(Shared<SpecialAttackData> attackData, int atta
     processedBlastRadius = Has(3) ? static_cast<float>(Raised(baseBlastRadius, 3)) : baseBlastRadius;
 }
 
+void SpecialAttackLightning::OnWaveStart() {
+    Log::Info("Lightning wave start !");
+    SpecialAttack::OnWaveStart();
+}
+
+void SpecialAttackLightning::OnWaveOver() {
+    Log::Info("Lighting wave end !");
+    SpecialAttack::OnWaveOver();
+}
+
 Sequence SpecialAttackLightning::ShootLighting() {
     const Vec3 spot = The::Battle()->GetRandomPosOnBattleField(IsPlayer());
     const Ref<LightningStrike> strike = Clone(lightingPrefab, EnemySpawn());

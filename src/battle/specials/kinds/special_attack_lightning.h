@@ -28,6 +28,8 @@ public:
 
     void Init(Shared<SpecialAttackData> attackData, int attackLevel, Ref<Hero> source) override;
     void DoSpecialAttack() override { Run(ShootLighting()); }
+    void OnWaveStart() override;
+    void OnWaveOver() override;
 
 protected:
     void ProcessCooldown() override { processedCooldown = ReducedCooldown(); }

@@ -1,0 +1,150 @@
+#include "battle/battle_fixture.h"
+#include "battle/fighters/gaits/enemy_animation.h"
+#include "battle/run/boosters_manager.h"
+#include "foundation/content/game_settings.h"
+#include "foundation/content/items_settings.h"
+
+namespace zolvane {
+
+namespace {
+
+using enum HitReturnType;
+
+class EnemyHits : public BattleTest {
+protected:
+    void SetUp() override { OpenArena(); }
+};
+
+TEST_F(EnemyHits, AShieldStopsSmallerHitsAndNothingOfTheOneThatBreaksIt) {
+    struct Case {
+        int damage;
+        bool piercing;
+        HitReturnInfo result;
+        int shieldLeft;
+    };
+    for (const Case& test :
+         {Case{9, false, {BlockedByShield, 0, 0}, 1}, Case{10, false, {HitReturnType::Hit, 10, 0}, 0},
+          Case{5, true, {HitReturnType::Hit, 5, 5}, 10}}) {
+        const Ref<Enemy> enemy = Place("Slime");
+        enemy->currentShield = 10;
+        EXPECT_EQ(enemy->Hit(test.damage, false, test.piercing, false, false), test.result) << test.damage;
+        EXPECT_EQ(enemy->currentShield, test.shieldLeft);
+        EXPECT_EQ(enemy->currentLife, 100 - test.result.damageAmount);
+    }
+}
+
+TEST_F(EnemyHits, EachChargeOfABarrierSwallowsOneOfAnything) {
+    const Ref<Enemy> enemy = Place("Slime");
+    enemy->currentBarrier = 3;
+    EXPECT_EQ(enemy->Hit(500, false, true, false, false).type, BlockedByBarrier);
+    enemy->Freeze(4, {});
+    EXPECT_FALSE(enemy->frozen);
+    enemy->AddDOTEffect(20, 2, 0.1f, DOTType::Poison);
+    game->Wait(1);
+    EXPECT_EQ(enemy->currentLife, 90);
+    EXPECT_EQ(Hit(enemy, 500), (HitReturnInfo{HitReturnType::Hit, 90, 500}));
+}
+
+TEST_F(EnemyHits, AnEliteIsFrozenForLessEachTime) {
+    const Ref<Enemy> elite = Place("SlimeElite");
+    const Ref<Enemy> common = Place("Slime");
+    for (const float seconds : {4.0f, 3.0f, 2.0f, 1.0f}) {
+        elite->Freeze(4, {});
+        common->Freeze(4, {});
+        EXPECT_FLOAT_EQ(elite->freezeTimer, seconds);
+        EXPECT_FLOAT_EQ(common->freezeTimer, 4);
+        game->Wait(4.1f);
+    }
+    elite->Freeze(4, {});
+    EXPECT_FALSE(elite->frozen);
+}
+
+TEST_F(EnemyHits, DamageOverTimeComesInEvenTicksOfAtLeastOne) {
+    const Ref<Enemy> rounded = Place("Slime");
+    const Ref<Enemy> weak = Place("Slime");
+    rounded->AddDOTEffect(10, 3, 0.5f, DOTType::Poison);
+    weak->AddDOTEffect(2, 4, 0.5f, DOTType::Burn);
+    game->Wait(3);
+    EXPECT_EQ(rounded->currentLife, 91);
+    EXPECT_EQ(weak->currentLife, 96);
+    EXPECT_EQ(battle()->enemiesCurrentlyPoisoned.Value(), 1);
+}
+
+TEST_F(EnemyHits, WhatIsLeftOfAPoisonSpreadsAtDeath) {
+    Buy("PoisonSpread");
+    const Ref<Enemy> survivor = Place("Slime");
+    const Ref<Enemy> cured = Place("Slime");
+    const Ref<Enemy> killedByTheLastTick = Place("Slime", 1, 10);
+    cured->AddDOTEffect(1, 1, 0.1f, DOTType::Poison);
+    killedByTheLastTick->AddDOTEffect(10, 1, 0.1f, DOTType::Poison);
+    game->Wait(0.5f);
+    cured->Die();
+    game->Wait(0.5f);
+    EXPECT_TRUE(survivor->dotCharges.empty());
+
+    const Ref<Enemy> carrier = Place("Slime");
+    carrier->AddDOTEffect(12, 2, 5, DOTType::Poison);
+    carrier->AddDOTEffect(18, 4, 5, DOTType::Poison);
+    carrier->Die();
+    game->Wait(5);
+    EXPECT_EQ(survivor->currentLife, 70);
+}
+
+TEST_F(EnemyHits, NothingAimsAtAnEnemyThatIsAsGoodAsDeadUntilTheShotHasMissed) {
+    const Ref<Enemy> enemy = Place("Slime");
+    enemy->HiddenHit(99, false, false);
+    EXPECT_EQ(battle()->GetClosestEnemyOnScreen(true), enemy);
+    enemy->HiddenHit(1, false, false);
+    EXPECT_FALSE(battle()->GetClosestEnemyOnScreen(true));
+    game->Wait(1.1f);
+    EXPECT_EQ(battle()->GetClosestEnemyOnScreen(true), enemy);
+    EXPECT_EQ(enemy->hiddenLife, 100);
+}
+
+TEST_F(EnemyHits, ASlowDoesNotStackAndLeavesNothingBehind) {
+    const Ref<Enemy> enemy = Place("Slime");
+    enemy->Slow();
+    enemy->Slow();
+    EXPECT_FLOAT_EQ(enemy->enemyAnimation->moveSpeedMultiplier, R::get->GS->itemsSettings->slowMultiplier);
+    enemy->Unslow();
+    EXPECT_EQ(enemy->enemyAnimation->moveSpeedMultiplier, 1);
+}
+
+TEST_F(EnemyHits, AKickbackMovesByRankAndTheEnemyWalksBack) {
+    hero()->GiveLotsOfLife();
+    for (const auto& [id, moved] : {std::pair{"Slime", 1.0f}, {"SlimeElite", 0.75f}, {"BossToad", 0.0f}}) {
+        const Ref<Enemy> enemy = Engage(id);
+        enemy->Kickback(1);
+        game->Wait(0.4f);
+        EXPECT_NEAR(DistanceOf(enemy) - enemy->attackDistance, moved, 0.01f) << id;
+        EXPECT_TRUE(game->WaitFor([&] { return enemy->CanAttack() && enemy->IsCloseEnoughToAttack(); }, 10)) << id;
+    }
+}
+
+TEST_F(EnemyHits, QueriesChooseAmongThoseInRangeAndTheEarliestWinsATie) {
+    const Ref<Enemy> far = Place("Slime", 3, 50);
+    const Ref<Enemy> flier = Place("Bee", 1, 80);
+    const Ref<Enemy> middle = Place("Slime", 2, 50);
+    Place("Slime", 3.4f, 1);
+    EXPECT_EQ(battle()->GetClosestEnemyOnScreen(true), flier);
+    EXPECT_EQ(battle()->GetClosestEnemyOnScreen(true, true), middle);
+    EXPECT_EQ(battle()->GetLowestHPEnemyOnScreen(true), far);
+    EXPECT_EQ(battle()->GetHighestHPEnemyOnScreen(true), flier);
+    EXPECT_EQ(battle()->GetHighestMaxHPEnemyOnScreen(true, true), far);
+    EXPECT_FALSE(battle()->GetRandomEnemyOnScreen(false));
+    EXPECT_TRUE(Contains(battle()->GetEnemiesAroundPos(true, flier->object->Position(), 0), flier));
+    EXPECT_TRUE(battle()->GetEnemiesAroundTarget(true, flier, 0.5f).empty());
+}
+
+TEST_F(EnemyHits, FloatingTextsComeFromAPoolThatGrowsAndRefillsOnRealTime) {
+    for (int shown = 0; shown < 7; ++shown) battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Luck);
+    EXPECT_TRUE(battle()->poolFloatingText.empty());
+    Time::scale = 0.1f;
+    game->Frames(50);
+    ASSERT_EQ(Count(battle()->poolFloatingText), 7);
+    EXPECT_EQ(battle()->poolFloatingText[0]->currentText->GetText(), "<sprite=0> 5!");
+}
+
+}  // namespace
+
+}  // namespace zolvane
