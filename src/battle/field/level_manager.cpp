@@ -27,7 +27,8 @@ void LevelManager::Init() {
 }
 
 void LevelManager::UnloadBackground() {
-    if (level) level->object->Destroy();
+    // Only switched off, to go with the scene: the heroes stand in it, and their items run for one more frame.
+    if (level) level->object->SetActive(false);
 }
 
 void LevelManager::DoScreenShake(float strength) {
