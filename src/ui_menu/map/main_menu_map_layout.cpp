@@ -34,7 +34,7 @@ Node Sky(Ref<MainMenuMap> map) {
     return Backdrop("Sky", kSkyHigh, kSkyLow)
         .Holds({
             Rays(1900, kWhite.WithAlpha(0.22f)).As(map->normalPattern),
-            Rays(1900, kGold.WithAlpha(0.7f)).As(map->premiumPattern),
+            Rays(1900, Lerp(kGold, kPaper, 0.6f).WithAlpha(0.9f)).As(map->premiumPattern),
             Cloud(-190, 560, 1.1f, 3.1f),
             Cloud(250, 440, 0.7f, 2.6f),
             Cloud(-520, -60, 1.3f, 3.7f),

@@ -33,7 +33,7 @@ void MainMenuShopLootboxOddsPopup::ShowTab(LootboxType type) {
     for (const RarityWeight& weight : weights) {
         rarities.push_back(Localization::GetTranslation("GearStat." + EnumName(weight.rarity)));
     }
-    header->Setup(Localization::GetTranslation("Store.ChestOddsItem"), rarities);
+    header->Setup({}, rarities);
     BuildRows(type, weights);
     Layouts::Rebuild(rowsContainer);
     scroll->SetNormalizedPosition(1);

@@ -10,6 +10,8 @@ using namespace kit;
 namespace {
 
 constexpr int kRarityCount = 5;
+/// More figures than this get a line of their own.
+constexpr int kMaxCellsBesideName = 2;
 
 /// The tab that is showing is the one that cannot be pressed, so it is the disabled face that stands out.
 Node Tab(Ref<MainMenuShopLootboxOddsPopup> popup, LootboxType type) {
@@ -25,9 +27,16 @@ Node OddsRow(std::string name, int cellCount, bool isHeading) {
     const Node root = isHeading ? Node(std::move(name)) : Rounded(std::move(name), kPaper);
     const auto row = root.Add<MainMenuShopLootboxOddsRow>();
     const TextStyle& style = isHeading ? kSmall : kSmallProse;
-    root.Size(kDialogContentWidth, isHeading ? 60 : 96).Row(8, {kGap, 0}).StretchChildren();
-    root.Holds({Label("Name", style).Flexible(1.5f).Align(Anchor::Left).As(row->itemNameText)});
-    for (int i = 0; i < cellCount; ++i) root.Holds({Label("Cell", style).Flexible().As(row->cells)});
+    const Node title = Label("Name", style).Flexible(1.5f).Align(Anchor::Left).As(row->itemNameText);
+    const Node line = Node("Line").Row(8, {kGap, 0}).StretchChildren();
+    if (cellCount > kMaxCellsBesideName) {
+        root.Size(kDialogContentWidth, 124)
+            .Holds({title.Band(Anchor::Top, 56, -8, kGap), line.Band(Anchor::Bottom, 56, 8)});
+        title.Tint(kViolet);
+    } else {
+        root.Size(kDialogContentWidth, isHeading ? 60 : 96).Holds({line.Stretch().Holds({title})});
+    }
+    for (int i = 0; i < cellCount; ++i) line.Holds({Label("Cell", style).Flexible().As(row->cells)});
     return root;
 }
 
@@ -43,7 +52,7 @@ Ref<MainMenuShopLootboxOddsPopup> BuildLootboxOddsPopup() {
                               }),
                               Column("Table", 8)
                                   .Holds({
-                                      OddsRow("Header", kRarityCount, true).As(popup->header),
+                                      OddsRow("Header", kRarityCount, true).Height(68).As(popup->header),
                                       ScrollList("List", rows).Height(1090).As(popup->scroll),
                                   }),
                               Paragraph("Note", "Store.ChestOddsNote", kDialogContentWidth, kSmall).Tint(kMuted),

@@ -156,7 +156,7 @@ Node Subscription(Shop shop) {
         .As(shop->PremiumSubscription)
         .As("Description", shop->subscriptionDescription)
         .Holds({
-            Countdown("TimeLeft").At(Anchor::BottomLeft, 300, 58).Inactive().As(shop->PremiumSubscriptionTimeLeftTimer),
+            Countdown("TimeLeft").At(Anchor::BottomLeft, 50, 26).Inactive().As(shop->PremiumSubscriptionTimeLeftTimer),
         });
 }
 

@@ -34,7 +34,7 @@ Ref<MainMenuOpenLootboxScreen> BuildOpenLootboxScreen(LootboxType type) {
     const Node root = Layer(EnumName(type) + "LootboxScreen");
     const auto screen = root.Add<MainMenuOpenLootboxScreen>();
     screen->lootboxType = type;
-    screen->baseAlphaBackground = 0.96f;
+    screen->baseAlphaBackground = 0.98f;
     root.Inactive().Holds({
         Dimmer().As(screen->overlay),
         Icon("Spotlight", "fx/glow", 1700).Tint(kViolet).At(0, kGroundY + 240).As(screen->spotlight),
