@@ -179,6 +179,7 @@ TEST_F(Bridges, WithTheStoreAndVideosOffNothingIsPaidAndPlayGoesOn) {
     Settings::Get().store = false;
     Settings::Get().rewardedVideos = false;
     StartTrackedRun();
+    Script("until Start\ntap Start\nuntil Fight");
     const int before = Hard();
     ZolvaneAds::get->ShowRewardedVideo([] { ADD_FAILURE(); }, PlacementTransaction::Revive);
     ZolvaneIAP::get->StartPurchase(*Shop().ExtraGold, "test");
@@ -190,6 +191,7 @@ TEST_F(Bridges, WithTheStoreAndVideosOffNothingIsPaidAndPlayGoesOn) {
 
 TEST_F(Bridges, TheLastWaveIsReportedAsSuchOnlyAtItsEnd) {
     StartTrackedRun();
+    Script("until Start\ntap Start\nuntil Fight");
     const int waves = R::get->levelManager->level->data->maxWave();
     R::get->game->currentWave = waves - 1;
     ZolvaneAnalytics::get->WaveStarted();

@@ -21,7 +21,6 @@ constexpr float kEntrySide = 170;
 constexpr float kEntryX = 120;
 constexpr float kFirstEntryY = -590;
 constexpr float kSecondEntryY = -825;
-constexpr float kDioramaScale = 1.06f;
 /// From the middle of a diorama's picture down to the middle of its ground.
 constexpr float kGroundY = -78;
 constexpr float kArrowY = -290;
@@ -56,7 +55,7 @@ Node Preview() {
 }
 
 Node LevelCard(Ref<MainMenuMap> map) {
-    const Node island = Picture("Diorama", {}).Size(820, 800).Scale(kDioramaScale).At(0, -6).As(map->worldIcon);
+    const Node island = Picture("Diorama", {}).Size(820, 800).At(0, -24).As(map->worldIcon);
     island.Holds({Preview().At(0, kGroundY).As(map->enemiesPreview)});
     return Layer("Level")
         .As(map->panel)
