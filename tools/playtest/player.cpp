@@ -16,8 +16,8 @@ constexpr float kGlanceSeconds = 0.25f;
 constexpr float kPatienceSeconds = 600;
 
 /// The controls that lead on, best first. Any upgrade card is taken before its shop is left.
-constexpr std::string_view kWaysOn[] = {"Resume", "NoThanks", "Decline",  "Pick", "Buy",   "Next",   "Start",
-                                        "Open",   "Claim",    "Continue", "Ok",   "Close", "Cancel", "Back"};
+constexpr std::string_view kWaysOn[] = {"Resume", "Chest", "NoThanks", "Decline", "Pick",  "Buy",    "Next", "Start",
+                                        "Open",   "Claim", "Continue", "Ok",      "Close", "Cancel", "Back"};
 
 bool IsInMenu() {
     return R::get && R::get->mode == Mode::Menu && !Scenes::IsLoadPending();
