@@ -20,9 +20,9 @@ namespace {
 
 constexpr float kPanelTop = 2.7f;
 const Vec2 kPanelSize{7, 16};
-const Vec2 kTraySize{4.3f, 1.66f};
+const Vec2 kTraySize{4.3f, 1.74f};
 /// Small enough for the longest items to lie in the tray.
-constexpr float kLootScale = 0.54f;
+constexpr float kLootScale = 0.56f;
 constexpr float kLootStray = 0.12f;
 constexpr float kDockX = 1.86f;
 /// In front of the bag's cells, the locked ones of which reach out this far.
@@ -85,7 +85,7 @@ Node ChestStand(Ref<LootZone> zone) {
 Ref<LootZone> BuildFreeLootZone() {
     const Node root("LootZone");
     const auto zone = root.Add<LootZone>();
-    root.At(0, -3).Holds({Tray(zone), ChestStand(zone)});
+    root.At(0, -2.96f).Holds({Tray(zone), ChestStand(zone)});
     return zone;
 }
 

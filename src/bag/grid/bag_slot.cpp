@@ -18,6 +18,7 @@ void BagSlot::Init(int column, int row, Ref<Bag> bag) {
     bagSource = bag;
     object->name = Format("Cell{0}_{1}", x, y);
     object->SetLocalPosition(Vec3(x, y, 0));
+    SetRVLocked(false);
     ResetBackground();
 }
 
@@ -47,8 +48,14 @@ void BagSlot::Highlight(Color color) {
     for (const auto& sewing : sewings) sewing->color = color;
 }
 
+void BagSlot::SetRVLocked(bool value) {
+    isRVLocked = value;
+    // Only an offer answers a press.
+    SetEnabled(value);
+}
+
 void BagSlot::SetToRVUnlock() {
-    isRVLocked = true;
+    SetRVLocked(true);
     Reveal();
     RVLockedCont->SetActive(true);
     activeBackground->object->SetActive(false);
@@ -69,7 +76,7 @@ void BagSlot::SlotUnlock(bool fromRV) {
     bagSource->RVOrHardUnlockedSlots.push_back(index);
     RemoveAt(bagSource->initiallyLockedSlots, index);
 
-    isRVLocked = false;
+    SetRVLocked(false);
     visible = true;
     RVLockedCont->SetActive(false);
     Reveal();
@@ -84,7 +91,8 @@ void BagSlot::SlotUnlock(bool fromRV) {
 }
 
 void BagSlot::HideIfNotRVUnlocked() {
-    if (!std::exchange(isRVLocked, false)) return;
+    if (!isRVLocked) return;
+    SetRVLocked(false);
     RVLockedCont->SetActive(false);
     Tweens(object).Kill();
     Tween::Scale(object, 0, 0.5f).OnComplete([this] { object->SetActive(false); });
@@ -109,7 +117,7 @@ void BagSlot::HidePreviewForExtension() {
 }
 
 void BagSlot::OnPressed() {
-    if (isRVLocked && !R::get->ui->IsMouseOverUI()) run::Hud()->ShowUnlockRVBagSlotPopup(this);
+    if (!R::get->ui->IsMouseOverUI()) run::Hud()->ShowUnlockRVBagSlotPopup(this);
 }
 
 }  // namespace zolvane

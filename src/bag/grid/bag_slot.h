@@ -56,6 +56,7 @@ public:
 
 private:
     void Highlight(Color color);
+    void SetRVLocked(bool value);
 };
 
 }  // namespace zolvane

@@ -29,7 +29,7 @@ constexpr int kTagOrder = 30;
 constexpr float kColliderDepth = -0.5f;
 /// Tags are read while the item lies in the loot, at little more than half its size.
 constexpr float kTagScale = 1.6f;
-constexpr Color kDim{0.3f, 0.26f, 0.36f, 0.9f};
+constexpr Color kDim{0.5f, 0.46f, 0.56f, 1};
 
 Vec2 SizeOf(const ItemShape& shape) {
     return Vec2(shape.at(0).size(), shape.size());

@@ -1,6 +1,7 @@
 #include "ui_ingame/loot/loot_sell_zone.h"
 
 #include "bag/items/item.h"
+#include "foundation/boot/r.h"
 
 namespace zolvane {
 
@@ -16,7 +17,7 @@ void LootSellZone::Show(int price) {
 
 void LootSellZone::Hide(bool instant) {
     currentTween.Kill();
-    const float offScreen = Camera::Main()->View().max.x + 1;
+    const float offScreen = R::get->mainCamera->View().max.x + 1;
     if (instant) {
         movingDock->Translate({offScreen - movingDock->Position().x, 0, 0});
     } else {
