@@ -2,34 +2,46 @@
 
 #include "bag/grid/bag_zone.h"
 #include "battle/waves/battle_manager.h"
-#include "foundation/boot/reload_scene_settings.h"
+
 #include "foundation/content/game_assets.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/stats/stats_settings.h"
-#include "meta/pvp/pvp_settings.h"
+#include "ui_ingame/pvp/pvp_loading_screen.h"
+
+
 
 namespace zolvane {
 
-void BagTest::StartEmpty(int level) {
-    StartRun(level);
+void BagTest::OpenLoot() {
+    game->WaitFor([this] { return game->CanPress("Start") || game->CanPress("Fight"); });
+    game->Wait(0.5f);
+    if (game->CanPress("Start")) game->Tap("Start");
     game->Until("Fight");
     game->Wait(1.5f);
+}
+
+void BagTest::StartEmpty(int level) {
+    StartRun(level);
+    OpenLoot();
     ClearLoot();
     ClearBag();
 }
 
 void BagTest::StartPvp() {
-    StartInMenu(15);
-    game->Wait(1);
-    ReloadSceneSettings::pvpMode = true;
-    ReloadSceneSettings::currentLevelData = GameAssets::GS()->pvpLevels.at(0)->newLevelData;
-    R::get->LoadScene(kGameScene);
+    StartRun();
+    
+    BuildPvpLoadingScreen()->Show();
+    ASSERT_TRUE(game->WaitFor([before = R::get] { return !before; }));
     game->Until("Fight");
     game->Wait(1.5f);
 }
 
-void BagTest::Resume() {
+void BagTest::FightAndResume() {
+    // A run is only worth resuming once a wave has been won.
+    R::get->game->currentWave = std::max(1, R::get->game->currentWave);
+    Fight();
     Restart();
+    game->WaitFor([this] { return game->CanPress("Resume"); });
     game->Until("Resume");
     game->Tap("Resume");
     ASSERT_TRUE(game->WaitFor([] { return R::get && R::get->game && run::Battle()->isOn; }));

@@ -19,11 +19,13 @@ protected:
     static constexpr std::string_view kPaid = R"({"PaidIGItems": {"usesPaidItems": true}})";
     static constexpr std::string_view kExtendable = R"({"PaidIGItems": {"usesPaidItems": true}, "BagExtensionConfig": {"usesExtendableBags": true}})";
 
+    /// From the first frames of a run to its first loot.
+    void OpenLoot();
     /// With an empty bag and an empty loot.
     void StartEmpty(int level = 1);
     void StartPvp();
-    /// Closes the game in mid-wave, and takes the run up again.
-    void Resume();
+    /// Starts a wave, closes the game in the middle of it, and takes the run up again.
+    void FightAndResume();
     /// Builds the player's bag afresh, empty.
     void SetBagLevel(int level);
     static void SetStat(StatType type, float bonus);

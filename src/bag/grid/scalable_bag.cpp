@@ -13,6 +13,7 @@ constexpr float kResizeSeconds = 0.2f;
 const Vec2 kGridCenter{3, 2};
 /// The room that the player's bag has between the stat cards and the loot, and what it leaves at each side.
 constexpr float kRoomHeight = 4.05f;
+constexpr float kRoomHeightAboveShop = 3.75f;
 constexpr float kSideRoom = 0.1f;
 
 }  // namespace
@@ -34,7 +35,7 @@ void ScalableBag::Wrap(Vec2 size, Vec2 center, bool instant) {
     } else {
         TweenApplyScaling(size, center);
     }
-    if (originatingBag->IsPlayers() && !run::IsPvp()) MoveStatCards(size.y);
+    if (originatingBag->IsPlayers() && !run::IsPvp()) MoveStatCards(size);
 }
 
 void ScalableBag::EnsureInitialized() {
@@ -92,13 +93,17 @@ Vec2 ScalableBag::PushOf(Ref<Object> part, Vec2 growth) const {
 
 float ScalableBag::ScaleToFit(Vec2 size) const {
     // By the narrowest screen, as the window may be resized at any time.
-    const Vec2 room{Screen::kMinWidth / kPixelsPerUnit - 2 * kSideRoom, kRoomHeight};
+    const Vec2 room{Screen::kMinWidth / kPixelsPerUnit - 2 * kSideRoom, run::IsPaidStory() ? kRoomHeightAboveShop : kRoomHeight};
     const Vec2 ratio = room / (size + margins);
     return std::min({1.0f, ratio.x, ratio.y});
 }
 
-void ScalableBag::MoveStatCards(float height) const {
-    const float rise = (height - baseSize.y) / 2;
+float ScalableBag::SeenRows(Vec2 size) const {
+    return std::max(baseSize.y, (size.y + margins.y) * ScaleToFit(size) - margins.y);
+}
+
+void ScalableBag::MoveStatCards(Vec2 size) const {
+    const float rise = (SeenRows(size) - baseSize.y) / 2;
     // The paid shop pushes the bag up while it is open.
     const bool raised = run::IsPaidStory() && originatingBag->object->Position().y > 0;
     const float y = raised ? rise * 0.7f + 1.25f : rise * 0.66f;

@@ -35,6 +35,8 @@ public:
     void SetSize(int width, int height, bool instant);
     /// Wraps the cells from one corner to the other, until the next SetSize.
     void Preview(const Rect& cells);
+    /// How tall a block of that size looks, in rows of an unshrunk bag; never less than the smallest bag.
+    float SeenRows(Vec2 size) const;
 
 private:
     void EnsureInitialized();
@@ -44,7 +46,7 @@ private:
     void TweenApplyScaling(Vec2 size, Vec2 center);
     Vec2 PushOf(Ref<Object> part, Vec2 growth) const;
     float ScaleToFit(Vec2 size) const;
-    void MoveStatCards(float height) const;
+    void MoveStatCards(Vec2 size) const;
 
     OrderedMap<Ref<Object>, Vec3> originalPositions;
     OrderedMap<Ref<SpriteRenderer>, Vec2> originalSpriteSizes;

@@ -87,7 +87,8 @@ Node TagCanvas(std::string name, float y) {
 /// What every item has, slot items included: its cells, its price and the two forms of its video lock.
 void AddCellsAndTags(Ref<Item> item, const ItemShape& shape) {
     const Vec2 size = SizeOf(shape);
-    const float tagY = -size.y / 2 + 0.02f;
+    // Under a low item, and over the foot of a tall one.
+    const float tagY = -size.y / 2 - (size.y > 1 ? 0 : 0.22f);
     const auto cell = [&] { return Node("Cell").With<ItemSlot>().With<BoxCollider>().As(item->listSlots); };
 
     Node(item)
@@ -115,7 +116,7 @@ void AddCellsAndTags(Ref<Item> item, const ItemShape& shape) {
                 .Holds({
                     Sized(Layered("Skin", "bag/bubble", kBubbleOrder), size + 0.55f),
                     Sized(Layered("Video", "icons/video", kTagOrder), Vec2(0.7f))
-                        .At(size.x * 0.42f, size.y * 0.42f)
+                        .At(0, size.y / 2 + 0.2f)
                         .As(item->RVLockVideoIcon),
                 }),
             LazyEffect("item_unlock").As(item->RVUnlockFX),

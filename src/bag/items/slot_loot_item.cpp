@@ -32,7 +32,7 @@ void SlotLootItem::Init(Ref<Hero> source, bool rvLocked) {
 }
 
 void SlotLootItem::RefreshScale(bool animated) {
-    ScaleTo(IsLoose() ? kDraggedScale : run::Loot()->itemsScale, animated);
+    ScaleTo(IsLoose() ? kDraggedScale * bagSource->object->LocalScale().x : run::Loot()->itemsScale, animated);
 }
 
 int SlotLootItem::GetPurchasePrice() const {
@@ -67,6 +67,8 @@ void SlotLootItem::SetOnDrag(bool fromMerge) {
 
 void SlotLootItem::OnDrag() {
     FollowPointer();
+    // The bag shrinks to show where it could grow.
+    RefreshScale(false);
     ResetCoveredSlots();
     currentBagSlots.clear();
     for (const auto& cell : listSlots) {

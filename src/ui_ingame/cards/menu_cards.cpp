@@ -4,6 +4,7 @@
 #include "bag/combat/item_battle_cpu.h"
 #include "bag/grid/bag.h"
 #include "bag/grid/bag_zone.h"
+#include "bag/grid/scalable_bag.h"
 #include "bag/items/item.h"
 #include "bag/items/item_cpu.h"
 #include "bag/loot/paid_items_loot_zone.h"
@@ -47,7 +48,8 @@ Vec3 GainFrom(Ref<Item> item, Vec3 displaced) {
 }
 
 float BagRows() {
-    return static_cast<float>(R::get->game->bagZone->bag->activeHeight);
+    const Ref<Bag> bag = R::get->game->bagZone->bag;
+    return bag->bagVisual->SeenRows(Vec2(bag->activeWidth, bag->activeHeight));
 }
 
 }  // namespace

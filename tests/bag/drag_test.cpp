@@ -1,0 +1,154 @@
+#include "bag/bag_fixture.h"
+
+#include "bag/items/item_cpu.h"
+#include "foundation/save/save_manager.h"
+#include "ui_ingame/hud/menu_ingame.h"
+#include "ui_ingame/tooltip/menu_item_tooltip.h"
+#include "ui_ingame/ui_manager.h"
+
+namespace zolvane {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class Dragging : public BagTest {
+protected:
+    void SetUp() override { StartEmpty(); }
+};
+
+TEST_F(Dragging, StartsAfterAHoldOrAMoveAndATapOpensTheCard) {
+    const Ref<Item> item = Offer("dagger");
+    const auto press = [&] {
+        const Vec2 point = playtest::PressPoint(item->object).value();
+        game->Press(point);
+        return point;
+    };
+
+    game->MoveTo(press() + Vec2(25, 0), 2);
+    EXPECT_FALSE(item->onDrag);
+    game->Wait(0.2f);
+    EXPECT_TRUE(item->onDrag);
+    game->Release();
+    game->Wait(0.5f);
+
+    game->MoveTo(press() + Vec2(35, 0), 2);
+    EXPECT_TRUE(item->onDrag);
+    game->Release();
+    game->Wait(0.5f);
+    EXPECT_FALSE(R::get->ui->menuItem->object->IsActiveSelf());
+
+    game->Tap(item->object);
+    EXPECT_TRUE(R::get->ui->menuItem->object->IsActiveSelf());
+}
+
+TEST_F(Dragging, AnItemHalfOnALockedCellGoesBackAndOneOnTwoItemsEvictsBoth) {
+    Put("dagger", 3, 2);
+    Put("bomb", 4, 2);
+    const Ref<Item> pistol = Offer("pistol");
+
+    Drop(pistol, Grid(4.5f, 2));
+    EXPECT_THAT(IDs(run::Loot()->currentLoot), ElementsAre("pistol"));
+    EXPECT_EQ(At(4, 2)->ID, "bomb");
+
+    Drop(pistol, Grid(3.7f, 2.2f));
+    EXPECT_THAT(IDs(run::Loot()->currentLoot), UnorderedElementsAre("dagger", "bomb"));
+    EXPECT_TRUE(At(3, 2) == pistol && At(4, 2) == pistol);
+    EXPECT_LT(Distance(playtest::ScreenPoint(pistol->object->Position()), Grid(3.5f, 2)), 1);
+    EXPECT_TRUE(SaveManager::get->HasPlayedWithItem("pistol"));
+}
+
+TEST_F(Dragging, AFlickLandsWhereItEndsAndStaysThere) {
+    Offer("dagger");
+    const Ref<Item> bow = Offer("bow");
+    run::Loot()->RefreshPositions(false);
+    game->Press(playtest::PressPoint(bow->object).value());
+    game->MoveTo(Grid(4, 2), 1);
+    game->Release();
+    game->Wait(0.5f);
+
+    EXPECT_TRUE(At(4, 1) == bow && At(4, 2) == bow && At(4, 3) == bow);
+    EXPECT_LT(Distance(playtest::ScreenPoint(bow->object->Position()), Grid(4, 2)), 1);
+    EXPECT_NEAR(bow->object->LocalScale().x, 1, 1e-4);
+}
+
+TEST_F(Dragging, MergesWithACloseTwinBelowTheTopLevel) {
+    struct Case {
+        std::string ID;
+        float distance;
+        std::vector<std::string> bag;
+    };
+    for (const Case& each : {Case{"dagger", 0.45f, {"dagger2"}}, Case{"dagger2", 0, {"dagger3"}}, Case{"dagger", 0.6f, {"dagger", "dagger"}}, Case{"dagger3", 0, {"dagger3"}}}) {
+        ClearBag();
+        ClearLoot();
+        Put(each.ID, 3, 2);
+        Drop(Offer(each.ID), Grid(3 + each.distance, 2));
+        EXPECT_EQ(IDs(run::PlayerBag()->currentItems), each.bag) << each.ID << " at " << each.distance;
+        EXPECT_EQ(At(3, 2)->ID, each.bag.front());
+    }
+    EXPECT_THAT(IDs(run::Loot()->currentLoot), ElementsAre("dagger3"));
+}
+
+TEST_F(Dragging, TheBattleNeedsAWeapon) {
+    Drop(Offer("potion"), Grid(2, 2));
+    game->Tap(playtest::ScreenRect(game->Find("Fight")).Center());
+    game->Wait(2);
+    EXPECT_EQ(R::get->game->phase, GamePhase::Loot);
+
+    Drop(Offer("dagger"), Grid(3, 2));
+    game->Tap("Fight");
+    game->Wait(2);
+    EXPECT_EQ(R::get->game->phase, GamePhase::Battle);
+}
+
+TEST_F(Dragging, ALockedItemOrAnOfferedCellWaitsForTheAnswer) {
+    SetBagLevel(2);
+    const Ref<Item> locked = Offer("dagger", true);
+    Drop(locked, Grid(3, 2));
+    run::Hud()->CancelItemRVUnlock();
+    game->Wait(1);
+    EXPECT_THAT(run::PlayerBag()->currentItems, IsEmpty());
+    Drop(locked, Grid(3, 2));
+    run::Hud()->ConfirmItemRVUnlock();
+    game->Wait(1);
+    EXPECT_EQ(At(3, 2), locked);
+
+    run::PlayerBag()->SetRandomSlotToUnlock(false);
+    const Ref<Item> bomb = Offer("bomb");
+    Drop(bomb, Grid(5, 3));
+    run::Hud()->CancelBagSlotRVUnlock();
+    game->Wait(1);
+    EXPECT_THAT(IDs(run::Loot()->currentLoot), ElementsAre("bomb"));
+    Drop(bomb, Grid(5, 3));
+    run::Hud()->ConfirmBagSlotUnlock();
+    game->Wait(1);
+    EXPECT_EQ(At(5, 3), bomb);
+    EXPECT_EQ(Count(OpenCells()), 12);
+}
+
+TEST_F(Dragging, ACPUBoostsEachLinkedWeaponOnceAndLetsGoWhenEitherLeaves) {
+    const Ref<Item> sword = Put("sword", 2, 1);
+    const Ref<Item> potion = Put("potion", 4, 1);
+    const auto cpu = Offer("chip3").As<ItemCPU>();
+    ASSERT_EQ(cpu->activePins.size(), 3u);
+    for (const Vec2Int pin : cpu->activePins) EXPECT_EQ(std::ranges::count(cpu->activePins, pin), 1);
+
+    cpu->SetupActivePinDirs({{-1, 0}, {-1, 1}, {1, 0}}, {});
+    Drop(cpu, Grid(3, 1));
+    EXPECT_EQ(cpu->connectedItems.size(), 2u);
+    EXPECT_THAT(sword->connectedCPUs, ElementsAre(cpu));
+    EXPECT_THAT(potion->connectedCPUs, IsEmpty());
+
+    Drop(Offer("bow"), Grid(2, 2));
+    EXPECT_THAT(sword->connectedCPUs, IsEmpty());
+    EXPECT_THAT(At(2, 2)->connectedCPUs, ElementsAre(cpu));
+
+    Drop(Offer("bomb"), Grid(3, 1));
+    EXPECT_THAT(At(2, 2)->connectedCPUs, IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace zolvane

@@ -1,0 +1,58 @@
+#include "bag/bag_fixture.h"
+
+#include "bag/actions/actions.h"
+#include "bag/combat/item_battle.h"
+#include "foundation/config/remote_configs_loader.h"
+#include "foundation/content/game_settings.h"
+
+namespace zolvane {
+
+namespace {
+
+class ItemsText : public BagTest {
+protected:
+    void SetUp() override { Start(); }
+
+    static void Load(std::string text) {
+        RemoteConfigsLoader::WeaponsConfig.WeaponsJson = std::move(text);
+        R::get->GS->LoadItemsFromJSON();
+    }
+};
+
+TEST_F(ItemsText, ValuesGoByKeyOrderAndAddOrRemoveActions) {
+    const float daggerCooldown = Prefab("dagger")->maxCooldown;
+    Load(R"([{"ItemID": "nothing", "MaxLvl": 3},
+             {"ItemID": "SWORD", "MaxLvl": 3, "Tier": 2, "TargetingType": "highest",
+              "CD_3": "1,5", "CD_1": 2, "CD_2": 3, "DMG_1": 0, "DMG_2": 0, "DMG_3": 9,
+              "HEAL_1": 4, "HEAL_2": 5, "HEAL_3": 6,
+              "storyModePrice_1": 2.5, "storyModePrice_2": 3.5, "storyModePrice_3": 1}])");
+
+    const Ref<Item> sword = Prefab("sword");
+    EXPECT_EQ(sword->maxCooldown, 1.5f);
+    EXPECT_EQ(std::pair(sword->storyModePrice, sword->upgrade->storyModePrice), std::pair(2, 4));
+    EXPECT_EQ(sword->itemBattle.As<ItemBattle>()->targeting, TargetingType::Closest);
+    EXPECT_FALSE(sword->CheckIfWeapon());
+    EXPECT_EQ(sword->upgrade->object->Get<ActionHeal>()->GetHealPercent(), 5);
+    EXPECT_EQ(Prefab("sword3")->GetMainStatValue(), 9);
+    EXPECT_EQ(Prefab("sword3")->tier, 2);
+    EXPECT_EQ(Prefab("dagger")->maxCooldown, daggerCooldown);
+}
+
+TEST_F(ItemsText, ABadRowEndsTheUpdateAndABadTextGivesWayToTheBuiltInOne) {
+    const float builtIn = Prefab("sword")->maxCooldown;
+    const std::string slowSword = R"({"ItemID": "sword", "MaxLvl": 3, "CD_1": 9, "CD_2": 9, "CD_3": 9})";
+    Load(R"([{"ItemID": "bow", "MaxLvl": 3, "CD_1": 7}, )" + slowSword + "]");
+    EXPECT_EQ(Prefab("bow")->maxCooldown, 7);
+    EXPECT_EQ(Prefab("sword")->maxCooldown, builtIn);
+
+    for (const std::string broken : {"null", R"({"MaxLvl": 3})", "{"}) {
+        Load("[" + slowSword + "]");
+        ASSERT_EQ(Prefab("sword")->maxCooldown, 9);
+        Load("[" + slowSword + ", " + broken + "]");
+        EXPECT_EQ(Prefab("sword")->maxCooldown, builtIn) << broken;
+    }
+}
+
+}  // namespace
+
+}  // namespace zolvane
