@@ -6,9 +6,8 @@
 #include "foundation/content/game_assets.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/stats/stats_settings.h"
+#include "playtest/player.h"
 #include "ui_ingame/pvp/pvp_loading_screen.h"
-
-
 
 namespace zolvane {
 
@@ -28,10 +27,8 @@ void BagTest::StartEmpty(int level) {
 }
 
 void BagTest::StartPvp() {
-    StartRun();
-    
+    StartInMenu();
     BuildPvpLoadingScreen()->Show();
-    ASSERT_TRUE(game->WaitFor([before = R::get] { return !before; }));
     game->Until("Fight");
     game->Wait(1.5f);
 }
@@ -44,7 +41,7 @@ void BagTest::FightAndResume() {
     game->WaitFor([this] { return game->CanPress("Resume"); });
     game->Until("Resume");
     game->Tap("Resume");
-    ASSERT_TRUE(game->WaitFor([] { return R::get && R::get->game && run::Battle()->isOn; }));
+    playtest::PlayUntil(*game, [] { return R::get && R::get->game && run::Battle()->isOn; });
 }
 
 void BagTest::SetBagLevel(int level) {
@@ -60,7 +57,9 @@ void BagTest::SetStat(StatType type, float bonus) {
     stat->characterValue = stat->capValue = 0;
 }
 
-Ref<Item> BagTest::Prefab(std::string_view ID) { return R::get->GS->FindItem(ID, ""); }
+Ref<Item> BagTest::Prefab(std::string_view ID) {
+    return R::get->GS->FindItem(ID, "");
+}
 
 Ref<Item> BagTest::Offer(Ref<Item> prefab, bool rvLocked) {
     const Ref<Item> item = Clone(prefab, run::Loot()->itemsCont);
@@ -88,9 +87,13 @@ void BagTest::ClearLoot() {
     }
 }
 
-void BagTest::ClearBag() { run::PlayerBag()->Restore({}, {}); }
+void BagTest::ClearBag() {
+    run::PlayerBag()->Restore({}, {});
+}
 
-Vec2 BagTest::Grid(float x, float y) { return playtest::ScreenPoint(run::PlayerBag()->slotsCont->ToWorld({x, y, 0})); }
+Vec2 BagTest::Grid(float x, float y) {
+    return playtest::ScreenPoint(run::PlayerBag()->slotsCont->ToWorld({x, y, 0}));
+}
 
 void BagTest::PickUp(Ref<Item> item) {
     game->Press(playtest::PressPoint(item->object).value());

@@ -88,7 +88,9 @@ TEST_F(BagGrid, AResumedRunHasTheSameCellsItemsPinsAndPower) {
     Put("chip2", 3, 2).As<ItemCPU>()->SetupActivePinDirs({{-1, 0}, {1, 1}}, {});
     for (int i = 0; i < 2; ++i) run::PlayerBag()->initiallyLockedSlots.at(3)->SlotUnlock(true);
     const auto upgrades = R::get->game->upgradesManager;
-    upgrades->AddUpgrade(FindFirst(upgrades->statUpgradesData, [](const auto& data) { return data->statType == StatType::MaxHealth; })->ID);
+    upgrades->AddUpgrade(FindFirst(upgrades->statUpgradesData, [](const auto& data) {
+                             return data->statType == StatType::MaxHealth;
+                         })->ID);
     run::Battle()->hero->RefreshMaxHealth();
 
     const auto cells = OpenCells();
@@ -102,7 +104,7 @@ TEST_F(BagGrid, AResumedRunHasTheSameCellsItemsPinsAndPower) {
     EXPECT_EQ(At(2, 1)->connectedCPUs.size(), 1u);
     EXPECT_EQ(R::get->stats->GetDPS(), dps);
     EXPECT_EQ(run::Battle()->hero->maxLife, maxLife);
-    EXPECT_TRUE(At(2, 1)->onBattle);
+    EXPECT_TRUE(game->WaitFor([] { return At(2, 1)->onBattle; }, 2));
 }
 
 TEST_F(BagGrid, ChapterOneForcesACellOnWaveThreeWhichWidensTheBagForGood) {

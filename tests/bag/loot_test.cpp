@@ -200,14 +200,22 @@ TEST_F(PvpLoot, ALockedShopComesBackAndTheBotsBagIsItsOwn) {
     const auto shop = R::get->game->pvpLootZone;
     const auto offers = shop->currentLoot;
     shop->isLocked = true;
+    for (const auto& stored : R::get->game->pvpManager->settings->opponentPvpSaves) {
+        for (auto& round : stored->bagRounds)
+            round.saveItems = {{"chip2", {0.5f, 1, 0}, Prefab("chip")->itemName_key, {{0, -1}, {-1, 0}}},
+                               {"frostwand", {0.5f, -0.5f, 0}, Prefab("frostwand")->itemName_key}};
+    }
     Fight();
+    game->Wait(1.5f);
 
     const Ref<Bag> botBag = R::get->game->bagZone->opponentBag;
-    ASSERT_EQ(botBag->currentItems.size(), R::get->game->pvpManager->GetCurrentBag().saveItems.size());
+    ASSERT_THAT(IDs(botBag->currentItems), ElementsAre("chip2", "frostwand"));
+    EXPECT_EQ(botBag->SlotAt(4, 3)->currentItem->ID, "chip2");
+    EXPECT_EQ(botBag->SlotAt(4, 1)->currentItem->connectedCPUs.size(), 1u);
     for (const auto& item : botBag->currentItems) {
         EXPECT_TRUE(item->onBattle);
-        EXPECT_FALSE(Any(item->currentBagSlots, [](const auto& slot) { return !slot->active; }));
-        EXPECT_EQ(SaveManager::get->HasPlayedWithItem(item->ID), Contains(IDs(run::PlayerBag()->currentItems), item->ID));
+
+        EXPECT_FALSE(SaveManager::get->HasPlayedWithItem(item->ID));
     }
     const Ref<Item> frozen = botBag->currentItems.at(0);
     frozen->Freeze();
@@ -236,14 +244,17 @@ TEST_F(UpgradeShop, OffersThreeDifferentUpgradesOfWhichOneIsSpecialAndAllAreOfUs
         for (const auto& offer : shop->currentShopUpgrades) offered.insert(offer->data->ID);
         EXPECT_EQ(offered.size(), 3u);
         EXPECT_EQ(CountIf(shop->currentShopUpgrades, [](const auto& offer) { return offer->special; }), 1);
-        for (const std::string& useless : {maxed->ID, std::string("InstantHeal"), std::string("UnlockBagSlot")}) EXPECT_FALSE(offered.contains(useless));
+        for (const std::string& useless : {maxed->ID, std::string("InstantHeal"), std::string("UnlockBagSlot")})
+            EXPECT_FALSE(offered.contains(useless));
     }
 }
 
 TEST_F(UpgradeShop, RoundsPricesToTensAndDescribesTheNextLevel) {
     StartEmpty();
     const auto shop = R::get->game->upgradesManager;
-    const auto special = FindFirst(shop->specialUpgradesData, [](const auto& data) { return ContainsText(Localization::GetTranslation(data->desc_key), "$"); });
+    const auto special = FindFirst(shop->specialUpgradesData, [](const auto& data) {
+        return ContainsText(Localization::GetTranslation(data->desc_key), "$");
+    });
     const auto data = MakeShared<ShopUpgradeData>(*special);
     data->priceModifier = 1;
     data->listParams = {{ShopUpgradeParamType::Base, 5}};

@@ -93,7 +93,8 @@ Vec2 ScalableBag::PushOf(Ref<Object> part, Vec2 growth) const {
 
 float ScalableBag::ScaleToFit(Vec2 size) const {
     // By the narrowest screen, as the window may be resized at any time.
-    const Vec2 room{Screen::kMinWidth / kPixelsPerUnit - 2 * kSideRoom, run::IsPaidStory() ? kRoomHeightAboveShop : kRoomHeight};
+    const Vec2 room{Screen::kMinWidth / kPixelsPerUnit - 2 * kSideRoom,
+                    run::LootHasPrices() ? kRoomHeightAboveShop : kRoomHeight};
     const Vec2 ratio = room / (size + margins);
     return std::min({1.0f, ratio.x, ratio.y});
 }

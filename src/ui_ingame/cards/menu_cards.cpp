@@ -81,7 +81,8 @@ void MenuCards::HidePreviews() {
 }
 
 void MenuCards::TweenToBattle() {
-    FollowView(BagRows() * 80 - 955);
+    // In PvP the bag lies a little higher.
+    FollowView(BagRows() * 80 - (run::IsPvp() ? 915 : 955));
     if (!run::IsPaidStory()) return;
 
     // The paid shop had pushed the bag up.
