@@ -117,21 +117,21 @@ TEST_F(PaidLoot, WavesPayMoreAndMoreUpToACapAndTheLastNothing) {
 }
 
 TEST_F(PaidLoot, OnlyWhatCanBePaidIsLiftedAndOnlyWhatIsBoughtSells) {
-    const Ref<Item> bomb = Offer("bomb");
-    const int price = bomb->GetPurchasePrice();
+    const Ref<Item> pan = Offer("pan");
+    const int price = pan->GetPurchasePrice();
     SetCoins(price - 1);
-    Drop(bomb, Grid(4, 2));
+    Drop(pan, Grid(3.5f, 2));
     EXPECT_FALSE(At(4, 2));
 
     SetCoins(price);
-    Drop(bomb, Grid(4, 2));
-    EXPECT_EQ(At(4, 2), bomb);
+    Drop(pan, Grid(3.5f, 2));
+    EXPECT_EQ(At(4, 2), pan);
     EXPECT_EQ(run::Coins(), 0);
 
-    PickUp(bomb);
+    PickUp(pan);
     game->MoveTo(playtest::ScreenPoint(Shop()->lootSellZone->movingDock->Position()));
     game->Release();
-    EXPECT_FALSE(bomb);
+    EXPECT_FALSE(pan);
     EXPECT_EQ(run::Coins(), RoundToInt(price / 2.0));
 }
 

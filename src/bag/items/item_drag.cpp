@@ -158,6 +158,13 @@ std::vector<Ref<Item>> Item::ScanUnderCells() {
     ResetCoveredSlots();
     currentBagSlots.clear();
 
+    // The finger counts too: the cells of a wide item would lie on either side of the dock.
+    const auto underFinger = BoxCollider::At(Vec2(object->Position()), bagLayer);
+    if (underFinger && underFinger->object->GetInParents<LootSellZone>() && purchased && !lockedBehindRV) {
+        okToSell = hoveringSellZone = true;
+        return {};
+    }
+
     std::vector<Ref<Item>> displaced;
     for (const auto& cell : listSlots) {
         const Ref<Object> under = ProbeUnder(cell);
