@@ -98,7 +98,8 @@ Ref<TemporaryZone> BuildStock() {
             .As(stock->temporaryZoneGraph)
             .Holds({
                 Surface("Outline", "bag/stock", size, kStockOrder).As(stock->zoneOutline),
-                WorldCanvas("Hint").At(0, 0.43f)
+                WorldCanvas("Hint")
+                    .At(0, 0.43f)
                     .Sorted(layers::kTable, kStockOrder)
                     .Holds({Caption("Buy", "Gameplay.Stock", kSmall).Width(680).As(stock->buyText)}),
                 WorldCanvas("Capacity")

@@ -17,7 +17,8 @@ namespace zolvane {
 class BagTest : public GameTest {
 protected:
     static constexpr std::string_view kPaid = R"({"PaidIGItems": {"usesPaidItems": true}})";
-    static constexpr std::string_view kExtendable = R"({"PaidIGItems": {"usesPaidItems": true}, "BagExtensionConfig": {"usesExtendableBags": true}})";
+    static constexpr std::string_view kExtendable =
+        R"({"PaidIGItems": {"usesPaidItems": true}, "BagExtensionConfig": {"usesExtendableBags": true}})";
 
     /// From the first frames of a run to its first loot.
     void OpenLoot();

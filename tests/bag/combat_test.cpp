@@ -33,7 +33,8 @@ protected:
 
     Ref<Enemy> Dummy(float distance, bool flier = false) {
         const auto prefab = FindFirst(GameAssets::Enemies(), [flier](const Ref<Enemy>& enemy) {
-            return enemy->type == EnemyType::Base && static_cast<bool>(enemy.As<EnemyFlier>()) == flier && !enemy->hasShield && !enemy->hasBarrier;
+            return enemy->type == EnemyType::Base && static_cast<bool>(enemy.As<EnemyFlier>()) == flier &&
+                   !enemy->hasShield && !enemy->hasBarrier;
         });
         const Ref<Enemy> enemy = run::Battle()->SpawnEnemy(prefab);
         enemy->object->SetPosition(hero->object->Position() + Vec3(distance, 0, 0));
@@ -111,7 +112,8 @@ TEST_F(Combat, AStraightThrowHurtsOnLandingAndCanBeMadeToMiss) {
         BattleSide(bow)->targeting = TargetingType::Closest;
         bow->itemBattle->TryActions();
         EXPECT_LT(enemy->hiddenLife, kLife);
-        EXPECT_THAT(Changes([enemy] { return Lost(enemy); }, 1), testing::ElementsAre(testing::FloatNear(flight + 0.009f, 0.011f)));
+        EXPECT_THAT(Changes([enemy] { return Lost(enemy); }, 1),
+                    testing::ElementsAre(testing::FloatNear(flight + 0.009f, 0.011f)));
     }
     const Ref<Enemy> nearest = Dummy(0.3f);
     bow->itemBattle->ForceMissNextAttack();
@@ -235,10 +237,18 @@ float Trace(Ref<ItemAction> action) {
         case ActionType::Curse: return static_cast<float>(-battle->hero->currentLife.Value());
         case ActionType::Shield: return static_cast<float>(battle->hero->currentShield.Value());
         case ActionType::Gold: return static_cast<float>(run::Coins());
-        case ActionType::Food: return battle->itemsBuffsManager->GetStatBonus(action.As<ActionBuff>()->ActionData()->boostedStat);
+        case ActionType::Food:
+            return battle->itemsBuffsManager->GetStatBonus(action.As<ActionBuff>()->ActionData()->boostedStat);
         case ActionType::Freeze: return overEnemies([](const Enemy& enemy) { return enemy.frozen; });
-        case ActionType::DOT: return overEnemies([](const Enemy& enemy) { return Any(enemy.dotCharges, [](const auto& entry) { return entry.second > 0; }); });
-        case ActionType::Slow: return overEnemies([](const Enemy& enemy) { return Any(enemy.refHolder->slowFX->object->Children(), [](const auto& effect) { return effect->IsActiveSelf(); }); });
+        case ActionType::DOT:
+            return overEnemies([](const Enemy& enemy) {
+                return Any(enemy.dotCharges, [](const auto& entry) { return entry.second > 0; });
+            });
+        case ActionType::Slow:
+            return overEnemies([](const Enemy& enemy) {
+                return Any(enemy.refHolder->slowFX->object->Children(),
+                           [](const auto& effect) { return effect->IsActiveSelf(); });
+            });
         default: return overEnemies([](const Enemy& enemy) { return -enemy.currentLife; });
     }
 }
@@ -272,7 +282,9 @@ TEST_F(Catalogue, EveryItemActsInARealWaveAtEveryLevel) {
 
             if (const auto cpu = item.As<ItemCPU>()) {
                 const Ref<Item> sword = Put("sword", 3, 1);
-                const auto rate = [sword] { return sword->object->Get<ActionDamage>()->GetDamage() / sword->GetMaxCooldown(); };
+                const auto rate = [sword] {
+                    return sword->object->Get<ActionDamage>()->GetDamage() / sword->GetMaxCooldown();
+                };
                 cpu->SetupActivePinDirs({{-1, 0}, {-1, -1}, {0, -1}}, {});
                 const float alone = rate();
                 cpu->SetupActivePinDirs({{1, 0}}, {});
@@ -285,20 +297,23 @@ TEST_F(Catalogue, EveryItemActsInARealWaveAtEveryLevel) {
             ASSERT_FALSE(awaited.empty());
             item->StartBattle();
             item->cooldown = item->computedCooldown;
-            EXPECT_TRUE(game->WaitFor([&] {
-                for (const auto& [action, before] : CopyOf(awaited)) {
-                    if (Trace(action) > before) awaited.erase(action);
-                }
-                return awaited.empty();
-            }, 10));
+            EXPECT_TRUE(game->WaitFor(
+                [&] {
+                    for (const auto& [action, before] : CopyOf(awaited)) {
+                        if (Trace(action) > before) awaited.erase(action);
+                    }
+                    return awaited.empty();
+                },
+                10));
 
             // What it left behind must not be taken for the next item's work.
             item->EndBattle();
             game->Wait(0.8f);
             game->WaitFor([battle] {
                 return battle->summons.empty() && !Any(battle->enemies, [](const Ref<Enemy>& enemy) {
-                    return enemy->frozen || Any(enemy->dotCharges, [](const auto& entry) { return entry.second > 0; });
-                });
+                           return enemy->frozen ||
+                                  Any(enemy->dotCharges, [](const auto& entry) { return entry.second > 0; });
+                       });
             });
         }
     }

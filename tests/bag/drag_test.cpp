@@ -80,7 +80,8 @@ TEST_F(Dragging, MergesWithACloseTwinBelowTheTopLevel) {
         float distance;
         std::vector<std::string> bag;
     };
-    for (const Case& each : {Case{"dagger", 0.45f, {"dagger2"}}, Case{"dagger2", 0, {"dagger3"}}, Case{"dagger", 0.6f, {"dagger", "dagger"}}, Case{"dagger3", 0, {"dagger3"}}}) {
+    for (const Case& each : {Case{"dagger", 0.45f, {"dagger2"}}, Case{"dagger2", 0, {"dagger3"}},
+                             Case{"dagger", 0.6f, {"dagger", "dagger"}}, Case{"dagger3", 0, {"dagger3"}}}) {
         ClearBag();
         ClearLoot();
         Put(each.ID, 3, 2);

@@ -29,9 +29,7 @@ protected:
         gear->Equip(gear->LootGear(gear->settings->GetGearData(id), GearRarity::Common));
     }
     static void EndWave(bool survived = true) { Battle()->OnWaveComplete(survived); }
-    static void Hit(int damage) {
-        Battle()->HitEnemy(Dummy(0), damage, FloatingTextType::Normal, false, false, false);
-    }
+    static void Hit(int damage) { Battle()->HitEnemy(Dummy(0), damage, FloatingTextType::Normal, false, false, false); }
     static void Kill(const std::string& boss) { Dummy(0, 1, boss)->AutoKill(); }
     static void Freeze(Ref<Enemy> enemy) {
         enemy->Freeze(1, {});
@@ -41,8 +39,8 @@ protected:
 
 TEST_F(Achievements, AllHaveTheirTextsAndOnlyThoseWithAConditionAreActive) {
     Start();
-    const std::set<AchievementType> unwatched{NinjaMaster, Overreaction, CulinaryDelicacy, CleverCounter,
-                                              OnePunchMan, RattingOut,   Slowmo};
+    const std::set<AchievementType> unwatched{NinjaMaster, Overreaction, CulinaryDelicacy, CleverCounter, OnePunchMan,
+                                              RattingOut,  Slowmo};
     std::set<AchievementType> listed;
     for (const Achievement& achievement : GameAssets::Achievements()->achievements) {
         listed.insert(achievement.type);
@@ -108,7 +106,8 @@ TEST_F(Achievements, EachIsEarnedByItsDeedAndNotByANearMiss) {
          endWaveWith({"lightsaber", "lightsaber2", "lightsaber3"})},
         {Bmovie, endWaveWith({"shotgun", "pistol"}), endWaveWith({"shotgun", "shotgun2"})},
         {InsectWithStyle, endWaveWith({gloves.begin() + 1, gloves.end()}), endWaveWith(gloves)},
-        {Duel, [] { Hold({"pistol", "sword"}), Kill("BossToad"); }, [] { Hold({"pistol", "rifle"}), Kill("BossToad"); }},
+        {Duel, [] { Hold({"pistol", "sword"}), Kill("BossToad"); },
+         [] { Hold({"pistol", "rifle"}), Kill("BossToad"); }},
         {SacredDuty, [] { Kill("MiniBossSlimeShooter"); }, [] { Wear("HeadAngel"), Kill("MiniBossSlimeShooter"); }},
         {GetLucky, [&] { Game()->rerollCount = 1, endLevel(); }, [&] { Game()->rerollCount = 0, endLevel(); }},
         {Specialist, endLevel, [&] { Hold({"sword", "potion"}), endLevel(); }},

@@ -66,7 +66,8 @@ TEST_F(Gear, ASpecialAttacksLevelIsTheNumberOfUnlockedBoostsThatNameIt) {
         Manager()->Equip(book);
         const int named = CountIf(book->data->statBoosts,
                                   [&](const auto& boost) { return boost.isSpecial && boost.rarityUnlock <= rarity; });
-        EXPECT_EQ(Manager()->specialAttackDatasAndLevels.value_or(Manager()->GetSpecialEffectDataFromID("Hex"), 0), named);
+        EXPECT_EQ(Manager()->specialAttackDatasAndLevels.value_or(Manager()->GetSpecialEffectDataFromID("Hex"), 0),
+                  named);
     }
     Manager()->Unequip(GearSlot::Book);
     EXPECT_TRUE(Manager()->specialAttackDatasAndLevels.empty());

@@ -1,6 +1,6 @@
-#include "hud_fixture.h"
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/hero.h"
+#include "hud_fixture.h"
 #include "ui_ingame/bars/character_ui.h"
 #include "ui_ingame/bars/enemy_icon_ui.h"
 #include "ui_ingame/bars/enemy_ui.h"
@@ -18,7 +18,8 @@ protected:
         return {};
     }
     static Ref<Enemy> Spawn(EnemyType type) {
-        return Run()->battleManager->SpawnEnemy(Template([&](const Enemy& enemy) { return enemy.type == type && !enemy.hasShield && !enemy.hasBarrier; }));
+        return Run()->battleManager->SpawnEnemy(
+            Template([&](const Enemy& enemy) { return enemy.type == type && !enemy.hasShield && !enemy.hasBarrier; }));
     }
 };
 
@@ -59,7 +60,8 @@ TEST_F(FighterBarsTest, TheHerosBarShowsShieldAndBuffsOnlyWhileThereAreAny) {
     ui->RemoveShield(0);
     EXPECT_FALSE(ui->shieldText->object->IsActiveInScene());
 
-    ui->SetupItemsBuffs({{StatType::Damage, 12.5f, BuffDurationType::Wave}, {StatType::AtkSpeed, 3, BuffDurationType::Seconds}});
+    ui->SetupItemsBuffs(
+        {{StatType::Damage, 12.5f, BuffDurationType::Wave}, {StatType::AtkSpeed, 3, BuffDurationType::Seconds}});
     EXPECT_EQ(ui->itemBuffsIcons.at(0).amountText->GetText(), "+12%");
     EXPECT_EQ(ui->itemBuffsIcons.at(1).amountText->GetText(), "3.0s");
     ui->SetupItemsBuffs({{StatType::Damage, 4, BuffDurationType::Wave}});

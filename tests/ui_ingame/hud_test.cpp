@@ -1,4 +1,3 @@
-#include "hud_fixture.h"
 #include "bag/grid/bag_slot.h"
 #include "bag/items/item.h"
 #include "battle/field/level.h"
@@ -6,6 +5,7 @@
 #include "battle/fighters/hero.h"
 #include "foundation/content/new_level_data.h"
 #include "foundation/save/save_manager.h"
+#include "hud_fixture.h"
 #include "ui_ingame/bank/menu_bank.h"
 #include "ui_ingame/bank/ressource_panel.h"
 #include "ui_ingame/hud/menu_start.h"
@@ -152,7 +152,8 @@ TEST_F(HudTest, ThePaidPanelStandsInForTheCounterUntilTheFight) {
 }
 
 TEST_F(HudTest, CoinsAreOfferedForAVideoOnlyWhileLootIsTooDear) {
-    SetRemoteConfig(R"({"PaidIGItems": {"usesPaidItems": true, "rvCurrencyAppearanceChance": 2, "baseRVCurrencyReward": 1}})");
+    SetRemoteConfig(
+        R"({"PaidIGItems": {"usesPaidItems": true, "rvCurrencyAppearanceChance": 2, "baseRVCurrencyReward": 1}})");
     StartLoot();
     game->SetCurrency(Ingame, 999);
     game->Wait(0.5f);

@@ -1,12 +1,12 @@
-#include "hud_fixture.h"
-#include "ui_ingame/tooltip/item_description.h"
 #include "bag/actions/action_damage.h"
 #include "bag/combat/item_battle.h"
 #include "bag/quirks/quirk.h"
 #include "foundation/content/items_settings.h"
 #include "foundation/stats/stats_settings.h"
+#include "hud_fixture.h"
 #include "ui_ingame/cards/card_ps.h"
 #include "ui_ingame/cards/menu_cards.h"
+#include "ui_ingame/tooltip/item_description.h"
 #include "ui_ingame/tooltip/menu_item_tooltip.h"
 
 namespace zolvane {

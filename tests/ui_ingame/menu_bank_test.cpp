@@ -1,6 +1,6 @@
+#include "ui_ingame/bank/menu_bank.h"
 #include "hud_fixture.h"
 #include "ui_ingame/bank/currency_emitter.h"
-#include "ui_ingame/bank/menu_bank.h"
 #include "ui_ingame/bank/ressource_panel.h"
 
 namespace zolvane {
@@ -15,12 +15,17 @@ protected:
         bank = Ui()->menuBank;
     }
 
-    void Grant(CurrencyType type, int count) { bank->ShowCurrencyFX(type, {}, count, false, PlacementTransaction::NotSpecified); }
-    Ref<RessourcePanel> Counter(CurrencyType type) const { return bank->GetPanelTransform(type)->Get<RessourcePanel>(); }
+    void Grant(CurrencyType type, int count) {
+        bank->ShowCurrencyFX(type, {}, count, false, PlacementTransaction::NotSpecified);
+    }
+    Ref<RessourcePanel> Counter(CurrencyType type) const {
+        return bank->GetPanelTransform(type)->Get<RessourcePanel>();
+    }
     int Shown(CurrencyType type) const { return ParseInt(Counter(type)->text->GetText()); }
     bool IsUp(CurrencyType type) const { return Counter(type)->object->IsActiveSelf(); }
     std::vector<Ref<CurrencyEmitter>> Pool() const {
-        return Where(bank->object->GetAllInChildren<CurrencyEmitter>(), [&](auto emitter) { return emitter != bank->currencyEmitterBase; });
+        return Where(bank->object->GetAllInChildren<CurrencyEmitter>(),
+                     [&](auto emitter) { return emitter != bank->currencyEmitterBase; });
     }
 
     Ref<MenuBank> bank;
@@ -29,7 +34,8 @@ protected:
 TEST_F(BankTest, TheWalletIsPaidAtOnceAndTheCounterIconByIcon) {
     const int before = Wallet(Ingame);
     std::vector<int> steps;
-    for (const auto& pooled : Pool()) pooled->emitter->onParticleArrived.Add([&] { steps.push_back(Shown(Ingame) - before); });
+    for (const auto& pooled : Pool())
+        pooled->emitter->onParticleArrived.Add([&] { steps.push_back(Shown(Ingame) - before); });
 
     Grant(Ingame, 1000);
     EXPECT_EQ(Wallet(Ingame), before + 1000);

@@ -96,14 +96,17 @@ TEST_F(RunPopups, ABoosterThatLastsOneRunStillDoublesItsEndReward) {
     Run()->GameOver();
     const std::string plain = Ui()->menuLose->buttonCloseText->GetText();
 
-    const auto amountIn = [](const std::string& text) { return std::stoi(text.substr(text.find_first_of("0123456789"))); };
+    const auto amountIn = [](const std::string& text) {
+        return std::stoi(text.substr(text.find_first_of("0123456789")));
+    };
     EXPECT_EQ(amountIn(doubled), 2 * amountIn(plain));
 }
 
 TEST_F(RunPopups, TheWayToDeclineComesSoonerAfterAShortRun) {
     const int lastEarlyWave = R::get->levelManager->level->data->maxWave() / 5;
     using Case = std::tuple<Ref<PopupWinLose>, int, float>;
-    for (const auto& [popup, wave, seconds] : {Case{Ui()->menuLose, lastEarlyWave, 3.35f}, Case{Ui()->menuWin, lastEarlyWave + 1, 4.85f}}) {
+    for (const auto& [popup, wave, seconds] :
+         {Case{Ui()->menuLose, lastEarlyWave, 3.35f}, Case{Ui()->menuWin, lastEarlyWave + 1, 4.85f}}) {
         Run()->currentWave = wave;
         popup->Show(40, false);
         game->Wait(seconds - 0.05f);
@@ -168,7 +171,9 @@ TEST_F(RunPopups, ThePauseGivesBackTheSpeedAndListsOnlyPassiveUpgrades) {
 
 TEST_F(RunPopups, StatRowsShowLifeAsAPercentageAndKeepUnknownStatsSecret) {
     Ui()->menuPause->Show();
-    const auto row = [](StatType type) { return Ui()->menuPause->statsPanel->GetStatAnchor(type)->GetInParents<StatCartel>(); };
+    const auto row = [](StatType type) {
+        return Ui()->menuPause->statsPanel->GetStatAnchor(type)->GetInParents<StatCartel>();
+    };
     EXPECT_EQ(row(StatType::MaxHealth)->textValue->GetText(), "100");
     EXPECT_EQ(row(StatType::Lifesteal)->textName->GetText(), "???");
     // A stat without a cap is not at it.
@@ -188,11 +193,13 @@ TEST_F(RunPopups, GivingUpLeavesNoRunToResume) {
 
 TEST_F(RunPopups, GemsMakeUpForWhatIsMissingOncePerShowing) {
     using Case = std::pair<std::vector<CurrencyWithAmount>, int>;
-    for (const auto& [missing, price] : {Case{{{Soft, 12}}, 2}, Case{{{Soft, 3}}, 1}, Case{{{Soft, 30}, {HeroToken, 2}}, 56}}) {
+    for (const auto& [missing, price] :
+         {Case{{{Soft, 12}}, 2}, Case{{{Soft, 3}}, 1}, Case{{{Soft, 30}, {HeroToken, 2}}, 56}}) {
         game->SetCurrency(Soft, 0);
         game->SetCurrency(Hard, 200);
         std::vector<int> softAtPurchase;
-        Ui()->popupRerollWithHard->Show(missing, [&] { softAtPurchase.push_back(Wallet(Soft)); }, PlacementTransaction::Reroll);
+        Ui()->popupRerollWithHard->Show(
+            missing, [&] { softAtPurchase.push_back(Wallet(Soft)); }, PlacementTransaction::Reroll);
         game->Until("PayWithGems");
         DoubleTap("PayWithGems");
 

@@ -1,7 +1,7 @@
-#include "hud_fixture.h"
 #include "bag/shop/upgrades_manager.h"
 #include "battle/fighters/hero.h"
 #include "foundation/stats/stats_settings.h"
+#include "hud_fixture.h"
 #include "ui_ingame/shop/gameplay_upgrades_item.h"
 #include "ui_ingame/shop/popup_gameplay_upgrades.h"
 #include "ui_menu/widgets/button_purchase.h"

@@ -151,11 +151,21 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, min
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds)
     : ticks(days * kTicksPerDay + hours * kTicksPerHour + minutes * kTicksPerMinute + seconds * kTicksPerSecond) {}
 
-TimeSpan TimeSpan::FromDays(double days) { return SpanOf(days, kTicksPerDay); }
-TimeSpan TimeSpan::FromHours(double hours) { return SpanOf(hours, kTicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return SpanOf(minutes, kTicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return SpanOf(seconds, kTicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return SpanOf(milliseconds, kTicksPerMillisecond); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return SpanOf(days, kTicksPerDay);
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return SpanOf(hours, kTicksPerHour);
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return SpanOf(minutes, kTicksPerMinute);
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return SpanOf(seconds, kTicksPerSecond);
+}
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return SpanOf(milliseconds, kTicksPerMillisecond);
+}
 
 std::string TimeSpan::ToString() const {
     return ToString(fmt::format("{}{}hh:mm:ss{}", ticks < 0 ? "-" : "", Days() != 0 ? "d." : "",
@@ -178,7 +188,8 @@ std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text) {
     const int minutes = scanner.NumberAfter(':');
     const int seconds = scanner.Skip(':') ? scanner.Number() : 0;
     const TimeSpan fraction = scanner.Fraction();
-    if (!scanner.ReadWhole() || days > kDaysInCalendar || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+    if (!scanner.ReadWhole() || days > kDaysInCalendar || hours > 23 || minutes > 59 || seconds > 59)
+        return std::nullopt;
     const TimeSpan span = TimeSpan(days, hours, minutes, seconds) + fraction;
     return negative ? -span : span;
 }
@@ -202,21 +213,37 @@ DateTime DateTime::FromTicks(std::int64_t ticks, DateTimeKind kind) {
     return date;
 }
 
-DateTime DateTime::MaxValue() { return FromTicks(kMaxTicks); }
-DateTime DateTime::UnixEpoch() { return FromTicks(kUnixEpochTicks, DateTimeKind::Utc); }
+DateTime DateTime::MaxValue() {
+    return FromTicks(kMaxTicks);
+}
+DateTime DateTime::UnixEpoch() {
+    return FromTicks(kUnixEpochTicks, DateTimeKind::Utc);
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     return static_cast<int>(static_cast<unsigned>((chrono::year(year) / month / chrono::last).day()));
 }
 
-int DateTime::Year() const { return static_cast<int>(CalendarDay(ticks).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).day())); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
-DateTime DateTime::Date() const { return *this - TimeOfDay(); }
+int DateTime::Year() const {
+    return static_cast<int>(CalendarDay(ticks).year());
+}
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).month()));
+}
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).day()));
+}
+int DateTime::DayOfYear() const {
+    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
+}
+DateTime DateTime::Date() const {
+    return *this - TimeOfDay();
+}
 
 // The calendar's first day is a Monday.
-DayOfWeek DateTime::Weekday() const { return static_cast<DayOfWeek>((ticks / TimeSpan::kTicksPerDay + 1) % 7); }
+DayOfWeek DateTime::Weekday() const {
+    return static_cast<DayOfWeek>((ticks / TimeSpan::kTicksPerDay + 1) % 7);
+}
 
 int DateTime::IsoWeek() const {
     const DateTime thursday = AddDays(static_cast<int>(3 - ticks / TimeSpan::kTicksPerDay % 7));
@@ -229,7 +256,9 @@ DateTime DateTime::AddMonths(int months) const {
     return first.AddDays(std::min(Day(), DaysInMonth(first.Year(), first.Month())) - 1) + TimeOfDay();
 }
 
-DateTime DateTime::operator+(TimeSpan span) const { return FromTicks(ticks + span.Ticks(), kind); }
+DateTime DateTime::operator+(TimeSpan span) const {
+    return FromTicks(ticks + span.Ticks(), kind);
+}
 
 DateTime DateTime::ToUniversalTime() const {
     return kind == DateTimeKind::Utc ? *this : Clamped(ticks - ZoneOffsetAtLocal(ticks), DateTimeKind::Utc);
@@ -250,7 +279,9 @@ DateTime DateTime::FromBinary(std::int64_t value) {
     return FromTicks(ticks, value & kUtcFlag ? DateTimeKind::Utc : DateTimeKind::Unspecified);
 }
 
-std::string DateTime::ToBinaryText() const { return std::to_string(ToBinary()); }
+std::string DateTime::ToBinaryText() const {
+    return std::to_string(ToBinary());
+}
 
 std::optional<DateTime> DateTime::TryFromBinaryText(std::string_view text) {
     const std::optional<std::int64_t> value = TryParseLong(text);
@@ -263,7 +294,9 @@ std::int64_t DateTime::ToUnixSeconds() const {
            kUnixEpochSeconds;
 }
 
-std::int64_t DateTime::ToUnixMilliseconds() const { return ToUnixSeconds() * 1000 + TimeOfDay().Milliseconds(); }
+std::int64_t DateTime::ToUnixMilliseconds() const {
+    return ToUnixSeconds() * 1000 + TimeOfDay().Milliseconds();
+}
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
     return UnixEpoch().AddSeconds(static_cast<double>(seconds));
@@ -273,7 +306,9 @@ DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
     return FromUnixSeconds(milliseconds / 1000).AddMilliseconds(static_cast<double>(milliseconds % 1000));
 }
 
-std::string DateTime::ToString() const { return ToString("MM/dd/yyyy HH:mm:ss"); }
+std::string DateTime::ToString() const {
+    return ToString("MM/dd/yyyy HH:mm:ss");
+}
 
 std::string DateTime::ToString(std::string_view pattern) const {
     return FillPattern(
@@ -321,7 +356,9 @@ DateTime DateTime::Parse(std::string_view text) {
     throw std::invalid_argument(fmt::format("'{}' is not a date", text));
 }
 
-DateTime Clock::Now() { return UtcNow().ToLocalTime(); }
+DateTime Clock::Now() {
+    return UtcNow().ToLocalTime();
+}
 
 DateTime Clock::UtcNow() {
     if (fixedUtcNow) return *fixedUtcNow;
@@ -330,8 +367,14 @@ DateTime Clock::UtcNow() {
     return DateTime::UnixEpoch() + TimeSpan::FromTicks(sinceEpoch.count());
 }
 
-void Clock::Fix(DateTime now) { fixedUtcNow = now.ToUniversalTime(); }
-void Clock::Advance(TimeSpan span) { fixedUtcNow = UtcNow() + span; }
-void Clock::UseSystemTime() { fixedUtcNow.reset(); }
+void Clock::Fix(DateTime now) {
+    fixedUtcNow = now.ToUniversalTime();
+}
+void Clock::Advance(TimeSpan span) {
+    fixedUtcNow = UtcNow() + span;
+}
+void Clock::UseSystemTime() {
+    fixedUtcNow.reset();
+}
 
 }  // namespace engine

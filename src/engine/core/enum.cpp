@@ -56,7 +56,8 @@ std::string EnumTable::NameOf(int value) const {
 std::optional<int> EnumTable::ValueOf(std::string_view name, bool ignoreCase) const {
     auto found = std::ranges::find(members, name, &Member::name);
     if (found == members.end() && ignoreCase) {
-        found = std::ranges::find_if(members, [&](const Member& member) { return EqualsIgnoreCase(member.name, name); });
+        found =
+            std::ranges::find_if(members, [&](const Member& member) { return EqualsIgnoreCase(member.name, name); });
     }
     if (found == members.end()) return std::nullopt;
     return found->value;

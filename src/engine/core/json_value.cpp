@@ -167,8 +167,12 @@ Json& Json::operator=(Json other) noexcept {
     return *this;
 }
 
-Json Json::Array() { return Json(Kind::Array, 0); }
-Json Json::Object() { return Json(Kind::Object, 0); }
+Json Json::Array() {
+    return Json(Kind::Array, 0);
+}
+Json Json::Object() {
+    return Json(Kind::Object, 0);
+}
 
 Json Json::Array(std::initializer_list<Json> items) {
     Json array = Array();
@@ -228,7 +232,9 @@ double Json::AsDouble() const {
     ThrowExpected("a number");
 }
 
-float Json::AsFloat() const { return static_cast<float>(AsDouble()); }
+float Json::AsFloat() const {
+    return static_cast<float>(AsDouble());
+}
 
 const std::string& Json::AsString() const {
     Expect(Kind::String, "a text");

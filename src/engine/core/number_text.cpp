@@ -153,10 +153,18 @@ std::optional<std::string> FillPlaceholder(std::string_view placeholder, const s
 
 }  // namespace
 
-std::string ToText(float value) { return RealText(value, ""); }
-std::string ToText(double value) { return RealText(value, ""); }
-std::string ToText(float value, std::string_view pattern) { return RealText(value, pattern); }
-std::string ToText(double value, std::string_view pattern) { return RealText(value, pattern); }
+std::string ToText(float value) {
+    return RealText(value, "");
+}
+std::string ToText(double value) {
+    return RealText(value, "");
+}
+std::string ToText(float value, std::string_view pattern) {
+    return RealText(value, pattern);
+}
+std::string ToText(double value, std::string_view pattern) {
+    return RealText(value, pattern);
+}
 
 std::string ToText(std::int64_t value, std::string_view pattern) {
     if (pattern.empty()) return std::to_string(value);
@@ -198,13 +206,27 @@ std::string FormatList(std::string_view text, std::initializer_list<FormatArgume
     return FormatList(text, std::vector<FormatArgument>(arguments));
 }
 
-std::optional<int> TryParseInt(std::string_view text) { return TryParseNumber<int>(text); }
-std::optional<std::int64_t> TryParseLong(std::string_view text) { return TryParseNumber<std::int64_t>(text); }
-std::optional<float> TryParseFloat(std::string_view text) { return TryParseNumber<float>(text); }
-std::optional<double> TryParseDouble(std::string_view text) { return TryParseNumber<double>(text); }
-int ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::int64_t ParseLong(std::string_view text) { return ParseNumber<std::int64_t>(text); }
-float ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+std::optional<int> TryParseInt(std::string_view text) {
+    return TryParseNumber<int>(text);
+}
+std::optional<std::int64_t> TryParseLong(std::string_view text) {
+    return TryParseNumber<std::int64_t>(text);
+}
+std::optional<float> TryParseFloat(std::string_view text) {
+    return TryParseNumber<float>(text);
+}
+std::optional<double> TryParseDouble(std::string_view text) {
+    return TryParseNumber<double>(text);
+}
+int ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
+std::int64_t ParseLong(std::string_view text) {
+    return ParseNumber<std::int64_t>(text);
+}
+float ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
 
 std::optional<bool> TryParseBool(std::string_view text) {
     const std::string word = ToLower(Trim(text));

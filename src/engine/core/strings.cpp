@@ -97,8 +97,12 @@ bool ContainsText(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-std::string ToLower(std::string_view text) { return MapCase(text, towlower_l); }
-std::string ToUpper(std::string_view text) { return MapCase(text, towupper_l); }
+std::string ToLower(std::string_view text) {
+    return MapCase(text, towlower_l);
+}
+std::string ToUpper(std::string_view text) {
+    return MapCase(text, towupper_l);
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && ToLower(a) == ToLower(b);

@@ -44,9 +44,15 @@ void Device::OverrideLanguage(std::string language) {
     chosenLanguage = std::move(language);
 }
 
-std::string Device::PlatformName() { return SDL_GetPlatform(); }
-std::string Device::AppVersion() { return ZOLVANE_VERSION; }
-bool Device::IsInternetReachable() { return Settings::Get().reachable; }
+std::string Device::PlatformName() {
+    return SDL_GetPlatform();
+}
+std::string Device::AppVersion() {
+    return ZOLVANE_VERSION;
+}
+bool Device::IsInternetReachable() {
+    return Settings::Get().reachable;
+}
 
 bool Device::IsDebugBuild() {
 #ifdef NDEBUG

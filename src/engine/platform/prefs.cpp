@@ -92,17 +92,37 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
     return value.IsString() ? value.AsString() : std::string(fallback);
 }
 
-void Prefs::SetInt(std::string_view key, int value) { prefs.Set(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { prefs.Set(key, value); }
-void Prefs::SetString(std::string_view key, std::string_view value) { prefs.Set(key, value); }
-bool Prefs::HasKey(std::string_view key) { return !prefs.Get(key).IsNull(); }
-void Prefs::DeleteKey(std::string_view key) { prefs.Delete(key); }
-void Prefs::DeleteAll() { prefs.DeleteAll(); }
-void Prefs::Save() { prefs.Save(); }
-void Prefs::Open(const std::string& path) { prefs.Open(path); }
+void Prefs::SetInt(std::string_view key, int value) {
+    prefs.Set(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    prefs.Set(key, value);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    prefs.Set(key, value);
+}
+bool Prefs::HasKey(std::string_view key) {
+    return !prefs.Get(key).IsNull();
+}
+void Prefs::DeleteKey(std::string_view key) {
+    prefs.Delete(key);
+}
+void Prefs::DeleteAll() {
+    prefs.DeleteAll();
+}
+void Prefs::Save() {
+    prefs.Save();
+}
+void Prefs::Open(const std::string& path) {
+    prefs.Open(path);
+}
 
-std::string Credentials::Get(std::string_view key) { return credentials.Get(key).Text(); }
-bool Credentials::HasKey(std::string_view key) { return !credentials.Get(key).IsNull(); }
+std::string Credentials::Get(std::string_view key) {
+    return credentials.Get(key).Text();
+}
+bool Credentials::HasKey(std::string_view key) {
+    return !credentials.Get(key).IsNull();
+}
 
 void Credentials::Set(std::string_view key, std::string_view secret) {
     credentials.Set(key, secret);

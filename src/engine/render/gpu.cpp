@@ -193,6 +193,10 @@ void Gpu::Draw(DrawList& list, const Rect& viewport) {
     }
 }
 
+void Gpu::Finish() {
+    glFinish();
+}
+
 Bitmap Gpu::Capture(int width, int height, const std::function<void()>& draw) {
     const GLuint target = MakeTexture();
     SizeTexture(width, height);

@@ -23,6 +23,8 @@ public:
     void Clear(Color color);
     void Clear(Color color, const Rect& area);
     void Draw(DrawList& list, const Rect& viewport);
+    /// Waits until all that was asked has been drawn, so that it can be timed.
+    void Finish();
     /// Has `draw` draw into a buffer of the given size instead, and returns the result.
     Bitmap Capture(int width, int height, const std::function<void()>& draw);
 

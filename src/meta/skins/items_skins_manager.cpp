@@ -1,9 +1,9 @@
 #include "meta/skins/items_skins_manager.h"
 
-#include "foundation/content/items_settings.h"
 #include "bag/items/item.h"
 #include "battle/run/game_manager.h"
 #include "foundation/boot/r.h"
+#include "foundation/content/items_settings.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/stats/skin_data.h"
 #include "meta/pvp/pvp_manager.h"

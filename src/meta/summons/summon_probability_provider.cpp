@@ -1,6 +1,5 @@
 #include "meta/summons/summon_probability_provider.h"
 
-
 namespace zolvane {
 
 std::vector<SummonProbabilityEntry> SummonProbabilityProvider::Build(Shared<GatchaSettings> settings,

@@ -63,8 +63,7 @@ void MenuIngame::ShowSocialModeWaveClearedMessageWithAnim(int currentWave) {
     const Currency& currency = R::get->economyManager->GetCurrency(CurrencyType::EventScore);
 
     Tweens(kId).Complete();
-    socialModeWaveClearedMessage->SetText(
-        ToText(tokens) + currency.SpriteTag());
+    socialModeWaveClearedMessage->SetText(ToText(tokens) + currency.SpriteTag());
     PopInAndOut(socialModeWaveClearedMessageCont).Id(kId).OnComplete([this] {
         socialModeWaveClearedMessageCont->SetActive(false);
     });

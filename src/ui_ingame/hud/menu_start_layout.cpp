@@ -100,17 +100,15 @@ Node Lesson(const std::string& name, const Node& stage) {
     const auto typist = lesson.Add<TutorialTweeningTextManager>();
     typist->titleText_key = "Tutorial." + name + ".Title";
     typist->decriptionText_key = "Tutorial." + name + ".Text";
-    return lesson
-        .Size(kDialogContentWidth, 320)
+    return lesson.Size(kDialogContentWidth, 320)
         .Holds({
             stage,
-            Label("Title", kHeading).As(typist->titleTween)
+            Label("Title", kHeading)
+                .As(typist->titleTween)
                 .Stretch({kTextLeft, 16, 24, 216})
                 .Align(Anchor::Left)
                 .Tint(kGold),
-            Label("Text").As(typist->descTween)
-                .Stretch({kTextLeft, 100, 24, 18})
-                .Align(Anchor::TopLeft),
+            Label("Text").As(typist->descTween).Stretch({kTextLeft, 100, 24, 18}).Align(Anchor::TopLeft),
         });
 }
 

@@ -38,8 +38,8 @@ void AirplaneFightPopup::ShowPopup() {
     Time::scale = 0;
     popup->SetActive(true);
     ShowRetrying(false);
-    const std::string offer =
-        Format(Localization::GetTranslation("Popups.NoNetwork.PlayCurrency"), R::get->GS->purchasedAirplaneTimeInMinutes);
+    const std::string offer = Format(Localization::GetTranslation("Popups.NoNetwork.PlayCurrency"),
+                                     R::get->GS->purchasedAirplaneTimeInMinutes);
     buyAirplaneTimeButton->SetCurrencyPrice(
         RemoteConfigsLoader::EconomySettings.CostAirplane, CurrencyType::Hard, [this] { PurchaseAirplaneTime(); },
         [this] { buyAirplaneTimeButton->Disable(); }, offer + "\n", PlacementTransaction::InGamePopup, true);
@@ -57,7 +57,11 @@ void AirplaneFightPopup::ShowRetrying(bool shown) {
     loadingVisual->object->SetActive(shown);
     if (!shown) return;
     Tween::LocalRotate(loadingVisual->object, {0, 0, -360}, 1, Turn::Full)
-        .Relative().Eased(Ease::Linear).Loops(kEndless).Unscaled().Id(kSpinId);
+        .Relative()
+        .Eased(Ease::Linear)
+        .Loops(kEndless)
+        .Unscaled()
+        .Id(kSpinId);
 }
 
 void AirplaneFightPopup::PurchaseAirplaneTime() {

@@ -8,18 +8,19 @@ namespace zolvane {
 
 using namespace kit;
 
-Ref<PopupPurchaseShortcutWithHard> BuildPopupPurchaseShortcutWithHard(std::string name, std::string textBeforePriceKey) {
+Ref<PopupPurchaseShortcutWithHard> BuildPopupPurchaseShortcutWithHard(std::string name,
+                                                                      std::string textBeforePriceKey) {
     const auto popup = Node(std::move(name)).Add<PopupPurchaseShortcutWithHard>();
     popup->purchaseButtonTextBeforePrice = std::move(textBeforePriceKey);
     PopupFrame(popup, Dialog().Holds({
-        Showcase(420).Holds({
-            Bobbing(Icon("Icon", {}, 230).At(0, 50)).As(popup->centerIcon),
-            Label("Missing", kTitle).Band(Anchor::Bottom, 116, 20, 30).As(popup->missingText),
-        }),
-        Paragraph("Message", {}).As(popup->contentText),
-        Node(BuildButtonPurchase("PayWithGems")).As(popup->buttonPurchase),
-        CloseCross().OnClick(popup, &PopupBase::Hide, false),
-    }));
+                          Showcase(420).Holds({
+                              Bobbing(Icon("Icon", {}, 230).At(0, 50)).As(popup->centerIcon),
+                              Label("Missing", kTitle).Band(Anchor::Bottom, 116, 20, 30).As(popup->missingText),
+                          }),
+                          Paragraph("Message", {}).As(popup->contentText),
+                          Node(BuildButtonPurchase("PayWithGems")).As(popup->buttonPurchase),
+                          CloseCross().OnClick(popup, &PopupBase::Hide, false),
+                      }));
     return popup;
 }
 

@@ -32,7 +32,8 @@ void PopupUnlockItem::Cancel() {
 void PopupUnlockBagSlot::ShowForRVLock(bool instant, bool forceInstantBackground, float delay) {
     if (IsOpen()) return;
     buttonPurchase->SetRV([] { R::get->ui->menuIngame->ConfirmBagSlotUnlock(); },
-                          Localization::GetTranslation("Generic.FreeUnlock"), PlacementTransaction::UnlockBagSlotWithRV);
+                          Localization::GetTranslation("Generic.FreeUnlock"),
+                          PlacementTransaction::UnlockBagSlotWithRV);
     Show(instant, forceInstantBackground, delay);
 }
 

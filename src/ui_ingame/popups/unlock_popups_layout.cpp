@@ -22,24 +22,26 @@ Node UnlockButton(std::string name) {
 
 Ref<PopupUnlockItem> BuildPopupUnlockItem() {
     const auto popup = Node("PopupUnlockItem").Add<PopupUnlockItem>();
-    PopupFrame(popup, Dialog("Popups.UnlockItem.Title").Holds({
-        Padlocked("icons/gift"),
-        Paragraph("Message", "Popups.UnlockItem.Message"),
-        UnlockButton("UnlockFree").As(popup->buttonRV),
-        UnlockButton("UnlockForGems").As(popup->buttonHard),
-        CloseCross().OnClick(popup, &PopupUnlockItem::Cancel),
-    }));
+    PopupFrame(popup, Dialog("Popups.UnlockItem.Title")
+                          .Holds({
+                              Padlocked("icons/gift"),
+                              Paragraph("Message", "Popups.UnlockItem.Message"),
+                              UnlockButton("UnlockFree").As(popup->buttonRV),
+                              UnlockButton("UnlockForGems").As(popup->buttonHard),
+                              CloseCross().OnClick(popup, &PopupUnlockItem::Cancel),
+                          }));
     return popup;
 }
 
 Ref<PopupUnlockBagSlot> BuildPopupUnlockBagSlot() {
     const auto popup = Node("PopupUnlockBagSlot").Add<PopupUnlockBagSlot>();
-    PopupFrame(popup, Dialog("Popups.UnlockSlot.Title").Holds({
-        Padlocked("icons/bag"),
-        Paragraph("Message", "Popups.UnlockSlot.Message"),
-        UnlockButton("UnlockFree").As(popup->buttonPurchase),
-        CloseCross().OnClick(popup, &PopupUnlockBagSlot::Cancel),
-    }));
+    PopupFrame(popup, Dialog("Popups.UnlockSlot.Title")
+                          .Holds({
+                              Padlocked("icons/bag"),
+                              Paragraph("Message", "Popups.UnlockSlot.Message"),
+                              UnlockButton("UnlockFree").As(popup->buttonPurchase),
+                              CloseCross().OnClick(popup, &PopupUnlockBagSlot::Cancel),
+                          }));
     return popup;
 }
 

@@ -91,7 +91,8 @@ void GameplayUpgradesItem::SetUpgradePrice() {
 }
 
 void GameplayUpgradesItem::SetHardPrice() {
-    buttonBuy->SetGemPriceInRun(RemoteConfigsLoader::ShopUpgradesConfig.hardCostForPremiumUsers, Weak(this, [this] { OnPurchase(true); }), "", kPlacement);
+    buttonBuy->SetGemPriceInRun(RemoteConfigsLoader::ShopUpgradesConfig.hardCostForPremiumUsers,
+                                Weak(this, [this] { OnPurchase(true); }), "", kPlacement);
 }
 
 void GameplayUpgradesItem::SetCoinPrice() {

@@ -64,7 +64,9 @@ void PopupGameplayUpgrades::Refresh() {
 
 void PopupGameplayUpgrades::RefreshCurrency() {
     const int price = R::get->economyManager->CostsEconomy()->GetCostToReroll(CostsEconomyData::RerollPlace::Shop);
-    buttonReroll->SetGemPriceInRun(price, [] { R::get->ui->menuIngame->RerollShop(); }, Localization::GetTranslation("Gameplay.Reroll") + " ", PlacementTransaction::InGameShopReroll);
+    buttonReroll->SetGemPriceInRun(
+        price, [] { R::get->ui->menuIngame->RerollShop(); }, Localization::GetTranslation("Gameplay.Reroll") + " ",
+        PlacementTransaction::InGameShopReroll);
 }
 
 void PopupGameplayUpgrades::OnUniquePurchaseNewRVSystem(Ref<GameplayUpgradesItem> bought) {

@@ -11,8 +11,9 @@ void BetterFillBar::SetBarFill(float fillAmount) {
 
 void BetterFillBar::TweenBarToFill(float value, float duration) {
     filling.Kill();
-    filling = Tween::Value(this, Clamp01(currentAmount), value, duration, [this](float amount) { SetBarFill(amount); })
-                  .Eased(Ease::Linear);
+    filling = Tween::Value(this, Clamp01(currentAmount), value, duration, [this](float amount) {
+                  SetBarFill(amount);
+              }).Eased(Ease::Linear);
 }
 
 }  // namespace zolvane

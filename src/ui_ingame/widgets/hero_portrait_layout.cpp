@@ -9,10 +9,13 @@ using namespace kit;
 Ref<HeroPortrait> BuildHeroPortrait(float side) {
     const Node root("HeroPortrait");
     const auto portrait = root.Add<HeroPortrait>();
-    root.Size(side).With<CanvasGroup>().As(portrait->canvasGroup).Holds({
-        Layer("Effects").As(portrait->FXParent),
-        Figure("Hero", {}).CenterAt(Anchor::Bottom).As(portrait->currentSkeleton),
-    });
+    root.Size(side)
+        .With<CanvasGroup>()
+        .As(portrait->canvasGroup)
+        .Holds({
+            Layer("Effects").As(portrait->FXParent),
+            Figure("Hero", {}).CenterAt(Anchor::Bottom).As(portrait->currentSkeleton),
+        });
     return portrait;
 }
 

@@ -17,15 +17,18 @@ Ref<LeaderboardItem> BuildLeaderboardItem(float width, std::string_view scoreIco
             .Width(96)
             .As(row->currencyRewards);
     };
-    root.Size(width, 140).As(row->background).Row(8, {16, 0, 24, 8}).Holds({
-        Label("Rank").Width(96).As(row->textRank).Holds({Icon("Emblem", {}, 104).Inactive().As(row->emblem)}),
-        Label("Name").Flexible().Align(Anchor::Left).As(row->textName),
-        reward(),
-        reward(),
-        reward(),
-        Icon("Validated", "icons/check", 84).Tint(kLeaf).Inactive().As(row->currencyValidatedImage),
-        Counter("Score", scoreIcon, 210).As(row->scoreCartel).As("Amount", row->textScore),
-    });
+    root.Size(width, 140)
+        .As(row->background)
+        .Row(8, {16, 0, 24, 8})
+        .Holds({
+            Label("Rank").Width(96).As(row->textRank).Holds({Icon("Emblem", {}, 104).Inactive().As(row->emblem)}),
+            Label("Name").Flexible().Align(Anchor::Left).As(row->textName),
+            reward(),
+            reward(),
+            reward(),
+            Icon("Validated", "icons/check", 84).Tint(kLeaf).Inactive().As(row->currencyValidatedImage),
+            Counter("Score", scoreIcon, 210).As(row->scoreCartel).As("Amount", row->textScore),
+        });
     return row;
 }
 

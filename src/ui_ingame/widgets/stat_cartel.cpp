@@ -46,8 +46,7 @@ std::optional<float> StatCartel::ComputeValue() const {
     switch (computingType) {
         case StatComputingType::Full:
             return R::get->stats->GetStatBonus(type) + (type == StatType::MaxHealth ? kBaseLifePercent : 0);
-        case StatComputingType::Skills:
-            return stat->GetSkillValue();
+        case StatComputingType::Skills: return stat->GetSkillValue();
         case StatComputingType::Character:
             if (charData && type == charData->stat1) return stat->GetCharacterBaseValue(0);
             break;

@@ -22,14 +22,19 @@ Ref<StatCartel> BuildStatCartel(StatType type, StatComputingType computingType, 
     row->highlightColor = kLeaf;
     row->cappedColor = kGold;
     row->highlightColors = {kLeaf, kBlue, kGem, kGold};
-    root.Size(width, kRowHeight).Holds({
-        Icon("Icon", {}, 84).CenterAt(Anchor::Left, 58).As(row->icon),
-        Label("Name", kSmall).Stretch({kTextLeft, 4, 12, 58}).Align(Anchor::Left).Tint(kMuted).As(row->textName),
-        Node("Figure").Stretch({kTextLeft, 48, 12, 6}).Row(2).Align(Anchor::Left).Holds({
-            Label("Value").FitWidth().As(row->textValue),
-            Label("Unit", kSmall, "%").FitWidth().As(row->textUnit),
-        }),
-    });
+    root.Size(width, kRowHeight)
+        .Holds({
+            Icon("Icon", {}, 84).CenterAt(Anchor::Left, 58).As(row->icon),
+            Label("Name", kSmall).Stretch({kTextLeft, 4, 12, 58}).Align(Anchor::Left).Tint(kMuted).As(row->textName),
+            Node("Figure")
+                .Stretch({kTextLeft, 48, 12, 6})
+                .Row(2)
+                .Align(Anchor::Left)
+                .Holds({
+                    Label("Value").FitWidth().As(row->textValue),
+                    Label("Unit", kSmall, "%").FitWidth().As(row->textUnit),
+                }),
+        });
     return row;
 }
 

@@ -38,17 +38,15 @@ void UIAnimation::ForceDisable() {
 
 Tween UIAnimation::BeginStep(const AnimatedProperties& step) {
     switch (step.type) {
-        case AnimationType::Scale:
-            object->SetLocalScale(step.start);
-            return Tween::Scale(object, step.end, Duration);
+        case AnimationType::Scale: object->SetLocalScale(step.start); return Tween::Scale(object, step.end, Duration);
         case AnimationType::Position:
             object->SetAnchoredPosition(step.start);
             return Tween::AnchoredMove(object, step.end, Duration);
-        case AnimationType::Fade:
-            return BeginFade(step);
+        case AnimationType::Fade: return BeginFade(step);
         case AnimationType::Rotate:
             object->SetLocalRotation(step.start);
-            return Tween::LocalRotate(object, step.end, Duration, step.useShortestRotation ? Turn::Shortest : Turn::Full);
+            return Tween::LocalRotate(object, step.end, Duration,
+                                      step.useShortestRotation ? Turn::Shortest : Turn::Full);
         case AnimationType::PunchScale:
             object->SetLocalScale(step.start);
             return Tween::PunchScale(object, step.end, Duration, step.punchVibration, step.punchElasticity);

@@ -24,7 +24,8 @@ public:
                                   Action onClickWithNotEnoughCurrency, std::string textBefore,
                                   PlacementTransaction placement, bool disableIfTooExpensive);
     /// A price in gems. A player who lacks them is offered a pack, and buying it completes this purchase too.
-    void SetGemPriceInRun(int price, Action onPurchaseSuccessful, std::string textBefore, PlacementTransaction placement);
+    void SetGemPriceInRun(int price, Action onPurchaseSuccessful, std::string textBefore,
+                          PlacementTransaction placement);
     /// A premium player gets the reward without the video.
     void SetRV(Action onPurchaseSuccessful, const std::string& displayedMessage, PlacementTransaction placement);
     /// A button set up while the wallet is short keeps asking for a video until it is set up again.

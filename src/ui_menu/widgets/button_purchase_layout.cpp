@@ -22,10 +22,11 @@ Node DressPurchaseButton(Ref<ButtonPurchase> button, Tone tone) {
     const Node node = DressButton(button, tone).OnClick(button, &ButtonPurchase::OnClick);
     node.Inner("Content").Holds({
         Icon("RVIcon", "icons/video", 96).Inactive().As(button->RVIcon),
-        Column("Lines", -14).Holds({
-            Line(Label("Caption", kBody)).Inactive().As(button->purchaseButtonText).As(button->texts),
-            Line(Label("Price", kHeading)).As(button->priceText),
-        }),
+        Column("Lines", -14)
+            .Holds({
+                Line(Label("Caption", kBody)).Inactive().As(button->purchaseButtonText).As(button->texts),
+                Line(Label("Price", kHeading)).As(button->priceText),
+            }),
     });
     return node;
 }

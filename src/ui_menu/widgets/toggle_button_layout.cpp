@@ -13,14 +13,20 @@ Ref<ToggleButton> BuildToggleButton(std::string name) {
     toggle->buttonPosNo = {-kTravel, 0};
     toggle->buttonPosYes = {kTravel, 0};
     root.Holds({
-        Node("Switch").Size(210, 92).As(toggle->toggle).Holds({
-            Pill("Edge", kInk).Stretch(),
-            Pill("On", kLeaf).Stretch(8).As(toggle->backgroundYes),
-            Pill("Off", kPanel).Stretch(8).As(toggle->backgroundNo),
-            Icon("Yes", "icons/check", 56).At(-46, 0).As(toggle->iconYes),
-            Icon("No", "icons/close", 48).At(46, 0).Alpha(0.5f).As(toggle->iconNo),
-            Icon("Knob", "fx/disc", 104).Tint(kInk).As(toggle->knob).Holds({Icon("Face", "fx/disc", 86).Tint(kPaper)}),
-        }),
+        Node("Switch")
+            .Size(210, 92)
+            .As(toggle->toggle)
+            .Holds({
+                Pill("Edge", kInk).Stretch(),
+                Pill("On", kLeaf).Stretch(8).As(toggle->backgroundYes),
+                Pill("Off", kPanel).Stretch(8).As(toggle->backgroundNo),
+                Icon("Yes", "icons/check", 56).At(-46, 0).As(toggle->iconYes),
+                Icon("No", "icons/close", 48).At(46, 0).Alpha(0.5f).As(toggle->iconNo),
+                Icon("Knob", "fx/disc", 104)
+                    .Tint(kInk)
+                    .As(toggle->knob)
+                    .Holds({Icon("Face", "fx/disc", 86).Tint(kPaper)}),
+            }),
     });
     toggle->SetOffInstant();
     return toggle;
