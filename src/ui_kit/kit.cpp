@@ -106,6 +106,20 @@ Node Figure(std::string name, std::string_view sprite, float scale) {
     });
 }
 
+Node IconFlight(std::string name) {
+    const Node flight = Node(std::move(name)).Size(0);
+    flight.Add<Canvas>(Canvas::Space::Overlay, kFlyInOrder);
+    return flight.With<ParticleSystem>([](ParticleSystem& particles) {
+        particles.playOnEnable = false;
+        particles.style = {.lifetime = {0.7f, 1},
+                           .size = {110, 110},
+                           .speed = {300, 700},
+                           .drag = 2,
+                           .sizeOverLife = {{{0, 1}, {0.6f, 1}, {1, 0.5f}}},
+                           .unscaledTime = true};
+    });
+}
+
 Node Panel(std::string name) {
     return Picture(std::move(name), "kit/panel");
 }

@@ -40,6 +40,9 @@ Node Rays(float side, Color color = kGold);
 /// A character's picture in parts, which the code may change through its Rig. Its feet are on the node.
 Node Figure(std::string name, std::string_view sprite, float scale = 1);
 
+/// An idle emitter, above the popups, of icons that scatter and then fly to its attractor.
+Node IconFlight(std::string name);
+
 // Surfaces; give them a size.
 /// Raised, with an ink outline.
 Node Panel(std::string name);

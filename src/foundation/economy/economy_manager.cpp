@@ -161,6 +161,14 @@ bool EconomyManager::CanAffordCharacterAscensionUpgrade(CurrencyType currency, i
            GetValue(currency) >= CostsEconomy()->GetCharacterTokensAscendPrice(level);
 }
 
+std::vector<CurrencyWithAmount> EconomyManager::MissingFor(const std::vector<CurrencyWithAmount>& prices) const {
+    std::vector<CurrencyWithAmount> missing;
+    for (const auto& [currency, amount] : prices) {
+        if (amount > GetValue(currency)) missing.push_back({currency, amount - GetValue(currency)});
+    }
+    return missing;
+}
+
 int EconomyManager::CurrencyToHard(const std::vector<CurrencyWithAmount>& missing) {
     Log::Info("Missing Currency Count = {}", missing.size());
     int total = 0;

@@ -31,6 +31,8 @@ public:
 
     bool CanAffordCharacterPerkUpgrade(int level) const;
     bool CanAffordCharacterAscensionUpgrade(CurrencyType currency, int level) const;
+    /// What the wallet lacks of each price; those that it covers are left out.
+    std::vector<CurrencyWithAmount> MissingFor(const std::vector<CurrencyWithAmount>& prices) const;
     /// The gems that make up for these missing amounts.
     static int CurrencyToHard(const std::vector<CurrencyWithAmount>& missing);
 

@@ -5,6 +5,8 @@
 #include "ui_ingame/ui_manager.h"
 #include "ui_menu/frame/main_menu.h"
 #include "ui_menu/frame/main_menu_panel_top.h"
+#include "ui_menu/heroes/main_menu_heroes.h"
+#include "ui_menu/skills/main_menu_upgrades.h"
 
 namespace zolvane::wallet_display {
 
@@ -21,12 +23,12 @@ Ref<MenuBank> Bank() {
 
 void ShowChange(CurrencyType type, int amount, bool pulse) {
     if (const Ref<MenuBank> bank = Bank()) bank->UpdateValue(type, amount, pulse);
-    // TODO(wheel): in a menu that isInit, R::get->mainMenu->upgrades->Refresh().
+    if (R::get->mainMenu && R::get->mainMenu->isInit) R::get->mainMenu->upgrades->Refresh();
 }
 
 void ShowReset(CurrencyType type) {
     ShowChange(type, 0, false);
-    // TODO(heroes): in a menu that isInit, R::get->mainMenu->heroes->Refresh().
+    if (R::get->mainMenu && R::get->mainMenu->isInit) R::get->mainMenu->heroes->Refresh();
 }
 
 }  // namespace zolvane::wallet_display

@@ -7,12 +7,15 @@
 #include "ui_menu/frame/main_menu.h"
 #include "ui_menu/frame/main_menu_panel_top.h"
 #include "ui_menu/frame/main_menu_tab_bar.h"
+#include "ui_menu/heroes/main_menu_heroes.h"
 #include "ui_menu/league/main_menu_social_mode.h"
 #include "ui_menu/map/main_menu_map.h"
 #include "ui_menu/popups/popup_premium_subscription.h"
 #include "ui_menu/popups/popup_special_offer.h"
 #include "ui_menu/popups/run_offer_popups.h"
 #include "ui_menu/shop/main_menu_shop_view.h"
+#include "ui_menu/wardrobe/skin_unlocked_screen.h"
+#include "ui_menu/wardrobe/wardrobe_screen.h"
 
 namespace zolvane::purchase_screens {
 namespace {
@@ -61,7 +64,7 @@ void UnlockHeroesTab() {
 }
 
 void RefreshHeroes() {
-    // TODO(heroes): if (Menu()) Menu()->heroes->Refresh().
+    if (Menu()) Menu()->heroes->Refresh();
 }
 
 void RefreshTournament() {
@@ -87,11 +90,12 @@ void GrantWithFlyIn(CurrencyType type, int amount, PlacementTransaction placemen
     Menu()->panelTop->menuBank->ShowCurrencyFX(type, middleOfScreen, amount, true, placement, false);
 }
 
-void ShowCompletedPurchase(const PurchaseConfig&) {
+void ShowCompletedPurchase(const PurchaseConfig& offer) {
     if (!Menu()) return;
     Menu()->shop->Refresh();
     HideSpecialOffer();
-    // TODO(gear): refresh the wardrobe, and show skinUnlockedScreen with the offer's skins if it has any.
+    Menu()->map->wardrobeScreen->Refresh();
+    if (!offer.skinsUnlocked.empty()) Menu()->skinUnlockedScreen->Show(offer.skinsUnlocked);
 }
 
 void TellOfferPopupOfSuccess() {

@@ -17,6 +17,13 @@
 #include "ui_menu/frame/main_menu_horizontal_scroll.h"
 #include "ui_menu/frame/main_menu_panel_top.h"
 #include "ui_menu/frame/main_menu_tab_bar.h"
+#include "ui_menu/gear/gear_info_popup.h"
+#include "ui_menu/gear/main_menu_gear.h"
+#include "ui_menu/heroes/gatcha_screen.h"
+#include "ui_menu/heroes/hero_details_menu.h"
+#include "ui_menu/heroes/hero_skill_tree.h"
+#include "ui_menu/heroes/hero_skin_selection_screen.h"
+#include "ui_menu/heroes/main_menu_heroes.h"
 #include "ui_menu/league/main_menu_social_mode.h"
 #include "ui_menu/league/main_menu_social_mode_rankings_screen.h"
 #include "ui_menu/map/main_menu_map.h"
@@ -30,6 +37,9 @@
 #include "ui_menu/shop/lootbox_odds_popup.h"
 #include "ui_menu/shop/main_menu_shop_view.h"
 #include "ui_menu/shop/open_lootbox_screen.h"
+#include "ui_menu/skills/main_menu_upgrades.h"
+#include "ui_menu/wardrobe/skin_unlocked_screen.h"
+#include "ui_menu/wardrobe/wardrobe_screen.h"
 
 namespace zolvane {
 
@@ -85,18 +95,18 @@ std::string MainMenu::UnlockMessage(int unlockLevel) {
 }
 
 void MainMenu::InitPages() {
-    // TODO(gear): gear->Init().
+    gear->Init();
     map->Init();
-    // TODO(wheel): upgrades->Init().
+    upgrades->Init();
     shop->Init();
     pvp->Init();
-    // TODO(heroes): heroes->Init().
+    heroes->Init();
 }
 
 void MainMenu::InitPopups() {
-    // TODO(gear): popupGearInfo->Init().
     // TODO(quests): Init of panelMissionCompleted, popupSocialModeEventEnd (then Hide) and questCompletedCartel.
     const std::initializer_list<Ref<PopupBase>> popups = {
+        popupGearInfo,
         settings,
         popupSummary,
         specialOfferPopup,
@@ -129,10 +139,9 @@ void MainMenu::InitScreens() {
     // TODO(quests): progressTrackMenu->Init().
     openLootboxSilverScreen->Init();
     openLootboxGoldScreen->Init();
-    // TODO(gear): skinUnlockedScreen->Init().
+    skinUnlockedScreen->Init();
     rankingScreen->Init();
-    // TODO(heroes): Init and Hide of upgradeHeroScreen and skinSelectionScreen; Hide of gatchaScreen,
-    // heroAscensionAnimMenu and heroDetailsMenu.
+    upgradeHeroScreen->Init();
 }
 
 Sequence MainMenu::AnimTempLoading() {
@@ -177,8 +186,13 @@ Sequence MainMenu::KeepMessageUp() {
 // The shop.
 
 void MainMenu::ScrollToShopCurrencyCategory(CurrencyType category, bool /*animated*/, bool showNotEnoughCurrency) {
-    // TODO(gear): popupGearInfo->Hide(false).
-    // TODO(heroes): upgradeHeroScreen->Hide().
+    popupGearInfo->Hide(false);
+    // Whichever of a hero's screens is open would cover the shop.
+    upgradeHeroScreen->Hide();
+    skinSelectionScreen->Hide();
+    heroDetailsMenu->Hide();
+    gatchaScreen->Hide();
+    map->wardrobeScreen->Hide();
     if (showNotEnoughCurrency) {
         const std::string icon = R::get->economyManager->GetCurrency(category).SpriteTag();
         ShowMessage(Format(Localization::GetTranslation("Popup.NotEnough"), icon));

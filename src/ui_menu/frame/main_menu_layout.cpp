@@ -11,6 +11,14 @@
 #include "ui_menu/frame/main_menu_panel_top.h"
 #include "ui_menu/frame/main_menu_tab_bar.h"
 #include "ui_menu/frame/menu_metrics.h"
+#include "ui_menu/gear/gear_fusion_screen.h"
+#include "ui_menu/gear/gear_info_popup.h"
+#include "ui_menu/gear/main_menu_gear.h"
+#include "ui_menu/heroes/gatcha_screen.h"
+#include "ui_menu/heroes/hero_details_menu.h"
+#include "ui_menu/heroes/hero_skill_tree.h"
+#include "ui_menu/heroes/hero_skin_selection_screen.h"
+#include "ui_menu/heroes/main_menu_heroes.h"
 #include "ui_menu/league/main_menu_social_mode.h"
 #include "ui_menu/league/main_menu_social_mode_rankings_screen.h"
 #include "ui_menu/map/main_menu_map.h"
@@ -25,6 +33,9 @@
 #include "ui_menu/shop/main_menu_shop_view.h"
 #include "ui_menu/shop/offer_cards.h"
 #include "ui_menu/shop/open_lootbox_screen.h"
+#include "ui_menu/skills/main_menu_upgrades.h"
+#include "ui_menu/wardrobe/skin_unlocked_screen.h"
+#include "ui_menu/wardrobe/wardrobe_screen.h"
 
 namespace zolvane {
 
@@ -38,18 +49,13 @@ Node LayerAt(std::string name, int order) {
     return layer;
 }
 
-// TODO(gear, heroes, wheel): goes with the last page that replaces it.
-Node BarePage(std::string name) {
-    return Backdrop(std::move(name), kPanelDark).With<MainMenuPanel>();
-}
-
 Node Pager(Ref<MainMenu> menu, Ref<Object> pagePopups) {
     const std::vector<Node> pages = {
         Node(BuildMainMenuShopView()).As(menu->shop),
-        BarePage("Gear"),  // TODO(gear): As(menu->gear).
+        Node(BuildMainMenuGear()).As(menu->gear),
         Node(BuildMainMenuMap()).As(menu->map),
-        BarePage("Heroes"),  // TODO(heroes): As(menu->heroes).
-        BarePage("Skills"),  // TODO(wheel): As(menu->upgrades).
+        Node(BuildMainMenuHeroes()).As(menu->heroes),
+        Node(BuildMainMenuUpgrades(pagePopups)).As(menu->upgrades),
         Node(BuildMainMenuPVP(pagePopups)).As(menu->pvp),
     };
     const Node content = Node("Pages").Holds(pages);
@@ -64,19 +70,26 @@ Node Pager(Ref<MainMenu> menu, Ref<Object> pagePopups) {
 }
 
 /// The full screens that leave the top bar, with the player's currencies, in view.
-Node ScreensUnderTopBar(Ref<MainMenu> /*menu*/) {
-    return Layer("ScreensUnderTopBar");
-    // TODO(heroes, gear, quests): .Holds({...}) those of your screens that want the counters; the others go in Screens.
+Node ScreensUnderTopBar(Ref<MainMenu> menu, Ref<Object> pagePopups) {
+    return Layer("ScreensUnderTopBar")
+        .Holds({
+            Node(BuildHeroDetailsMenu()).As(menu->heroDetailsMenu),
+            Node(BuildMainMenuHeroUpgradeMenu(pagePopups)).As(menu->upgradeHeroScreen),
+            Node(BuildMainMenuHeroSkinSelectionScreen()).As(menu->skinSelectionScreen),
+            Node(BuildGatchaScreen()).As(menu->gatchaScreen),
+            Node(BuildMainMenuWardrobeScreen()).As(menu->map->wardrobeScreen),
+        });
 }
 
 /// Back to front, as are the popups: each comes after every one that can open it.
 Node Screens(Ref<MainMenu> menu) {
     return Layer("Screens").Holds({
         // TODO(quests): menu->map->questsScreen, menu->map->collectionScreen, menu->progressTrackMenu.
-        // TODO(heroes): upgradeHeroScreen, skinSelectionScreen, heroDetailsMenu, gatchaScreen, heroAscensionAnimMenu.
+        Node(BuildHeroAscensionAnimMenu()).As(menu->heroAscensionAnimMenu),
         Node(BuildMainMenuSocialMode()).As(menu->map->tournamentScreen),
         Node(BuildMainMenuSocialModeRankingsScreen()).As(menu->rankingScreen),
-        // TODO(gear): menu->map->wardrobeScreen, fusionScreen, skinUnlockedScreen.
+        Node(BuildMainMenuGearFusionScreen()).As(menu->fusionScreen),
+        Node(BuildMainMenuSkinUnlockedScreen()).As(menu->skinUnlockedScreen),
         Node(BuildOpenLootboxScreen(LootboxType::Silver)).As(menu->openLootboxSilverScreen),
         Node(BuildOpenLootboxScreen(LootboxType::Gold)).As(menu->openLootboxGoldScreen),
     });
@@ -100,7 +113,7 @@ Node Popups(Ref<MainMenu> menu, const Node& pagePopups) {
     return LayerAt("Popups", kPopupOrder)
         .Holds({
             pagePopups,
-            // TODO(gear): popupGearInfo.
+            Node(BuildMainMenuGearInfoPopup()).As(menu->popupGearInfo),
             Node(BuildPopupLevelEnemies()).As(menu->popupLevelEnemies),
             Node(BuildLootboxOddsPopup()).As(menu->popupLootboxOdds),
             Node(BuildPopupSummonOdds()).As(menu->popupGachaSummonsOdds),
@@ -160,7 +173,7 @@ Ref<MainMenu> BuildMainMenu() {
         Layer("Frame").Holds({
             Pager(menu, pagePopups.object),
             Node(BuildMainMenuTabBar()).As(menu->tabBar),
-            ScreensUnderTopBar(menu),
+            ScreensUnderTopBar(menu, pagePopups.object),
             Node(BuildMainMenuPanelTop()).As(menu->panelTop),
         }),
         Screens(menu),

@@ -20,6 +20,7 @@
 #include "ui_menu/league/main_menu_social_mode.h"
 #include "ui_menu/map/enemies_preview.h"
 #include "ui_menu/map/popup_level_enemies.h"
+#include "ui_menu/wardrobe/wardrobe_screen.h"
 #include "ui_menu/widgets/not_available_popup.h"
 
 namespace zolvane {
@@ -34,7 +35,7 @@ void MainMenuMap::Init() {
 
 void MainMenuMap::InitScreens() {
     // TODO(quests): questsScreen->Init(); Init and Hide of collectionScreen.
-    // TODO(gear): Init and Hide of wardrobeScreen.
+    wardrobeScreen->Init();
     tournamentScreen->Init();
     tournamentScreen->Hide();
 }
@@ -43,7 +44,7 @@ void MainMenuMap::InitNotifications() {
     questButtonNotif->Init();  // TODO(quests): with questsScreen->NeedsNotif as its check.
     // The collection's tabs make their dots children of this one.
     collectionButtonNotif->Init();
-    wardrobeButtonNotif->Init();  // TODO(gear): with wardrobeScreen->CheckIfNeedsNotif as its check.
+    wardrobeButtonNotif->Init();
     tournamentNotif->Init(MainMenuSocialMode::CheckIfNeedNotif);
     for (const Ref<Notification>& dot : {questButtonNotif, collectionButtonNotif, wardrobeButtonNotif}) {
         R::get->mainMenu->tabBar->SetNotificationChild(MainMenuButtonTabType::Battle, dot);
@@ -137,7 +138,7 @@ void MainMenuMap::ClickCollectionButton() {
 }
 
 void MainMenuMap::ClickWardrobeButton() {
-    // TODO(gear): wardrobeScreen->Show(WardrobeTabTypes::Offers).
+    wardrobeScreen->Show(MainMenuWardrobeScreen::WardrobeTabTypes::Offers);
 }
 
 void MainMenuMap::ClickTournamentButton() {

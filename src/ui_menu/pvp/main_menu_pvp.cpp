@@ -14,6 +14,7 @@
 #include "ui_ingame/widgets/notification.h"
 #include "ui_menu/frame/main_menu.h"
 #include "ui_menu/map/main_menu_map.h"
+#include "ui_menu/wardrobe/wardrobe_screen.h"
 
 namespace zolvane {
 
@@ -38,7 +39,7 @@ void MainMenuPVP::Init() {
         pvpNotActiveReasonText->SetText(MainMenu::UnlockMessage(unlockLevel));
         return;
     }
-    // TODO(wardrobe): wardrobeButtonNotif->Init with MainMenuWardrobeScreen::CheckIfNeedsNotif.
+    wardrobeButtonNotif->Init();
     rankUI->Refresh();
 }
 
@@ -58,7 +59,7 @@ void MainMenuPVP::OnClickPlayButton() {
 }
 
 void MainMenuPVP::ClickWardrobeButton() {
-    // TODO(wardrobe): R::get->mainMenu->map->wardrobeScreen->Show(Offers).
+    R::get->mainMenu->map->wardrobeScreen->Show(MainMenuWardrobeScreen::WardrobeTabTypes::Offers);
 }
 
 void MainMenuPVP::ClickLeaderboardButton() {

@@ -8,6 +8,7 @@
 #include "meta/gear/gear_manager.h"
 #include "ui_ingame/widgets/gear_visual.h"
 #include "ui_menu/frame/main_menu.h"
+#include "ui_menu/gear/main_menu_gear.h"
 #include "ui_menu/shop/lootbox_button.h"
 #include "ui_menu/shop/main_menu_shop_view.h"
 #include "ui_menu/widgets/button_purchase.h"
@@ -157,7 +158,7 @@ void MainMenuOpenLootboxScreen::OnOneMoreFail() {
 }
 
 void MainMenuOpenLootboxScreen::ClickBackButton() {
-    // TODO(gear): R::get->mainMenu->gear->Refresh(false).
+    R::get->mainMenu->gear->Refresh();
     Hide();
 }
 
