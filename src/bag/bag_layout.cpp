@@ -21,7 +21,6 @@ namespace {
 constexpr float kPanelTop = 2.7f;
 const Vec2 kPanelSize{7, 16};
 const Vec2 kTraySize{4.3f, 1.74f};
-/// Small enough for the longest items to lie in the tray.
 constexpr float kLootScale = 0.56f;
 constexpr float kLootStray = 0.12f;
 constexpr float kDockX = 1.86f;

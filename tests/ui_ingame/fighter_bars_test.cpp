@@ -5,6 +5,7 @@
 #include "ui_ingame/bars/enemy_icon_ui.h"
 #include "ui_ingame/bars/enemy_ui.h"
 #include "ui_ingame/loot/loot_sell_zone.h"
+#include "ui_ingame/tutorial/tuto_tooltip.h"
 
 namespace zolvane {
 namespace {
@@ -81,6 +82,7 @@ TEST_F(FighterBarsTest, AFliersIconHoversAndTheSeagullsWingCoversItsBody) {
 }
 
 TEST_F(FighterBarsTest, TheSellDockStopsFurtherOutOnWiderScreens) {
+    SetRemoteConfig(R"({"PaidIGItems": {"usesPaidItems": true}})");
     StartLoot();
     const Ref<LootSellZone> dock = Run()->LootZone()->lootSellZone;
     EXPECT_FLOAT_EQ(dock->GetAnimPositionX(1), 1.28f);
@@ -91,6 +93,22 @@ TEST_F(FighterBarsTest, TheSellDockStopsFurtherOutOnWiderScreens) {
     dock->Hide(/*instant=*/true);
     game->Wait(0.5f);
     EXPECT_GT(dock->movingDock->Position().x - kSellDockSize.x / 2, Camera::Main()->View().max.x);
+}
+
+TEST_F(FighterBarsTest, TheSellHintLeavesWithItsDock) {
+    SetRemoteConfig(R"({"PaidIGItems": {"usesPaidItems": true}})");
+    StartLoot();
+    const auto openHints = [] {
+        return Count(Where(TutoTooltipManager::get->canvasRect->GetAllInChildren<TutoTooltip>(),
+                           [](const Ref<TutoTooltip>& hint) { return hint->Id == "tuto.sell"; }));
+    };
+    const Ref<LootSellZone> dock = Run()->LootZone()->lootSellZone;
+    dock->Show(9);
+    game->Wait(1);
+    EXPECT_EQ(openHints(), 1);
+    dock->Hide(/*instant=*/false);
+    game->Wait(0.8f);
+    EXPECT_EQ(openHints(), 0);
 }
 
 }  // namespace

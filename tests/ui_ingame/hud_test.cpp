@@ -25,6 +25,8 @@ using enum CurrencyType;
 TEST_F(HudTest, TheTutorialShowsOnceAndLeadsToARunAtFullSpeed) {
     Start();
     Script("until Tutorial/Start");
+    game->Wait(0.2f);
+    EXPECT_NE(game->Find("DragLesson/Title")->Get<Text>()->GetText(), "");
     EXPECT_FALSE(game->Find("Chapter/Start"));
     EXPECT_FALSE(game->Find("Pause"));
     Script("tap Start\nuntil Fight");

@@ -1,5 +1,6 @@
 #include "bag/actions/action_damage.h"
 #include "bag/combat/item_battle.h"
+#include "bag/grid/scalable_bag.h"
 #include "bag/quirks/quirk.h"
 #include "foundation/content/items_settings.h"
 #include "foundation/stats/stats_settings.h"
@@ -72,12 +73,15 @@ TEST_F(ItemCardsTest, PreviewsRoundHalfToEvenAndLeaveTheCardInPlace) {
 TEST_F(ItemCardsTest, TheCardsFollowATallerBag) {
     const Ref<MenuCards> cards = Ui()->menuCards;
     PlayerBag()->activeHeight = 5;
+    // So large a bag is drawn smaller, and the cards go by the rows' worth of room that it takes.
+    const float extraRows = PlayerBag()->bagVisual->SeenRows({3, 5}) - 3;
+    ASSERT_GT(extraRows, 0.5f);
     cards->TweenToBattle();
     game->Wait(1);
-    EXPECT_FLOAT_EQ(cards->cardsCont->LocalPosition().y, -555);
+    EXPECT_NEAR(cards->cardsCont->LocalPosition().y, -715 + 80 * extraRows, 0.01);
     cards->TweenToLoot();
     game->Wait(1);
-    EXPECT_FLOAT_EQ(cards->cardsCont->LocalPosition().y, 195);
+    EXPECT_NEAR(cards->cardsCont->LocalPosition().y, -15 + 105 * extraRows, 0.01);
 }
 
 TEST_F(ItemCardsTest, TheTooltipGrowsWithItsLinesAndItsQuirk) {

@@ -131,7 +131,7 @@ void Item::RefreshScale(bool animated) {
     } else if (IsLoose()) {
         ScaleTo(run::PlayerBag()->object->LocalScale().x, animated);
     } else {
-        ScaleTo(currentZone == ItemZoneType::Bag ? 1 : run::Loot()->itemsScale, animated);
+        ScaleTo(currentZone == ItemZoneType::Bag ? 1 : run::Loot()->ScaleOf(*this), animated);
     }
 }
 

@@ -28,6 +28,9 @@ constexpr int kItemsPerRoll = 3;
 /// A paid shop with that many items has no room for one more behind a video.
 constexpr int kFullShop = 4;
 constexpr float kLineShare = 0.7f;
+constexpr float kItemGap = 0.06f;
+/// In a crowded tray items overlap, rather than get too small to pick up.
+constexpr float kSmallestScale = 0.32f;
 constexpr int kMaxWeaponDraws = 1000;
 
 bool IsStory() {
@@ -159,7 +162,16 @@ void LootZone::RefreshPositions(bool) {
         const float y = currentLoot[i]->object->LocalPosition().y;
         SlideIntoLine(currentLoot[i], i, Count(currentLoot), BackgroundWidth() * kLineShare,
                       std::abs(y) <= yOffset ? y : RandomHeight());
+        currentLoot[i]->RefreshScale(/*animated=*/true);
     }
+}
+
+float LootZone::ScaleOf(const Item& item) const {
+    const float pitch = BackgroundWidth() * kLineShare / static_cast<float>(std::max(Count(currentLoot) - 1, 2));
+    const Vec2 room{std::min(pitch, BackgroundWidth() * (1 - kLineShare)) - kItemGap,
+                    background->LocalBounds().Height() - 2 * (yOffset + kItemGap)};
+    const Vec2 fit = room / Vec2(item.GetWidth(), item.GetHeight());
+    return std::min(itemsScale, std::max(kSmallestScale, std::min(fit.x, fit.y)));
 }
 
 void LootZone::SlideIntoLine(Ref<Item> item, int index, int count, float lineWidth, float y) {

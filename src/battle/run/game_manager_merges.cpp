@@ -17,6 +17,8 @@
 #include "foundation/services/sound_manager.h"
 #include "meta/pvp/pvp_manager.h"
 #include "meta/quests/quests_manager.h"
+#include "ui_ingame/cards/menu_cards.h"
+#include "ui_ingame/ui_manager.h"
 
 namespace zolvane {
 
@@ -26,14 +28,19 @@ constexpr int kMaxItemLevel = 2;
 constexpr float kBagMergeReach = 0.5f;
 constexpr float kLootMergeReach = 1;
 
+/// How far above its starting point a floating text can reach.
+constexpr float kFloatingTextReach = 0.75f;
+
 void ShowNewLevel(const Item& item) {
-    const Vec3 position = item.object->Position();
-    if (item.level < kMaxItemLevel) {
-        const std::string text = Localization::GetTranslation("Generic.Level") + " " + ToText(item.level + 1);
-        The::Battle()->ShowFloatingText(position + Vec3(0, 0.7f, 0), text, FloatingTextType::Normal);
-    } else {
-        The::Battle()->ShowFloatingText(position + Vec3(0, 0.85f, 0), Localization::GetTranslation("Generic.LevelMAX"),
+    const bool isMax = item.level >= kMaxItemLevel;
+    Vec3 position = item.object->Position() + Vec3(0, isMax ? 0.85f : 0.7f, 0);
+    position.y = std::min(position.y, R::get->ui->menuCards->WorldBottom() - kFloatingTextReach);
+    if (isMax) {
+        The::Battle()->ShowFloatingText(position, Localization::GetTranslation("Generic.LevelMAX"),
                                         FloatingTextType::Max);
+    } else {
+        const std::string text = Localization::GetTranslation("Generic.Level") + " " + ToText(item.level + 1);
+        The::Battle()->ShowFloatingText(position, text, FloatingTextType::Normal);
     }
 }
 

@@ -112,6 +112,10 @@ Tween MenuCards::TweenToWorldY(float y, float seconds) {
     return SlideTo(y * kPixelsPerUnit, seconds);
 }
 
+float MenuCards::WorldBottom() const {
+    return R::get->mainCamera->ScreenToWorld(cardDPS->object->WorldRect().min).y;
+}
+
 void MenuCards::FollowView(float y) {
     SlideTo(y, kViewChangeSeconds).Eased(Ease::InOutQuad);
 }

@@ -33,6 +33,8 @@ public:
     void TweenToPaidItemsShop();
     /// Moves `cardsCont`, which is on the canvas, to where that height of the world is seen in the loot view.
     Tween TweenToWorldY(float y, float seconds);
+    /// The height of the world at which the cards' lower edge is seen. They cover whatever the world draws above it.
+    float WorldBottom() const;
 
 private:
     Tween SlideTo(float y, float seconds);

@@ -27,6 +27,8 @@ using Hud = Ref<MenuIngame>;
 
 /// From the middle of the screen: the open sky of the battle view.
 constexpr float kMessageY = 640;
+/// From the bottom of the screen: the paid shop's awning, which is clear of the offers and their prices.
+constexpr float kAwningY = 680;
 
 Node CornerButtons(Hud menu) {
     return Layer("Corner").Holds({
@@ -80,20 +82,20 @@ Node PaidItemsPanel(Hud menu) {
                 .CenterAt(Anchor::TopLeft, kMargin + 200, kSecondRowY)
                 .As(menu->storyModePaidItemsLifePanel)
                 .As("Amount", menu->storyModePaidItemsLifeText),
-            Pill("Enemies")
+            Pill("Enemies", kMuted)
                 .Height(116)
-                .Row(4, {26, 10})
+                .Row(0, {22, 0, 22, 10})
                 .FitWidth()
                 .At(Anchor::TopRight, -184, kSecondRowY + 58)
                 .Inactive()
                 .As(menu->storyModePaidItemsEnemiesCont)
                 .Holds({
-                    Node(BuildEnemyIconUI(84, 96)).Inactive().As(menu->enemyIconTemplate),
+                    Node(BuildEnemyIconUI(88, 120)).Inactive().As(menu->enemyIconTemplate),
                 }),
             LootButtons(menu, menu->storyModePaidItemsButtonRerollLoot, menu->storyModePaidItemsBattleButton),
             Node(BuildButtonPurchase("CoinsForVideo", Tone::Green))
                 .Size(380, kTouchSize)
-                .CenterAt(Anchor::Bottom, -332, 320)
+                .CenterAt(Anchor::Bottom, -332, kAwningY)
                 .Inactive()
                 .As(menu->rvForCurrencyButton),
         });

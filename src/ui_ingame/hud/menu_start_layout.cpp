@@ -120,9 +120,11 @@ Node StartButton(Ref<MenuStart> menu) {
 }
 
 Node Tutorial(std::string name, Ref<MenuStart> menu, bool extendableBag) {
-    const Node dialog = Dialog("Tutorial.Title").Holds({Lesson("Drag", DragStage()), Lesson("Merge", MergeStage())});
-    if (extendableBag) dialog.Holds({Lesson("Extend", ExtendStage())});
-    dialog.Holds({Lesson("Fight", FightStage()), StartButton(menu)});
+    // The lessons have a parent to themselves, since each waits for the siblings before it to be typed in.
+    const Node lessons = Column("Lessons", 36).Holds({Lesson("Drag", DragStage()), Lesson("Merge", MergeStage())});
+    if (extendableBag) lessons.Holds({Lesson("Extend", ExtendStage())});
+    lessons.Holds({Lesson("Fight", FightStage())});
+    const Node dialog = Dialog("Tutorial.Title").Holds({lessons, StartButton(menu)});
     return Layer(std::move(name)).Holds({Dimmer("Background", 0.8f), dialog.At(0, -40)});
 }
 

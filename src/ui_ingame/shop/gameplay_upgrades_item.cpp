@@ -87,7 +87,11 @@ void GameplayUpgradesItem::Refresh() {
 }
 
 void GameplayUpgradesItem::SetUpgradePrice() {
-    RemoteConfigsLoader::ShopUpgradesConfig.payWithRV&& ZolvaneIAP::get->HasPremium() ? SetHardPrice() : SetCoinPrice();
+    if (RemoteConfigsLoader::ShopUpgradesConfig.payWithRV && ZolvaneIAP::get->HasPremium()) {
+        SetHardPrice();
+    } else {
+        SetCoinPrice();
+    }
 }
 
 void GameplayUpgradesItem::SetHardPrice() {
