@@ -130,9 +130,20 @@ void Item::RefreshScale(bool animated) {
         ScaleTo(run::Loot()->sellItemsScale, true);
     } else if (IsLoose()) {
         ScaleTo(run::PlayerBag()->object->LocalScale().x, animated);
+        ScaleTags(1);
+    } else if (currentZone == ItemZoneType::Bag) {
+        ScaleTo(1, animated);
     } else {
-        ScaleTo(currentZone == ItemZoneType::Bag ? 1 : run::Loot()->ScaleOf(*this), animated);
+        const float scale = run::Loot()->ScaleOf(*this);
+        ScaleTo(scale, animated);
+        // The tags of an item that had to shrink stay as readable as the others.
+        ScaleTags(run::Loot()->itemsScale / scale);
     }
+}
+
+void Item::ScaleTags(float scale) {
+    shopPriceTag->SetLocalScale(scale);
+    rvTag->SetLocalScale(scale);
 }
 
 bool Item::IsLoose() const {

@@ -209,6 +209,7 @@ protected:
     bool IsLoose() const;
     void ShowPrice(bool shown, Color affordableColor);
     void ScaleTo(float scale, bool animated);
+    void ScaleTags(float scale);
     /// The collider that a cell of the shape lies on, if any.
     Ref<Object> ProbeUnder(Ref<ItemSlot> cell) const;
     void FollowPointer();

@@ -76,12 +76,10 @@ Node Aura(const std::string& effect, Ref<SpriteRenderer> over) {
     return aura.Inactive();
 }
 
-Node TagCanvas(std::string name, float y) {
-    return WorldCanvas(std::move(name))
-        .Scale(kTagScale / kPixelsPerUnit)
-        .At(0, y)
-        .Sorted(layers::kItems, kTagOrder)
-        .Inactive();
+Node Tag(std::string name, float y, std::initializer_list<Node> content) {
+    const Node canvas =
+        WorldCanvas("Canvas").Scale(kTagScale / kPixelsPerUnit).Sorted(layers::kItems, kTagOrder).Holds(content);
+    return Node(std::move(name)).At(0, y).Inactive().Holds({canvas});
 }
 
 /// What every item has, slot items included: its cells, its price and the two forms of its video lock.
@@ -97,19 +95,19 @@ void AddCellsAndTags(Ref<Item> item, const ItemShape& shape) {
         .As(item->sortingGroup)
         .Holds({
             OnEachCell("Cells", shape, cell).As(item->slotsCont),
-            TagCanvas("PriceTag", tagY)
-                .As(item->shopPriceTag)
-                .Holds({
+            Tag("PriceTag", tagY,
+                {
                     Pill("Back", kInk.WithAlpha(0.85f)).Size(166, 66),
                     Price("Price", "currency/ingame").As("Amount", item->shopPriceText),
-                }),
-            TagCanvas("VideoTag", tagY)
-                .As(item->rvTag)
-                .Holds({
+                })
+                .As(item->shopPriceTag),
+            Tag("VideoTag", tagY,
+                {
                     Pill("Back", kBlue).Size(166, 66),
                     Icon("Video", "icons/video", 76).As(item->rvTagVideoIcon),
                     Caption("Free", "Gameplay.Free").Width(146).As(item->premiumFreeText),
-                }),
+                })
+                .As(item->rvTag),
             Node("Bubble")
                 .Inactive()
                 .As(item->RVLockBubble)

@@ -162,12 +162,14 @@ void LootZone::RefreshPositions(bool) {
         const float y = currentLoot[i]->object->LocalPosition().y;
         SlideIntoLine(currentLoot[i], i, Count(currentLoot), BackgroundWidth() * kLineShare,
                       std::abs(y) <= yOffset ? y : RandomHeight());
-        currentLoot[i]->RefreshScale(/*animated=*/true);
     }
 }
 
 float LootZone::ScaleOf(const Item& item) const {
-    const float pitch = BackgroundWidth() * kLineShare / static_cast<float>(std::max(Count(currentLoot) - 1, 2));
+    const int inLine = Count(Where(currentLoot, [&](const Ref<Item>& other) {
+        return other && other->object->Parent() == item.object->Parent();
+    }));
+    const float pitch = BackgroundWidth() * kLineShare / static_cast<float>(std::max(inLine - 1, 2));
     const Vec2 room{std::min(pitch, BackgroundWidth() * (1 - kLineShare)) - kItemGap,
                     background->LocalBounds().Height() - 2 * (yOffset + kItemGap)};
     const Vec2 fit = room / Vec2(item.GetWidth(), item.GetHeight());
@@ -177,6 +179,7 @@ float LootZone::ScaleOf(const Item& item) const {
 void LootZone::SlideIntoLine(Ref<Item> item, int index, int count, float lineWidth, float y) {
     const float step = lineWidth / static_cast<float>(std::max(count - 1, 2));
     item->SlideTo({step * static_cast<float>(index) - step * static_cast<float>(count - 1) / 2, y, 0});
+    item->RefreshScale(/*animated=*/true);
 }
 
 void LootZone::Adopt(Ref<Item> item, Ref<Object> parent) {

@@ -43,7 +43,7 @@ public:
     virtual void ShowSellZone(Ref<Item> item);
     virtual void HideSellZone(bool instant);
     /// `itemsScale`, or less for an item that would reach its neighbours or over the tray's edge.
-    virtual float ScaleOf(const Item& item) const;
+    float ScaleOf(const Item& item) const;
 
     void ShowChest(ChestBattleType chestType);
     void SpawnCurrency(bool isLucky);

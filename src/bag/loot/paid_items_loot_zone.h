@@ -40,8 +40,6 @@ public:
     Sequence Sell() override;
     void Reroll() override;
     void HideSellZone(bool instant) override;
-    /// The same for all, as their price tags scale with them.
-    float ScaleOf(const Item&) const override { return itemsScale; }
 
     /// Pays the coins of a wave or round.
     void WaveSpawnCurrency(bool animated);

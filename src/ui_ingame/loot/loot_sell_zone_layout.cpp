@@ -14,8 +14,8 @@ Ref<LootSellZone> BuildLootSellZone() {
 
     const Node root("SellZone");
     const auto zone = root.Add<LootSellZone>();
-    const Node purse = Icon("Purse", "icons/sell", 124).At(-4, 14);
-    purse.Add<TutoTooltipTrigger>("tuto.sell", "Tuto.Sell")->screenMargin = 0;
+    const Node face = Node("Face").Size(kSeen.x, kSeen.y);
+    face.Add<TutoTooltipTrigger>("tuto.sell", "Tuto.Sell")->screenMargin = 0;
     root.Holds({
         Node("SellDock")
             .As(zone->movingDock)
@@ -25,7 +25,8 @@ Ref<LootSellZone> BuildLootSellZone() {
                     .Holds({
                         Card("Back", Tone::Red).Size(kSeen.x + kOverhang, kSeen.y).At(kOverhang / 2, 0),
                         Caption("Title", "Hud.Sell").Width(170).At(-4, 104),
-                        purse,
+                        Icon("Purse", "icons/sell", 124).At(-4, 14),
+                        face,
                         Price("Price", "currency/ingame", kSmall).At(-4, -90).As("Amount", zone->cost),
                     }),
             }),
