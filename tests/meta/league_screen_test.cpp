@@ -85,6 +85,18 @@ TEST_F(LeagueScreen, AnOpenScreenFollowsTheCalendarAndGivesEachDaysTicketOnce) {
     EXPECT_EQ(Owned(EventTicket), 1);
 }
 
+TEST_F(LeagueScreen, AScreenLeftOpenForDaysSellsNoRunOfAnEventThatIsOver) {
+    StartAt({2024, 1, 6, 12});
+    Open();
+    Clock::Fix({2024, 1, 11, 12});
+    game->Wait(2);
+    EXPECT_EQ(Save()->GetLastEventPlayedIndex(), 2) << "the same day of the next cycle";
+
+    Clock::Fix({2024, 1, 14, 12});
+    game->Wait(2);
+    EXPECT_FALSE(game->CanPress("LeagueScreen/Enter"));
+}
+
 TEST_F(LeagueScreen, EachPlaceShowsItsOwnReward) {
     StartAt({2024, 1, 6, 12});
     Open();

@@ -210,6 +210,18 @@ TEST_F(PvpMatch, ThereIsOneReviveAndItMustBePaidInFull) {
     EXPECT_TRUE(game->CanPress("PvpRoundEnd/Next"));
 }
 
+TEST_F(PvpMatch, APackOfGemsThatIsTooSmallBuysNoRevive) {
+    Enter();
+    Pvp()->settings->reviveHardCost = 100000;
+    Pvp()->healthLeft = 1;
+    FightAnd(false);
+    game->Tap("PvpRoundEnd/Revive");
+    game->Wait(1.5f);
+    Script("tap PopupPurchaseHard/Offer\nuntil Buy\ntap Buy\nwait 3");
+    EXPECT_GT(Owned(Hard), 0);
+    EXPECT_EQ(Pvp()->healthLeft, 0);
+}
+
 TEST_F(PvpMatch, AFullBarStopsAtItsEndAndLeadsThroughTheRankUpScreenToTheMenu) {
     Enter(5);
     Save()->SetPvpPoints(48);
@@ -221,12 +233,12 @@ TEST_F(PvpMatch, AFullBarStopsAtItsEndAndLeadsThroughTheRankUpScreenToTheMenu) {
     game->Tap("PvpResults/GetReward");
     ASSERT_TRUE(game->WaitFor([&] { return Owned(Soft) > coins; }));
     EXPECT_EQ(Owned(Soft), coins + 375);
-    game->Until("PvpRankUp/Gift");
+    game->Until("PvpRankUp/Chest");
     EXPECT_EQ(Ranking()->GetRankIndex(), 6);
     EXPECT_EQ(Ranking()->GetCurrentScore(), 0);
 
     game->Wait(2);
-    game->Tap("PvpRankUp/Gift");
+    game->Tap("PvpRankUp/Chest");
     game->Until("PvpRankUp/Continue");
     game->Tap("PvpRankUp/Continue");
     ASSERT_TRUE(ReachMenu());

@@ -6,6 +6,8 @@
 #include "battle/run/game_manager.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
+#include "foundation/economy/economy_manager.h"
+#include "meta/pvp/pvp_manager.h"
 #include "playtest/packer.h"
 
 namespace zolvane::playtest {
@@ -78,7 +80,11 @@ private:
     void PackAndFight() {
         constexpr float kLootLandingSeconds = 1;
         session.Wait(kLootLandingSeconds);
-        ArrangeLoot(session);
+        if (PvpManager::IsInPvp()) {
+            ShopForRound(session);
+        } else {
+            ArrangeLoot(session);
+        }
         if (session.CanPress("Fight")) session.Tap("Fight");
     }
 
@@ -108,6 +114,28 @@ private:
 };
 
 }  // namespace
+
+void ShopForRound(Session& session, const ShoppingHabits& habits) {
+    constexpr float kOfferLandingSeconds = 1.5f;
+    const Ref<PvpManager> pvp = Run()->pvpManager;
+    const auto press = [&](std::string_view button) {
+        session.Tap(button);
+        session.Wait(kOfferLandingSeconds);
+    };
+    // A new offer is only worth its price with enough left to buy from it.
+    const auto mayReroll = [&] {
+        return R::get->economyManager->GetValue(CurrencyType::Ingame) >= 2 * pvp->settings->maxRerollPrice &&
+               session.CanPress("PvpShopBar/Reroll");
+    };
+
+    const int tiersWanted = CountIf(habits.tierRounds, [&](int round) { return round <= pvp->GetPvpWave(); });
+    if (pvp->tierUpgradeLevel < tiersWanted && session.CanPress("UpgradeShop")) press("UpgradeShop");
+    ArrangeLoot(session);
+    for (int reroll = 0; reroll < habits.rerollsEachRound && mayReroll(); ++reroll) {
+        press("PvpShopBar/Reroll");
+        ArrangeLoot(session);
+    }
+}
 
 void PlayUntil(Session& session, const std::function<bool()>& done) {
     for (Player player(session); !done();) player.Act(true);

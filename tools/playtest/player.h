@@ -4,6 +4,16 @@
 
 namespace zolvane::playtest {
 
+/// How a player spends in the PvP shop.
+struct ShoppingHabits {
+    int rerollsEachRound = 3;
+    /// The rounds, from 0, from which the shop's next tier is bought.
+    std::vector<int> tierRounds = {2, 5};
+};
+
+/// Buys and packs for the coming PvP round, short of starting it.
+void ShopForRound(Session& session, const ShoppingHabits& habits = {});
+
 /// A sensible player, by pointer alone: from any screen it starts or resumes the furthest level, packs the loot,
 /// fights, declines offers, and ends back in the menu with its popups closed. It throws when it is stuck.
 void Play(Session& session, int runs);

@@ -41,6 +41,8 @@ void Expect(const Session& session, const Words& words) {
 void Set(Session& session, const Words& words) {
     const int amount = ParseInt(words.at(1));
     if (words.at(0) == "level") return session.SetLevel(amount);
+    if (words.at(0) == "skills") return session.SetSkills(amount);
+    if (words.at(0) == "pvpRank") return session.SetPvpRank(amount);
     const auto currency = ParseEnum<CurrencyType>(words.at(0));
     if (!currency) throw Failure("unknown currency " + words.at(0));
     session.SetCurrency(*currency, amount);

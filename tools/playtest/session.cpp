@@ -188,6 +188,18 @@ void Session::SetLevel(int maxLevelGlobal) {
     LoadMenu();
 }
 
+void Session::SetSkills(int count) {
+    FinishLoading();
+    SaveManager::get->SetTotalSkillsCount(count);
+    LoadMenu();
+}
+
+void Session::SetPvpRank(int index) {
+    FinishLoading();
+    SaveManager::get->SetPvpRankIndex(index);
+    LoadMenu();
+}
+
 void Session::SetCurrency(CurrencyType type, int amount) {
     FinishLoading();
     const Ref<EconomyManager> wallet = R::get->economyManager;

@@ -85,6 +85,10 @@ public:
     // Preparing.
     /// Makes this the furthest level, from 0, with the first tutorial done, and opens the menu.
     void SetLevel(int maxLevelGlobal);
+    /// The number of upgrades bought on the skill wheel. Opens the menu.
+    void SetSkills(int count);
+    /// From 0, without medals. Opens the menu.
+    void SetPvpRank(int index);
     /// Reloads the menu, so that all of it shows the amount; a run goes on.
     void SetCurrency(CurrencyType type, int amount);
     /// Closes the game as a player would. Throws when the save could not be written.

@@ -6,6 +6,8 @@
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/economy/economy_manager.h"
+#include "meta/pvp/pvp_manager.h"
+#include "meta/pvp/pvp_ranking_manager.h"
 #include "playtest/session.h"
 #include "ui_ingame/popups/run_end/popup_win_lose.h"
 #include "ui_ingame/pvp/pvp_end_final_screen.h"
@@ -25,6 +27,7 @@ Json Wallet() {
 
 void AddRun(Json& state, const GameManager& game) {
     state.Set("wave", game.currentWave);
+    if (PvpManager::IsInPvp()) state.Set("lives", game.pvpManager->healthLeft);
     state.Set("phase", EnumName(game.phase));
     Json bag = Json::Array();
     for (const Ref<Item>& item : game.bagZone->bag->currentItems) bag.Add(item->ID);
@@ -43,6 +46,8 @@ Json Session::State() const {
     if (R::get) {
         state.Set("maxLevel", R::get->maxLevelGlobal);
         state.Set("level", R::get->currentLevelGlobal);
+        state.Set("pvpRank", R::get->pvpRankingManager->GetRankIndex());
+        state.Set("medals", R::get->pvpRankingManager->GetCurrentScore());
         if (R::get->game) AddRun(state, *R::get->game);
         state.Set("wallet", Wallet());
     }
@@ -58,9 +63,11 @@ void Session::CountRunEnd() {
     if (!R::get || !R::get->ui || R::get.Key() == countedRun) return;
     const UIManager& ui = *R::get->ui;
     const auto shows = [](const Ref<Component>& screen) { return screen && screen->object->IsActiveInScene(); };
-    // A league run and a PvP match have no winner's screen of their own: reaching their end counts as a win.
-    const bool won = shows(ui.menuWin) || shows(ui.menuWinSocialMode) || shows(ui.pvpEndFinalScreen);
-    if (!won && !shows(ui.menuLose)) return;
+    const bool matchOver = shows(ui.pvpEndFinalScreen);
+    // A league run always ends in the hero's fall: reaching its result counts as a win.
+    const bool won =
+        shows(ui.menuWin) || shows(ui.menuWinSocialMode) || (matchOver && R::get->game->pvpManager->healthLeft > 0);
+    if (!won && !matchOver && !shows(ui.menuLose)) return;
     ++(won ? tally.runsWon : tally.runsLost);
     countedRun = R::get.Key();
 }

@@ -13,12 +13,11 @@
 #include "battle/run/game_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/game_settings.h"
-#include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/stats/character_data.h"
 #include "foundation/stats/stats_settings.h"
 #include "meta/pvp/pvp_manager.h"
-#include "playtest/packer.h"
+#include "playtest/player.h"
 #include "ui_ingame/pvp/pvp_loading_screen.h"
 
 namespace zolvane {
@@ -40,15 +39,13 @@ struct Standing {
     int fewestSkills;
     int mostSkills;
     int ascendLevel;
-    int rerollsEachRound;
-    /// The rounds, from 0, from which the shop's next tier is bought.
-    std::vector<int> tierRounds;
+    playtest::ShoppingHabits habits;
 };
 
 const Standing kStandings[] = {
-    {Strength::Weak, 4, 12, 32, 0, 1, {3}},
-    {Strength::Medium, 14, 32, 60, 1, 2, {2, 5}},
-    {Strength::Strong, 29, 60, 90, 2, 3, {1, 4}},
+    {Strength::Weak, 4, 0, 18, 0, {1, {3}}},
+    {Strength::Medium, 14, 18, 50, 1, {2, {2, 5}}},
+    {Strength::Strong, 29, 50, 90, 2, {3, {1, 4}}},
 };
 
 void EnterMatch(Session& session, const Standing& standing, int heroIndex) {
@@ -61,23 +58,6 @@ void EnterMatch(Session& session, const Standing& standing, int heroIndex) {
     BuildPvpLoadingScreen()->Show();
     session.Until("PvpShopBar/Reroll");
     session.Wait(kShopSettleSeconds);
-}
-
-void Shop(Session& session, const Standing& standing, int round) {
-    const Ref<PvpManager> pvp = R::get->game->pvpManager;
-    const auto coins = [] { return R::get->economyManager->GetValue(CurrencyType::Ingame); };
-    const auto press = [&](std::string_view button) {
-        session.Tap(button);
-        session.Wait(kShopSettleSeconds);
-    };
-
-    const int tiersWanted = CountIf(standing.tierRounds, [round](int from) { return from <= round; });
-    if (pvp->tierUpgradeLevel < tiersWanted && coins() >= pvp->GetUpgradePrice()) press("UpgradeShop");
-    playtest::ArrangeLoot(session);
-    for (int reroll = 0; reroll < standing.rerollsEachRound && coins() >= 2 * pvp->settings->maxRerollPrice; ++reroll) {
-        press("PvpShopBar/Reroll");
-        playtest::ArrangeLoot(session);
-    }
 }
 
 /// Goes on to the next round's shop without the fight.
@@ -123,7 +103,7 @@ OpponentPvpSaveScriptable Record(const Standing& standing, int index) {
         const int rounds = settings.levelDatas.at(0)->maxWave + settings.healthCount - 1;
         for (int round = 0; round < rounds; ++round) {
             if (round > 0) SkipFight(session);
-            Shop(session, standing, round);
+            playtest::ShopForRound(session, standing.habits);
             stored.bagRounds.push_back({
                 .saveItems = StoredItems(*game->bagZone->bag),
                 .heroID = game->characterData->ID,

@@ -19,6 +19,10 @@ float DaysSinceStart(DateTime date) {
     return static_cast<float>((date - SocialModeManager::eventsStartDate).TotalDays());
 }
 
+int GetDayNumber() {
+    return RoundToInt(DaysSinceStart(SocialModeManager::GetTodayDateTime()));
+}
+
 }  // namespace
 
 void SocialModeManager::Init() {
@@ -50,12 +54,15 @@ void SocialModeManager::Init() {
     }
 }
 
-void SocialModeManager::CatchUpWithCalendar() {
-    if (GetDayInCycleToday() != dayInCycle) Init();
+bool SocialModeManager::CatchUpWithCalendar() {
+    if (GetDayNumber() == calendarDay) return false;
+    Init();
+    return true;
 }
 
 void SocialModeManager::ReadCalendar() {
     eventIndex = FloorToInt(DaysSinceStart(GetNowDateTime()) / static_cast<float>(CycleLength()));
+    calendarDay = GetDayNumber();
     dayInCycle = GetDayInCycleToday();
     inEvent = dayInCycle < settings->eventDurationInDays;
     const int modifiers = Count(EnumValues<SocialModeGameplayModifierType>());
@@ -63,7 +70,7 @@ void SocialModeManager::ReadCalendar() {
 }
 
 int SocialModeManager::GetDayInCycleToday() const {
-    return RoundToInt(DaysSinceStart(GetTodayDateTime())) % CycleLength();
+    return GetDayNumber() % CycleLength();
 }
 
 void SocialModeManager::LoadLeague() {

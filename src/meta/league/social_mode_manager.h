@@ -19,8 +19,8 @@ public:
 
     /// Reads the calendar, and starts, continues or closes the player's event accordingly.
     void Init();
-    /// Does so again if midnight has passed since.
-    void CatchUpWithCalendar();
+    /// Does so again if midnight has passed since, and says whether it had.
+    bool CatchUpWithCalendar();
 
     // The league's clock, which the debug tools may override.
     static DateTime GetNowDateTime();
@@ -96,6 +96,8 @@ private:
 
     /// Best first.
     std::vector<FakePlayerInfo> fakePlayers;
+    /// The day on which the calendar was last read, counted from its start.
+    int calendarDay = 0;
 };
 
 }  // namespace zolvane

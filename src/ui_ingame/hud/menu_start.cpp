@@ -2,11 +2,25 @@
 
 #include "battle/run/game_manager.h"
 #include "foundation/boot/r.h"
+#include "foundation/boot/reload_scene_settings.h"
 #include "foundation/config/remote_configs_loader.h"
+#include "foundation/economy/social_mode_settings.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/services/localization.h"
 
 namespace zolvane {
+
+namespace {
+
+/// A league run and a resumed PvP match start here too, and are no chapter of the story.
+std::string RunTitle() {
+    if (ReloadSceneSettings::pvpMode) return Localization::GetTranslation("Pvp.Title");
+    if (ReloadSceneSettings::currentLevelData.As<SocialModeLevelData>())
+        return Localization::GetTranslation("SocialMode.Title");
+    return Format("{0} {1}", Localization::GetTranslation("Generic.Chapter"), R::get->currentLevelGlobal + 1);
+}
+
+}  // namespace
 
 void MenuStart::Init() {
     const bool isFirstRun = !SaveManager::get->GetFirstTutoShown();
@@ -19,8 +33,7 @@ void MenuStart::Init() {
 
 void MenuStart::Show() {
     object->SetActive(true);
-    levelText->SetText(
-        Format("{0} {1}", Localization::GetTranslation("Generic.Chapter"), R::get->currentLevelGlobal + 1));
+    levelText->SetText(RunTitle());
 }
 
 void MenuStart::Hide() {

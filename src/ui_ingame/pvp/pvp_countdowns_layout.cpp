@@ -10,9 +10,9 @@ using namespace kit;
 
 namespace {
 
-/// Over the battlefield's sky.
+/// Between the two heroes, below the bot's bag.
 Node Call(std::string name, std::string key, Color color) {
-    return Caption(std::move(name), std::move(key), {kHuge.size * 1.5f, color, kHuge.edge}).Width(1000).At(0, 560);
+    return Caption(std::move(name), std::move(key), {kHuge.size * 1.5f, color, kHuge.edge}).Width(1000).At(0, 470);
 }
 
 }  // namespace

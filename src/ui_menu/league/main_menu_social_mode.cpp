@@ -51,6 +51,8 @@ void MainMenuSocialMode::Show() {
 }
 
 void MainMenuSocialMode::Update() {
+    // No countdown runs while the event's end is an hour or more away, yet the screen may stay open until then.
+    if (League()->CatchUpWithCalendar()) Run(OnCalendarTurned());
     getRewardButton->object->SetActive(League()->CheckIfRewardOfCurrentEventPending());
 }
 
