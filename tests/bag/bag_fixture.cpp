@@ -11,14 +11,6 @@
 
 namespace zolvane {
 
-void BagTest::OpenLoot() {
-    game->WaitFor([this] { return game->CanPress("Start") || game->CanPress("Fight"); });
-    game->Wait(0.5f);
-    if (game->CanPress("Start")) game->Tap("Start");
-    game->Until("Fight");
-    game->Wait(1.5f);
-}
-
 void BagTest::StartEmpty(int level) {
     StartRun(level);
     OpenLoot();

@@ -20,8 +20,6 @@ protected:
     static constexpr std::string_view kExtendable =
         R"({"PaidIGItems": {"usesPaidItems": true}, "BagExtensionConfig": {"usesExtendableBags": true}})";
 
-    /// From the first frames of a run to its first loot.
-    void OpenLoot();
     /// With an empty bag and an empty loot.
     void StartEmpty(int level = 1);
     void StartPvp();

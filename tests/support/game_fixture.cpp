@@ -50,6 +50,14 @@ void GameTest::StartRun(int level) {
     game->Frames(2);
 }
 
+void GameTest::OpenLoot() {
+    game->WaitFor([this] { return game->CanPress("Start") || game->CanPress("Fight"); });
+    game->Wait(0.5f);
+    if (game->CanPress("Start")) game->Tap("Start");
+    game->Until("Fight");
+    game->Wait(1.5f);
+}
+
 void GameTest::Restart() {
     game->Reopen();
     game->FinishLoading();

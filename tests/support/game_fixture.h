@@ -25,6 +25,8 @@ protected:
     void StartInMenu(int maxLevelGlobal = 1);
     /// The first frames of a story run of that level, with the first tutorial done.
     void StartRun(int level = 1);
+    /// From the first frames of a run to its first loot.
+    void OpenLoot();
     /// Closes the game, opens it again, and waits for the loading scene to end.
     void Restart();
 

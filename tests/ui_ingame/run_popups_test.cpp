@@ -6,6 +6,7 @@
 #include "engine/platform/settings.h"
 #include "foundation/boot/r.h"
 #include "foundation/boot/reload_scene_settings.h"
+#include "foundation/config/remote_configs_loader.h"
 #include "foundation/content/new_level_data.h"
 #include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_manager.h"
@@ -34,13 +35,14 @@ class RunPopups : public GameTest {
 protected:
     void SetUp() override {
         StartRun();
-        game->Until("Fight");
+        OpenLoot();
     }
 
     static Ref<UIManager> Ui() { return R::get->ui; }
     static Ref<GameManager> Run() { return R::get->game; }
     static int Wallet(CurrencyType type) { return R::get->economyManager->GetValue(type); }
     static void GrantPremium() {
+        RemoteConfigsLoader::IAPAvailableSetupConfig.PremiumIsSubscription = true;
         SaveManager::get->SetPremiumSubscriptionEndDate(DateTimeManager::GetNowDateTime().AddDays(7).ToBinaryText());
     }
     void DoubleTap(std::string_view target) {

@@ -42,7 +42,7 @@ Session::Session(Options given) : options(std::move(given)) {
 Session::~Session() = default;
 
 void Session::Close() {
-    if (!std::exchange(game, {})->Close()) throw Failure("the save could not be written");
+    if (game && !std::exchange(game, {})->Close()) throw Failure("the save could not be written");
 }
 
 void Session::Reopen() {

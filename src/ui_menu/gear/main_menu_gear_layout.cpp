@@ -94,10 +94,16 @@ Ref<MainMenuGearSlot> BuildMainMenuGearSlot(std::string name, float side, std::s
 }
 
 Node GearList(Ref<GearGrid>& grid, std::string emptyKey) {
-    const Node entries = Node("Entries").Grid(5, Vec2(kEntrySide), {20, 24}, {0, 24, 0, 90}).FitHeight();
+    constexpr int kColumns = 5;
+    constexpr float kGap = 20;
+    const Node entries = Node("Entries")
+                             .Grid(kColumns, Vec2(kEntrySide), {kGap, 24}, {0, 24, 0, 90})
+                             .Align(Anchor::TopLeft)
+                             .Width(kColumns * (kEntrySide + kGap) - kGap)
+                             .FitHeight();
     grid = entries.Add<GearGrid>();
     grid->buttonPrefab = GridEntry();
-    return ScrollList("List", entries)
+    return ScrollList("List", Node("Centred").Column().FitHeight().Holds({entries}))
         .Holds({Paragraph("Empty", std::move(emptyKey), 820).Tint(kMuted).At(0, 60).As(grid->emptyHint)});
 }
 

@@ -37,7 +37,7 @@ Ref<HeroDetailsMenu> BuildHeroDetailsMenu() {
         Node("Purchase")
             .Size(720, 200)
             .Holds({
-                Breathing(Rounded("Glow", kGold.WithAlpha(0.45f)).Size(740, 190), 1.04f).As(screen->purchaseGlow),
+                Breathing(Picture("Glow", "fx/glow").Tint(kGold).Size(1000, 340), 1.04f).As(screen->purchaseGlow),
                 TextButton("Ascend", Tone::Gold, {})
                     .Width(700)
                     .As(screen->purchaseButton)

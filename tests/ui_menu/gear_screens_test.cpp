@@ -1,0 +1,50 @@
+#include "meta/gear/gear_manager.h"
+#include "support/menu_fixture.h"
+
+namespace zolvane {
+namespace {
+
+using enum CurrencyType;
+
+class GearScreens : public MenuFixture {
+protected:
+    void SetUp() override { OpenMenu(12); }
+    void OpenGear() {
+        ReloadMenu();
+        playtest::DismissPopups(*game);
+        Script("tap TabGear\nwait 1");
+    }
+    static Ref<GearManager> Manager() { return R::get->gearManager; }
+    static Shared<GearInstance> Loot(const std::string& id, GearRarity rarity) {
+        return Manager()->LootGear(Manager()->settings->GetGearData(id), rarity);
+    }
+};
+
+TEST_F(GearScreens, APieceIsWornAndUpgradedFromItsPopup) {
+    Loot("HeadCap", GearRarity::Common);
+    game->SetCurrency(Soft, 150);
+    game->SetCurrency(HeadBlueprint, 3);
+    OpenGear();
+    Script("tap HeadCap\nwait 1\ntap Equip\nwait 1\ntap Head\nwait 1\ntap Upgrade\nwait 1");
+
+    Restart();
+    EXPECT_EQ(Manager()->currentGear[GearSlot::Head]->level, 2);
+    EXPECT_EQ(Wallet(Soft), 50);
+    EXPECT_EQ(Wallet(HeadBlueprint), 1);
+}
+
+TEST_F(GearScreens, ThreeCopiesFuseIntoOneThatStaysWorn) {
+    Manager()->Equip(Loot("BookHex", GearRarity::Epic));
+    for (int copy = 0; copy < 2; ++copy) Loot("BookHex", GearRarity::Epic);
+    OpenGear();
+    Script("tap Fuse\nwait 1");
+    EXPECT_FALSE(game->CanPress("Fuse")) << "before a piece is chosen";
+    Script("tap BookHex\nwait 1\ntap Fuse\nwait 2");
+
+    Restart();
+    EXPECT_EQ(Count(Manager()->allOwnedGear), 1);
+    EXPECT_EQ(Manager()->GetCurrentGearRarity(GearSlot::Book), GearRarity::Legendary);
+}
+
+}  // namespace
+}  // namespace zolvane

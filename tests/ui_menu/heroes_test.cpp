@@ -1,0 +1,114 @@
+#include "foundation/content/game_settings.h"
+#include "foundation/stats/character_data.h"
+#include "support/menu_fixture.h"
+#include "ui_ingame/widgets/currency_widgets.h"
+#include "ui_menu/heroes/gatcha_screen.h"
+
+namespace zolvane {
+namespace {
+
+using enum CurrencyType;
+
+class HeroScreens : public MenuFixture {
+protected:
+    void OpenHeroes(std::initializer_list<CurrencyWithAmount> wallet) {
+        OpenMenu(12);
+        for (const auto& [currency, amount] : wallet) game->SetCurrency(currency, amount);
+        playtest::DismissPopups(*game);
+        Script("tap TabHeroes\nwait 1");
+    }
+    void OpenSkillTree() { Script("tap Details\nwait 1\ntap TabSkillTree\nwait 1"); }
+    void TapPerk(int index) {
+        const std::string perk = Format("Perk{0}", index);
+        if (!game->CanPress("CharacterPerkPurchaseButton")) game->Tap(perk);
+        Script("wait 0.6\ntap CharacterPerkPurchaseButton\nwait 2");
+    }
+    void AwaitReels() {
+        game->Frames(2);
+        ASSERT_TRUE(game->WaitFor([] { return !Machine()->IsAnimating(); }));
+        game->Wait(0.6f);
+    }
+
+    static Shared<CharacterData> Pip() { return R::get->GS->GetEquippedHero(); }
+    static Ref<GatchaResultsScreen> Machine() { return Menu()->gatchaScreen->resultsScreen; }
+};
+
+TEST_F(HeroScreens, PerksAlternateAndGetDearer) {
+    OpenHeroes({{Soft, 200}, {HeroToken, 5}});
+    OpenSkillTree();
+    TapPerk(0);
+    EXPECT_EQ(Wallet(Soft), 150);
+    EXPECT_EQ(Wallet(HeroToken), 4);
+    EXPECT_EQ(Pip()->GetPerksCountForStat(StatType::Damage), 1);
+    TapPerk(1);
+
+    Restart();
+    EXPECT_EQ(Wallet(Soft), 80);
+    EXPECT_EQ(Wallet(HeroToken), 2);
+    EXPECT_EQ(Pip()->GetPerksCountForStat(StatType::MaxHealth), 1);
+}
+
+TEST_F(HeroScreens, GemsMakeUpForAPerksMissingCoinsAndTokens) {
+    OpenHeroes({{Soft, 90}, {HeroToken, 1}, {Hard, 100}});
+    OpenSkillTree();
+    TapPerk(0);
+    TapPerk(1);
+    EXPECT_EQ(Pip()->Level(), 1);
+
+    Script("tap PayWithGems\nwait 2");
+    EXPECT_EQ(Pip()->Level(), 2);
+    EXPECT_EQ(Wallet(Hard), 100 - 56);
+    EXPECT_EQ(Wallet(Soft), 0);
+    EXPECT_EQ(Wallet(HeroToken), 0);
+}
+
+TEST_F(HeroScreens, AscendingCostsShardsAndCoinsAndRaisesTheCap) {
+    OpenHeroes({{Soft, 3000}, {ShardHero1, 44}});
+    EXPECT_EQ(Pip()->MaxLevelWithCurrentAscension(), 10);
+    Script("tap Details\nwait 1\ntap Ascend\nwait 2.5\ntap 500,1000\nwait 1");
+    EXPECT_EQ(Pip()->MaxLevelWithCurrentAscension(), 20);
+    EXPECT_EQ(Wallet(Soft), 2000);
+    EXPECT_EQ(Wallet(ShardHero1), 34);
+
+    Script("tap Ascend\nwait 2.5\ntap 500,1000\nwait 1");
+    EXPECT_FALSE(game->CanPress("Ascend")) << "with fewer than five shards";
+    Restart();
+    EXPECT_EQ(Pip()->AscendLevel(), 2);
+    EXPECT_EQ(Wallet(Soft), 0);
+    EXPECT_EQ(Wallet(ShardHero1), 4);
+}
+
+TEST_F(HeroScreens, AMultipleSummonIsPaidOnceAndGivesWhatTheReelsShow) {
+    OpenHeroes({{GatchaCoin, 100}, {Hard, 50}});
+    Script("tap Summon\nwait 1\ntap SummonMany");
+    std::map<CurrencyType, int> expected;
+    for (const CurrencyType type : EnumValues<CurrencyType>()) expected[type] = Wallet(type);
+    EXPECT_EQ(expected[GatchaCoin], 20);
+
+    for (const std::string left : {"3", "2", "1"}) {
+        AwaitReels();
+        EXPECT_THAT(Machine()->remainingText->GetText(), testing::EndsWith(left));
+        const auto held = Machine()->UIElements[0]->currentReward;
+        const std::pair heldReward{held->GetCurrentCurrencyType(), held->GetCurrentAmount()};
+        game->Tap("Hold");
+        game->Tap("Reroll");
+        expected[Hard] -= 10;
+        AwaitReels();
+        EXPECT_EQ(Machine()->UIElements[0]->currentReward, held);
+        EXPECT_EQ(std::pair(held->GetCurrentCurrencyType(), held->GetCurrentAmount()), heldReward);
+
+        for (const auto& reel : Machine()->UIElements) {
+            for (const auto& cell : reel->elements) {
+                if (std::abs(cell->object->LocalPosition().y) < 1)
+                    expected[cell->GetCurrentCurrencyType()] += cell->GetCurrentAmount();
+            }
+        }
+        if (Machine()->bonusDock->IsActiveSelf()) expected[HeroToken] += Machine()->bonusReward->GetCurrentAmount();
+        Script("tap Claim\ntap Claim\nwait 1.1");
+    }
+    Script("until SummonMany\nwait 3");
+    for (const auto& [type, amount] : expected) EXPECT_EQ(Wallet(type), amount) << ToText(type);
+}
+
+}  // namespace
+}  // namespace zolvane
