@@ -32,7 +32,8 @@ protected:
     static void Hit(int damage) { Battle()->HitEnemy(Dummy(0), damage, FloatingTextType::Normal, false, false, false); }
     static void Kill(const std::string& boss) { Dummy(0, 1, boss)->AutoKill(); }
     static void Freeze(Ref<Enemy> enemy) {
-        enemy->Freeze(1, {});
+        // A freeze that is no longer than what is left of the last one is resisted.
+        enemy->Freeze(enemy->freezeTimer + 1, {});
         enemy->UnFreeze();
     }
 };
