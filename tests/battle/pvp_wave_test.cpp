@@ -2,6 +2,7 @@
 #include "battle/fighters/kinds/enemy_hero.h"
 #include "meta/pvp/pvp_manager.h"
 #include "meta/pvp/pvp_settings.h"
+#include "playtest/player.h"
 #include "ui_ingame/hud/menu_ingame.h"
 #include "ui_ingame/pvp/time_up_screen.h"
 
@@ -73,6 +74,23 @@ TEST_F(PvpWave, BothHeroesGrowWithTheRounds) {
     ASSERT_GT(pvp()->GetPlayerHealthMultiplicator(), firstFactor);
     EXPECT_NEAR(hero()->maxLife, firstLife / firstFactor * pvp()->GetPlayerHealthMultiplicator(), 1);
     EXPECT_TRUE(hero()->IsMaxLife());
+}
+
+TEST_F(PvpWave, AResumedMatchHasItsRoundLivesAndTier) {
+    run()->currentWave = 2;
+    pvp()->healthLeft = 2;
+    pvp()->tierUpgradeLevel = 1;
+    battle()->ReplaceOpponent();
+    StartFight();
+    const auto snapshot = [] {
+        return std::tuple(run()->currentWave, pvp()->healthLeft, run()->GetCurrentTier(), hero()->maxLife, Life());
+    };
+    const auto left = snapshot();
+
+    Restart();
+    playtest::PlayUntil(*game, [] { return R::get && R::get->game && !battle()->allies.empty(); });
+    EXPECT_TRUE(IsPvp());
+    EXPECT_EQ(snapshot(), left);
 }
 
 TEST_F(PvpWave, ADuelSlowsTimeOnlyForThePlayersOwnTarget) {

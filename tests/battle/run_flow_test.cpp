@@ -141,12 +141,48 @@ TEST_F(RunFlow, ADeathPausesTheWaveARevivePutsItRightAndASecondDeathEndsTheRun) 
     EXPECT_EQ(Wallet(CurrencyType::Soft) - before, 5);
 }
 
-TEST_F(RunFlow, TheFirstWaveIsNeverSaved) {
+TEST_F(RunFlow, TheFirstWaveLeavesNothingToResumeEvenAfterARevive) {
     BeginRun(1);
     run()->StartBattle();
     game->Wait(3);
+    EXPECT_FALSE(SaveManager::get->GetLeftDuringAGame());
+    KillHero();
+    run()->OnPlayerRevive();
     Restart();
     EXPECT_FALSE(SaveManager::get->GetLeftDuringAGame());
+}
+
+TEST_F(RunFlow, AReviveMakesTheRunResumableAgainUnlessItsBlastsEndIt) {
+    OpenArena();
+    run()->currentWave = 1;
+    for (const bool bombed : {false, true}) {
+        run()->revivedInThisGame = false;
+        KillHero();
+        EXPECT_FALSE(SaveManager::get->GetLeftDuringAGame());
+        if (bombed) Place("Bomb")->damage = 10 * hero()->maxLife;
+        run()->OnPlayerRevive();
+        EXPECT_EQ(run()->playerDead, bombed);
+        EXPECT_EQ(SaveManager::get->GetLeftDuringAGame(), !bombed);
+    }
+}
+
+TEST_F(RunFlow, InTheLeagueABossThatWasStoppedOutOfReachComesOnAfterARevive) {
+    OpenArena();
+    run()->inSocialMode = true;
+    const Ref<Enemy> boss = Place("BossToad", 5);
+    boss->StartGame();
+    KillHero();
+    game->Wait(1);
+    run()->OnPlayerRevive();
+    EXPECT_TRUE(game->WaitFor([&] { return boss->IsCloseEnoughToAttack(); }));
+}
+
+TEST_F(RunFlow, StoppingTheFieldReachesEveryoneThoughBombersDieOfIt) {
+    OpenArena();
+    for (const char* id : {"Bomb", "Slime", "Bomb", "Bomb", "Slime"}) Place(id, 3)->StartGame();
+    battle()->OnPlayerDeath();
+    ASSERT_EQ(Count(battle()->enemies), 2);
+    for (const Ref<Enemy>& enemy : battle()->enemies) EXPECT_FALSE(enemy->moving);
 }
 
 TEST_F(RunFlow, AResumedRunStartsInBattleAsItWasLeft) {

@@ -52,6 +52,12 @@ TEST_F(Waves, ABlockSpawnsUntilOneOfItsCapsIsReached) {
     EXPECT_EQ(battle()->currentWaveProgress, 600);
 }
 
+TEST_F(Waves, HugeCapsDoNotOverflowTheWaveBar) {
+    const int huge = 1'000'000'000;
+    EXPECT_EQ(CountSpawns({.blockDatas = {Block({"Slime"}, 1), Block({"Slime"}, 1)}, .maxPower = huge}), 2);
+    EXPECT_EQ(battle()->totalWaveProgress, std::numeric_limits<int>::max());
+}
+
 TEST_F(Waves, ABrokenPresetSpawnsWhatItCanAndTheWaveEnds) {
     EXPECT_EQ(CountSpawns({.blockDatas = {Block({"Nobody", "Slime"}, 4)}}), 4);
     EXPECT_EQ(CountSpawns({.blockDatas = {Block({"Nobody"}, 4), Block({}, 4)}}), 0);
@@ -105,7 +111,33 @@ TEST_F(Waves, EveryEnemyComesWithinReachAttacksAndCanBeKilled) {
     }
 }
 
-// What the test above shows on one battlefield then holds on all of them.
+// Leaps, kickbacks, freezes and collapses all interrupt one another's tweens.
+TEST_F(Waves, NoMixOfEffectsLeavesAnEnemyStuck) {
+    const std::vector<std::function<void(Enemy&)>> effects{
+        [](Enemy& enemy) { enemy.Freeze(1, {}); },
+        [](Enemy& enemy) { enemy.Kickback(1); },
+        [](Enemy& enemy) { enemy.ResetMovement(); },
+        [](Enemy& enemy) { enemy.Slow(); },
+        [](Enemy& enemy) { enemy.AddDOTEffect(20, 4, 0.3f, DOTType::Poison); },
+        [](Enemy& enemy) { enemy.Hit(15, false, false, true, false); },
+    };
+    NewWaveData wave;
+    for (const Ref<Enemy>& prefab : GameAssets::Enemies()) wave.blockDatas.push_back(Block({prefab->typeID}, 1));
+    SetWaves(wave);
+    battle()->StartBattle();
+    for (int applied = 0; applied < 500; ++applied) {
+        game->Frames(2);
+        if (!battle()->enemies.empty()) Random::Pick(effects)(*Random::Pick(battle()->enemies));
+    }
+    EXPECT_TRUE(game->WaitFor(
+        [] {
+            if (const Ref<Enemy> target = battle()->GetClosestEnemyOnScreen(true)) Hit(target, 100);
+            return !battle()->isOn;
+        },
+        60));
+}
+
+// What the tests above show on one battlefield then holds on all of them.
 TEST_F(Waves, EveryBattlefieldHasTheSameSpawnPoints) {
     for (const Shared<WorldData>& world : R::get->GS->worldDatas) {
         for (const LevelTimeOfDay time : {LevelTimeOfDay::Morning, LevelTimeOfDay::Sunset, LevelTimeOfDay::Night}) {

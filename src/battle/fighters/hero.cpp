@@ -34,7 +34,7 @@ constexpr int kUnhurtStreak = 30;
 constexpr int kSpiderHitCount = 20;
 constexpr Vec3 kChestHeight{0, 0.45f, 0};
 
-float HealingMultiplier(const Hero& hero, float amount) {
+float WithHealingBonuses(const Hero& hero, float amount) {
     return R::get->socialModeManager->GetHealingMultiplier() * amount * hero.passiveManager->GetHealingMultiplier();
 }
 
@@ -73,7 +73,6 @@ void Hero::InitImpl() {
     ui->Init(this);
     ShowUI();
     WearSkin();
-    isInit = true;
 }
 
 void Hero::WearSkin() {
@@ -267,7 +266,7 @@ void Hero::StealLife(int amount, Ref<Enemy> from) {
 }
 
 void Hero::ReceiveStolenLife(int amount) {
-    const int heal = RoundToInt(HealingMultiplier(*this, static_cast<float>(amount)));
+    const int heal = RoundToInt(WithHealingBonuses(*this, static_cast<float>(amount)));
     if (heal == 0 || IsMaxLife()) return;
     ReportHeal(heal);
     currentLife.Set(std::min(maxLife, currentLife.Value() + heal));
@@ -276,7 +275,7 @@ void Hero::ReceiveStolenLife(int amount) {
 }
 
 void Hero::Heal(float healPercent, bool) {
-    GainLife(CeilToInt(HealingMultiplier(*this, healPercent) / 100 * static_cast<float>(maxLife)));
+    GainLife(CeilToInt(WithHealingBonuses(*this, healPercent) / 100 * static_cast<float>(maxLife)));
 }
 
 void Hero::GainLife(int amount) {

@@ -41,7 +41,6 @@ public:
     Observable<int> currentLife;
     int maxLife = 0;
     Observable<int> currentShield;
-    bool isInit = false;
     bool dead = false;
     bool isPlayer = true;
 

@@ -23,6 +23,8 @@ namespace {
 constexpr int kHoursInHalfDay = 12;
 constexpr int kOfferCount = 3;
 constexpr int kMaxDrawsForRarity = 100;
+constexpr float kLegendaryChance = 0.15f;
+constexpr float kEpicOrBetterChance = 0.5f;
 
 std::vector<BoosterType>& RunList() {
     return ReloadSceneSettings::activeBoostersThisRun;
@@ -30,7 +32,8 @@ std::vector<BoosterType>& RunList() {
 
 BoosterRarity DrawRarity() {
     const float draw = Random::Value();
-    return draw < 0.15f ? BoosterRarity::Legendary : draw < 0.5f ? BoosterRarity::Epic : BoosterRarity::Common;
+    if (draw < kLegendaryChance) return BoosterRarity::Legendary;
+    return draw < kEpicOrBetterChance ? BoosterRarity::Epic : BoosterRarity::Common;
 }
 
 Shared<BoosterData> TakeOne(std::vector<Shared<BoosterData>>& available, BoosterRarity wanted) {

@@ -7,10 +7,7 @@ namespace zolvane {
 /// The run's input flag: on while the player may act.
 class Controller : public Component {
 public:
-    bool onStart = false;
-    bool isInit = false;
-
-    virtual void Init() { isOn = onStart = isInit = true; }
+    virtual void Init() { isOn = true; }
     virtual void OnStart() { isOn = true; }
     virtual void Stop() { isOn = false; }
     void OnWin() { Stop(); }

@@ -145,8 +145,10 @@ void GameManager::OnPlayerRevive() {
     The::Bank()->ShowPanel(CurrencyType::Ingame);
     The::Bank()->HidePanel(CurrencyType::Hard);
     revivedInThisGame = true;
+    // The first wave is never saved: until the second, the record is that of some earlier run.
+    if (!inSocialMode && currentWave > 0) SaveManager::get->SetLeftDuringAGame(true);
+    // Last, because the bombers that it sets off may end the run after all.
     if (phase == GamePhase::Battle) battleManager->OnPlayerRevive(battleManager->hero);
-    if (!inSocialMode) SaveManager::get->SetLeftDuringAGame(true);
 }
 
 void GameManager::GameOver() {

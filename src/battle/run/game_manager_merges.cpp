@@ -28,6 +28,12 @@ constexpr int kMaxItemLevel = 2;
 constexpr float kBagMergeReach = 0.5f;
 constexpr float kLootMergeReach = 1;
 
+// The share of a level's waves after which each tier is offered. A short level has no third tier.
+constexpr float kTier2Share = 0.33f;
+constexpr float kTier3Share = 0.66f;
+constexpr int kShortLevelWaves = 10;
+constexpr float kShortLevelTier2Share = 0.4f;
+
 /// How far above its starting point a floating text can reach.
 constexpr float kFloatingTextReach = 0.75f;
 
@@ -133,8 +139,9 @@ int GameManager::GetCurrentTier() const {
     const auto reached = [&](float share) {
         return static_cast<float>(currentWave) >= share * static_cast<float>(waveCount);
     };
-    if (waveCount <= 10) return reached(0.4f) ? 2 : 1;
-    return reached(0.66f) ? 3 : reached(0.33f) ? 2 : 1;
+    if (waveCount <= kShortLevelWaves) return reached(kShortLevelTier2Share) ? 2 : 1;
+    if (reached(kTier3Share)) return 3;
+    return reached(kTier2Share) ? 2 : 1;
 }
 
 }  // namespace zolvane

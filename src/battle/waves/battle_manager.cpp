@@ -281,7 +281,10 @@ void BattleManager::OnPlayerRevive(Ref<Hero> heroRevived) {
     if (IsPvp()) return;
     specialAttacksManager->OnWaveStart();
     for (const Ref<Enemy>& enemy : CopyOf(TargetsOf(heroRevived->isPlayer))) {
-        if (!enemy->dead && !enemy->isBoss()) enemy->OnPlayerRevive();
+        if (enemy->dead) continue;
+        // A league death has held them all still; a boss left so, out of reach, would never let the wave end.
+        enemy->gameStarted = true;
+        if (!enemy->isBoss()) enemy->OnPlayerRevive();
     }
 }
 

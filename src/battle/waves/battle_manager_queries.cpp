@@ -15,6 +15,9 @@ namespace zolvane {
 namespace {
 
 constexpr int kMaxDrawsForPosition = 100;
+// In the units of a spawn point.
+constexpr float kHexNearestToSpawn = 13;
+constexpr float kHexFurthestFromSpawn = 26;
 
 bool IsOnScreen(Vec3 position) {
     return U::CheckIfPosIsOnScreen(position, R::get->mainCamera);
@@ -106,7 +109,7 @@ Vec3 BattleManager::GetRandomPosOnBattleField(bool isPlayer) const {
 }
 
 Vec3 BattleManager::GetPosOnBattlefieldForHexCircle(bool isPlayer) const {
-    const float x = -Random::Range(13.0f, 26.0f);
+    const float x = -Random::Range(kHexNearestToSpawn, kHexFurthestFromSpawn);
     return {x, The::Field()->AttackersSpawn(isPlayer)->Position().y + GetRandomPosYOnBattlefield(isPlayer), 0};
 }
 

@@ -3,6 +3,7 @@
 #include "battle/the.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/sorting_layers.h"
+#include "ui_kit/theme.h"
 
 namespace zolvane {
 
@@ -15,7 +16,7 @@ Node Style(std::string name, std::uint32_t color, float fontSize = 54) {
         text.color = Color::Hex(color);
         text.fontSize = fontSize;
         text.wrap = false;
-        text.edge = {.color = Color::Hex(0x2b1d3a), .outline = 0.13f, .shadow = 0.07f};
+        text.edge = {.color = kit::kInk, .outline = 0.13f, .shadow = 0.07f};
     });
 }
 

@@ -66,9 +66,10 @@ void PopupSummaryGame::ClickButtonMainMenu() {
 void PopupSummaryGame::EndLeagueRun() {
     const Ref<GameManager> game = R::get->game;
     Hide(true);
+    // First, so that the blast of a bomber that is stopped cannot end the run a second time.
+    game->playerDead = true;
     if (game->phase == GamePhase::Battle) game->battleManager->OnPlayerDeath();
     game->GameOver();
-    game->playerDead = true;
     game->controls->Stop();
 }
 

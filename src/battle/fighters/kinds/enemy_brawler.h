@@ -12,7 +12,7 @@ protected:
     float GetIdealStandingDistance() const override;
 };
 
-/// Fights as a brawler does; the bestiary lists it apart.
+/// A kind of its own in the enemy data, which fights just as a brawler does.
 class EnemyRanger : public Enemy {
 protected:
     void Attack() override;
