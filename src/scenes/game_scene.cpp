@@ -2,6 +2,7 @@
 #include "battle/battle_layout.h"
 #include "battle/field/level_manager.h"
 #include "battle/run/game_manager.h"
+#include "debug/debug_tools.h"
 #include "foundation/boot/r.h"
 #include "scenes/registry.h"
 #include "scenes/scene_builders.h"
@@ -11,6 +12,7 @@ namespace zolvane {
 
 void BuildGameScene(Ref<Object> root) {
     AddRegistry(root, Mode::Game);
+    AddDebugTools();
     const Ref<GameManager> game = BuildGameManager();
     Node(root).Holds({
         BuildLevelManager()->object->Parent(),

@@ -5,6 +5,7 @@
 #include "services/ostrel/ostrel_callbacks.h"
 #include "services/ostrel/ostrel_context_sdk.h"
 #include "services/ostrel/ostrel_sdk.h"
+#include "services/ostrel/signals/ostrel_ads_signals_collector.h"
 #include "services/sdk/privacy/consent.h"
 #include "services/services_fixture.h"
 
@@ -149,6 +150,24 @@ TEST_F(Ostrel, EventsCrossToTheMainThreadExceptImpressions) {
     rewarded.OnAdLoadFailed.Remove("test");
 }
 
+TEST_F(Ostrel, TheAdListsCanBeReadWhileAnotherThreadAddsToThem) {
+    StartWithConsent();
+    OstrelAdsSignalsCollector collector;
+    Json signals;
+    std::thread pluginThread([&] {
+        for (int ad = 0; ad < 200; ++ad) {
+            collector.OnLoaded({.ImpressionId = ToText(ad)}, OstrelAdFormat::Interstitial);
+            collector.OnImpression({AdUnitFormat::Interstitial, 0.5});
+        }
+    });
+    for (int repeat = 0; repeat < 200; ++repeat) collector.AddTo(signals);
+    pluginThread.join();
+
+    collector.AddTo(signals);
+    EXPECT_EQ(signals["fs_load_index"], 201);
+    EXPECT_EQ(Count(signals["last_x_session_desc"].Items()), 20);
+}
+
 class RecordingContextSource : public OstrelContextSDKUnsupportedPlatform {
 public:
     void GetSignals(const std::string& trigger, const std::string& adId, const std::string& placement,
@@ -167,6 +186,7 @@ TEST_F(Ostrel, TheContextConnectorFollowsAnAdUnlessDisabled) {
     EXPECT_THAT(source->asked,
                 ElementsAre("before_bid_request unknown ", "ad_closed y interstitial", "before_bid_request unknown "));
     EXPECT_EQ(OstrelContextSDK::LatestSignals().Dump(), R"({"a":true,"b":42,"c":1.5,"d":"abc"})");
+    EXPECT_EQ(OstrelContextSDK::LatestPlacement(), "");
 }
 
 }  // namespace

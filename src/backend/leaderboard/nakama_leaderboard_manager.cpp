@@ -49,7 +49,7 @@ void NakamaLeaderboardManager::Refresh() {
 
 void NakamaLeaderboardManager::SendLeaderboardScore() {
     const Ref<PvpRankingManager> ranking = R::get->pvpRankingManager;
-    if (!ranking->IsLastRank() || Prefs::GetInt("PvPCheaterDontSendScore") == 1) return;
+    if (!ranking->IsLastRank() || Prefs::GetInt(kDontSendScoreKey) == 1) return;
     NakamaManager::Instance->SetPersonalLeaderboardRecord(ranking->GetCurrentScore());
 }
 

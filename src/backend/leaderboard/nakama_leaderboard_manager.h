@@ -14,6 +14,9 @@ namespace zolvane {
 /// game. It starts in the main menu, on an object of its own, and is kept across scenes.
 class NakamaLeaderboardManager : public Component {
 public:
+    /// While this stored key is 1, no score is sent. The cheats menu sets it.
+    static constexpr const char* kDontSendScoreKey = "PvPCheaterDontSendScore";
+
     static inline Ref<NakamaLeaderboardManager> Instance;
 
     void Refresh();

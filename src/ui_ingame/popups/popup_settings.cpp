@@ -115,6 +115,7 @@ void PopupSettings::OnClickJoinDiscord() {
 
 void PopupSettings::CheatCode() {
     if (++nbClicks >= kTapsForCheats) onCheatCode();
+    Log::Info(ToText(nbClicks));
 }
 
 }  // namespace zolvane

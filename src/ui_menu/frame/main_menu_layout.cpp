@@ -182,7 +182,6 @@ Ref<MainMenu> BuildMainMenu() {
         Covers(menu),
     });
     menu->pvpLoadingScreen = BuildPvpLoadingScreen();
-    // TODO(cheats): bind menu->settings->onCheatCode.
     return menu;
 }
 
