@@ -13,6 +13,7 @@
 #include "ui_ingame/pvp/pvp_end_final_screen.h"
 #include "ui_ingame/pvp/pvp_end_transition_screen.h"
 #include "ui_ingame/pvp/pvp_loot_screen.h"
+#include "ui_ingame/toasts/toasts.h"
 #include "ui_ingame/tooltip/menu_item_tooltip.h"
 #include "ui_ingame/widgets/loading_overlay.h"
 #include "ui_menu/popups/run_offer_popups.h"
@@ -44,7 +45,8 @@ void UIManager::Init() {
 }
 
 void UIManager::InitScreens() {
-    // TODO(quests): Init the two cartels.
+    questCompletedCartel->Init();
+    achievementCompletedCartel->Init();
     menuStart->Init();
     menuBank->Init();
     menuIngame->Init();

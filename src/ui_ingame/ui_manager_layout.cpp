@@ -11,6 +11,7 @@
 #include "ui_ingame/pvp/pvp_end_final_screen.h"
 #include "ui_ingame/pvp/pvp_end_transition_screen.h"
 #include "ui_ingame/pvp/pvp_loot_screen.h"
+#include "ui_ingame/toasts/toasts.h"
 #include "ui_ingame/tooltip/menu_item_tooltip.h"
 #include "ui_ingame/ui_manager.h"
 #include "ui_ingame/widgets/buttons.h"
@@ -68,7 +69,8 @@ Ref<UIManager> BuildUIManager() {
         LayerAt("Notices", kFlyInOrder)
             .As(ui->overlayFX)
             .Holds({
-                // TODO: questCompletedCartel and achievementCompletedCartel.
+                Node(BuildQuestCompletedCartel()).As(ui->questCompletedCartel),
+                Node(BuildAchievementCompleteCartel()).As(ui->achievementCompletedCartel),
                 Node(BuildNotAvailablePopup()).As(ui->notAvailablePopup),
             }),
         LayerAt("Covers", kLoadingOrder)

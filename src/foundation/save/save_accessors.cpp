@@ -473,8 +473,7 @@ int SaveManager::GetDiscoveredEnemiesCount() const {
 
 int SaveManager::GetCorrespondingDiscoveredEnemiesCount(const std::vector<Ref<Enemy>>& enemies) const {
     return CountIf(data->Enemies()->EnemiesDiscovered, [&](const auto& entry) {
-        return entry.second &&
-               Any(enemies, [&](const Ref<Enemy>& enemy) { return enemy->object->name == entry.first; });
+        return entry.second && Any(enemies, [&](const Ref<Enemy>& enemy) { return enemy->typeID == entry.first; });
     });
 }
 

@@ -26,6 +26,7 @@
 #include "ui_ingame/shop/popup_gameplay_upgrades.h"
 #include "ui_ingame/ui_manager.h"
 #include "ui_menu/popups/run_offer_popups.h"
+#include "ui_menu/progress_track/progress_track_cartel.h"
 
 namespace zolvane {
 namespace {
@@ -43,7 +44,7 @@ void MenuIngame::Init() {
     waveBar->Init();
     waveBar->Hide();
     bossLifeBar->Hide(true);
-    // TODO: experienceCartel is active only with the progress track enabled, then hidden.
+    experienceCartel->Hide();
 
     boostersScreen->Init();
     popupGameplayUpgrades->Hide();

@@ -13,6 +13,7 @@
 #include "ui_ingame/shop/popup_gameplay_upgrades.h"
 #include "ui_ingame/widgets/buttons.h"
 #include "ui_kit/kit.h"
+#include "ui_menu/progress_track/progress_track_cartel.h"
 #include "ui_menu/widgets/button_purchase.h"
 #include "ui_menu/widgets/button_reroll.h"
 
@@ -157,7 +158,9 @@ Ref<MenuIngame> BuildMenuIngame() {
     root.Holds({
         Node(BuildWaveBar()).As(menu->waveBar),
         Node(BuildBossLifebar()).CenterAt(Anchor::Top, 0, -390).As(menu->bossLifeBar),
-        // TODO: experienceCartel, under the wave bar at CenterAt(Anchor::TopLeft, 260, kSecondRowY).
+        Node(BuildProgressTrackCartel(/*forMenu=*/false))
+            .CenterAt(Anchor::TopLeft, kMargin + 165, kSecondRowY)
+            .As(menu->experienceCartel),
         Layer("Classic")
             .As(menu->classicButtonsParent)
             .Holds({LootButtons(menu, menu->buttonRerollLoot, menu->classicBattleButton)}),

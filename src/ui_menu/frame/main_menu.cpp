@@ -14,6 +14,8 @@
 #include "ui_ingame/popups/popup_resume_game.h"
 #include "ui_ingame/popups/popup_settings.h"
 #include "ui_ingame/popups/popup_summary.h"
+#include "ui_ingame/toasts/toasts.h"
+#include "ui_menu/collection/collection_screen.h"
 #include "ui_menu/frame/main_menu_horizontal_scroll.h"
 #include "ui_menu/frame/main_menu_panel_top.h"
 #include "ui_menu/frame/main_menu_tab_bar.h"
@@ -24,6 +26,7 @@
 #include "ui_menu/heroes/hero_skill_tree.h"
 #include "ui_menu/heroes/hero_skin_selection_screen.h"
 #include "ui_menu/heroes/main_menu_heroes.h"
+#include "ui_menu/league/event_end_popup.h"
 #include "ui_menu/league/main_menu_social_mode.h"
 #include "ui_menu/league/main_menu_social_mode_rankings_screen.h"
 #include "ui_menu/map/main_menu_map.h"
@@ -33,7 +36,10 @@
 #include "ui_menu/popups/popup_premium_subscription.h"
 #include "ui_menu/popups/popup_special_offer.h"
 #include "ui_menu/popups/popup_summon_odds.h"
+#include "ui_menu/progress_track/progress_track_menu.h"
 #include "ui_menu/pvp/main_menu_pvp.h"
+#include "ui_menu/quests/panel_mission_completed.h"
+#include "ui_menu/quests/quests_screen.h"
 #include "ui_menu/shop/lootbox_odds_popup.h"
 #include "ui_menu/shop/main_menu_shop_view.h"
 #include "ui_menu/shop/open_lootbox_screen.h"
@@ -104,7 +110,8 @@ void MainMenu::InitPages() {
 }
 
 void MainMenu::InitPopups() {
-    // TODO(quests): Init of panelMissionCompleted, popupSocialModeEventEnd (then Hide) and questCompletedCartel.
+    panelMissionCompleted->Init();
+    questCompletedCartel->Init();
     const std::initializer_list<Ref<PopupBase>> popups = {
         popupGearInfo,
         settings,
@@ -129,6 +136,7 @@ void MainMenu::InitPopups() {
         popupPvPTuto,
         popupBestiaryTuto,
         popupPremiumSubscription,
+        popupSocialModeEventEnd,
     };
     for (const Ref<PopupBase>& popup : popups) popup->Init();
     cloudSaveAccountResolutionPopup->Hide();
@@ -136,7 +144,7 @@ void MainMenu::InitPopups() {
 }
 
 void MainMenu::InitScreens() {
-    // TODO(quests): progressTrackMenu->Init().
+    progressTrackMenu->Init();
     openLootboxSilverScreen->Init();
     openLootboxGoldScreen->Init();
     skinUnlockedScreen->Init();
@@ -193,6 +201,9 @@ void MainMenu::ScrollToShopCurrencyCategory(CurrencyType category, bool /*animat
     heroDetailsMenu->Hide();
     gatchaScreen->Hide();
     map->wardrobeScreen->Hide();
+    map->questsScreen->Hide();
+    map->collectionScreen->Hide();
+    progressTrackMenu->Hide();
     if (showNotEnoughCurrency) {
         const std::string icon = R::get->economyManager->GetCurrency(category).SpriteTag();
         ShowMessage(Format(Localization::GetTranslation("Popup.NotEnough"), icon));

@@ -5,6 +5,7 @@
 #include "ui_menu/frame/main_menu_panel_top.h"
 #include "ui_menu/frame/main_menu_tab_bar.h"
 #include "ui_menu/frame/menu_metrics.h"
+#include "ui_menu/progress_track/progress_track_cartel.h"
 #include "ui_menu/widgets/not_available_popup.h"
 
 namespace zolvane {
@@ -73,7 +74,7 @@ Ref<MainMenuPanelTop> BuildMainMenuPanelTop() {
     const Node bank = Node(BuildMenuBank()).As(top->menuBank);
     root.Holds({
         Backdrop("Edge", kInk).Band(Anchor::Bottom, kBarEdge),
-        // TODO(quests): top->experienceCartel, at most 340 by 140, At(Anchor::Left, kGap).
+        Node(BuildProgressTrackCartel(/*forMenu=*/true)).CenterAt(Anchor::Left, kGap + 165).As(top->experienceCartel),
         bank.At(Anchor::Right, -kTouchSize - 2 * kGap),
         IconButton("Summary", Tone::Blue, "icons/summary")
             .CenterAt(Anchor::Right, -kTouchSize / 2 - kGap)

@@ -5,7 +5,9 @@
 #include "ui_ingame/popups/popup_settings.h"
 #include "ui_ingame/popups/popup_summary.h"
 #include "ui_ingame/pvp/pvp_loading_screen.h"
+#include "ui_ingame/toasts/toasts.h"
 #include "ui_kit/kit.h"
+#include "ui_menu/collection/collection_screen.h"
 #include "ui_menu/frame/main_menu.h"
 #include "ui_menu/frame/main_menu_horizontal_scroll.h"
 #include "ui_menu/frame/main_menu_panel_top.h"
@@ -19,6 +21,7 @@
 #include "ui_menu/heroes/hero_skill_tree.h"
 #include "ui_menu/heroes/hero_skin_selection_screen.h"
 #include "ui_menu/heroes/main_menu_heroes.h"
+#include "ui_menu/league/event_end_popup.h"
 #include "ui_menu/league/main_menu_social_mode.h"
 #include "ui_menu/league/main_menu_social_mode_rankings_screen.h"
 #include "ui_menu/map/main_menu_map.h"
@@ -28,7 +31,10 @@
 #include "ui_menu/popups/popup_premium_subscription.h"
 #include "ui_menu/popups/popup_special_offer.h"
 #include "ui_menu/popups/popup_summon_odds.h"
+#include "ui_menu/progress_track/progress_track_menu.h"
 #include "ui_menu/pvp/main_menu_pvp.h"
+#include "ui_menu/quests/panel_mission_completed.h"
+#include "ui_menu/quests/quests_screen.h"
 #include "ui_menu/shop/lootbox_odds_popup.h"
 #include "ui_menu/shop/main_menu_shop_view.h"
 #include "ui_menu/shop/offer_cards.h"
@@ -78,13 +84,15 @@ Node ScreensUnderTopBar(Ref<MainMenu> menu, Ref<Object> pagePopups) {
             Node(BuildMainMenuHeroSkinSelectionScreen()).As(menu->skinSelectionScreen),
             Node(BuildGatchaScreen()).As(menu->gatchaScreen),
             Node(BuildMainMenuWardrobeScreen()).As(menu->map->wardrobeScreen),
+            Node(BuildMainMenuQuestsScreen()).As(menu->map->questsScreen),
+            Node(BuildMainMenuCollectionScreen(pagePopups)).As(menu->map->collectionScreen),
+            Node(BuildProgressTrackMenu()).As(menu->progressTrackMenu),
         });
 }
 
 /// Back to front, as are the popups: each comes after every one that can open it.
 Node Screens(Ref<MainMenu> menu) {
     return Layer("Screens").Holds({
-        // TODO(quests): menu->map->questsScreen, menu->map->collectionScreen, menu->progressTrackMenu.
         Node(BuildHeroAscensionAnimMenu()).As(menu->heroAscensionAnimMenu),
         Node(BuildMainMenuSocialMode()).As(menu->map->tournamentScreen),
         Node(BuildMainMenuSocialModeRankingsScreen()).As(menu->rankingScreen),
@@ -128,7 +136,7 @@ Node Popups(Ref<MainMenu> menu, const Node& pagePopups) {
             Node(BuildPopupOldPlayersFeatureUnlockGeneric()).As(menu->popupOldPlayersFeatureUnlock),
             Tutorials(menu),
             Node(BuildPopupResumeGame()).As(menu->popupResume),
-            // TODO(quests): popupSocialModeEventEnd.
+            Node(BuildSocialModeEventEndPopup()).As(menu->popupSocialModeEventEnd),
             Node(BuildPopupPremiumSubscription()).As(menu->popupPremiumSubscription),
             Node(BuildPopupOopsieSaveSorry()).As(menu->popupOopsieSaveSorry),
             BuildCloudSaveAccountResolutionPopup().As(menu->cloudSaveAccountResolutionPopup),
@@ -139,7 +147,8 @@ Node Popups(Ref<MainMenu> menu, const Node& pagePopups) {
 Node Notices(Ref<MainMenu> menu) {
     return LayerAt("Notices", kFlyInOrder)
         .Holds({
-            // TODO(quests): panelMissionCompleted and questCompletedCartel.
+            Node(BuildPanelMissionCompleted()).As(menu->panelMissionCompleted),
+            Node(BuildQuestCompletedCartel()).As(menu->questCompletedCartel),
             Card("Message", Tone::Red)
                 .Size(kDialogWidth, 190)
                 .At(Anchor::Top, 0, -kTopBarHeight - kGap)

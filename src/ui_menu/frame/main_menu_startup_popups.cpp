@@ -6,10 +6,12 @@
 #include "meta/progress_track/progress_track_manager.h"
 #include "ui_ingame/popups/popup_resume_game.h"
 #include "ui_menu/frame/main_menu.h"
+#include "ui_menu/frame/main_menu_panel_top.h"
 #include "ui_menu/frame/main_menu_tab_bar.h"
 #include "ui_menu/popups/compensation_popups.h"
 #include "ui_menu/popups/feature_tutorials.h"
 #include "ui_menu/popups/popup_special_offer.h"
+#include "ui_menu/progress_track/progress_track_cartel.h"
 
 namespace zolvane {
 
@@ -83,7 +85,7 @@ void MainMenu::ShowProgressTrackPopup() {
         popupOldPlayersProgressTrack->Show();
     }
     save.SetOldPlayersPopupProgressTrack2Seen(true);
-    // TODO(quests): panelTop->experienceCartel->Refresh().
+    panelTop->experienceCartel->UpdateVisual();
 }
 
 void MainMenu::ShowSpecialOffer() {

@@ -15,11 +15,13 @@
 #include "ui_ingame/widgets/buttons.h"
 #include "ui_ingame/widgets/locked_icon_visual.h"
 #include "ui_ingame/widgets/notification.h"
+#include "ui_menu/collection/collection_screen.h"
 #include "ui_menu/frame/main_menu.h"
 #include "ui_menu/frame/main_menu_tab_bar.h"
 #include "ui_menu/league/main_menu_social_mode.h"
 #include "ui_menu/map/enemies_preview.h"
 #include "ui_menu/map/popup_level_enemies.h"
+#include "ui_menu/quests/quests_screen.h"
 #include "ui_menu/wardrobe/wardrobe_screen.h"
 #include "ui_menu/widgets/not_available_popup.h"
 
@@ -34,14 +36,16 @@ void MainMenuMap::Init() {
 }
 
 void MainMenuMap::InitScreens() {
-    // TODO(quests): questsScreen->Init(); Init and Hide of collectionScreen.
+    questsScreen->Init();
+    collectionScreen->Init();
+    collectionScreen->Hide();
     wardrobeScreen->Init();
     tournamentScreen->Init();
     tournamentScreen->Hide();
 }
 
 void MainMenuMap::InitNotifications() {
-    questButtonNotif->Init();  // TODO(quests): with questsScreen->NeedsNotif as its check.
+    questButtonNotif->Init([this] { return questsScreen->NeedsNotif(); });
     // The collection's tabs make their dots children of this one.
     collectionButtonNotif->Init();
     wardrobeButtonNotif->Init();
@@ -130,11 +134,11 @@ void MainMenuMap::ClickEnemiesInfoButton() {
 }
 
 void MainMenuMap::ClickQuestsButton() {
-    // TODO(quests): questsScreen->Show().
+    questsScreen->Show();
 }
 
 void MainMenuMap::ClickCollectionButton() {
-    // TODO(quests): collectionScreen->Show(CollectionType::Items).
+    collectionScreen->Show(CollectionType::Items);
 }
 
 void MainMenuMap::ClickWardrobeButton() {

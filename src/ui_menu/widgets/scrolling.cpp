@@ -2,8 +2,7 @@
 
 namespace zolvane {
 
-Tween ScrollToShow(Ref<ScrollView> list, Ref<Object> target, bool instant) {
-    constexpr float kGlideSeconds = 0.5f;
+Tween ScrollToShow(Ref<ScrollView> list, Ref<Object> target, bool instant, float seconds) {
     Layouts::Rebuild(list->object);
     const Ref<Object> content = list->content;
     const float viewHeight = list->object->Size().y;
@@ -12,7 +11,7 @@ Tween ScrollToShow(Ref<ScrollView> list, Ref<Object> target, bool instant) {
     list->StopMovement();
     Tweens(content).Kill();
     if (instant) content->SetAnchoredY(y);
-    return instant ? Tween() : Tween::AnchoredMoveY(content, y, kGlideSeconds);
+    return instant ? Tween() : Tween::AnchoredMoveY(content, y, seconds);
 }
 
 void FlyIcons(Ref<ParticleSystem> flight, Sprite icon, int count, Vec3 from, Ref<Object> to) {

@@ -1,0 +1,54 @@
+#include "foundation/effects/effects.h"
+#include "ui_ingame/toasts/toasts.h"
+#include "ui_kit/kit.h"
+
+namespace zolvane {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kHeight = 190;
+/// From the top edge: under the HUD's counters and the menu's notice.
+constexpr float kFirstY = -440;
+
+/// The card reaches past the screen's edge, so that no gap opens when its slide overshoots.
+Node ToastCard(Ref<Toast> toast, Tone tone, float y, const Node& icon, const Node& subject) {
+    constexpr float kIconRoom = 190;
+    return Node(toast)
+        .Size(800, kHeight)
+        .At(Anchor::TopRight, Toast::kParkedX, y)
+        .As(toast->cont)
+        .Holds({
+            Card("Card", tone).Stretch({0, 0, -160, 0}),
+            icon.CenterAt(Anchor::Left, kIconRoom / 2 + 6, 6),
+            subject.Stretch({kIconRoom, 18, kGap, 100}).Align(Anchor::Left),
+            Label("Congratulations")
+                .Stretch({kIconRoom, 88, kGap, 28})
+                .Align(Anchor::Left)
+                .Tint(kGold)
+                .As(toast->congratsText),
+            Node(Effects::Template("pvp_confetti", 0.6f)).Inactive().As(toast->confettiFX),
+        });
+}
+
+}  // namespace
+
+Ref<QuestCompletedCartel> BuildQuestCompletedCartel() {
+    const auto toast = Node("QuestToast").Add<QuestCompletedCartel>();
+    ToastCard(toast, Tone::Blue, kFirstY, Icon("Icon", "icons/quests", 140),
+              Label("Quest").As(toast->questDescriptionText))
+        .PointerTarget()
+        .With<Button>()
+        .OnClick(toast, &QuestCompletedCartel::OnClick);
+    return toast;
+}
+
+Ref<AchievementCompleteCartel> BuildAchievementCompleteCartel() {
+    const auto toast = Node("ChallengeToast").Add<AchievementCompleteCartel>();
+    ToastCard(toast, Tone::Violet, kFirstY - kHeight - kGap, Icon("Icon", {}, 140).As(toast->panelLogo),
+              Label("Title").As(toast->achievementTitleText));
+    return toast;
+}
+
+}  // namespace zolvane
