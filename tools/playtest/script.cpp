@@ -2,6 +2,7 @@
 
 #include "playtest/packer.h"
 #include "playtest/player.h"
+#include "playtest/spender.h"
 
 namespace zolvane::playtest {
 namespace {
@@ -69,6 +70,7 @@ constexpr Command kCommands[] = {
     {"play", 0, 1, [](Session& s, const Words& w, std::string&) { Play(s, w.empty() ? 1 : ParseInt(w[0])); }},
     {"pack", 0, 0, [](Session& s, const Words&, std::string&) { ArrangeLoot(s); }},
     {"dismiss", 0, 0, [](Session& s, const Words&, std::string&) { DismissPopups(s); }},
+    {"spend", 0, 0, [](Session& s, const Words&, std::string&) { Spend(s); }},
     {"monkey", 1, 1, [](Session& s, const Words& w, std::string&) { Monkey(s, ParseInt(w[0])); }},
     {"set", 2, 2, [](Session& s, const Words& w, std::string&) { Set(s, w); }},
     {"clock", 1, 1,

@@ -83,6 +83,8 @@ public:
     void Type(const std::string& text);
 
     // Preparing.
+    /// Opens the menu afresh, with nothing in front of it but its own start-up popups.
+    void LoadMenu();
     /// Makes this the furthest level, from 0, with the first tutorial done, and opens the menu.
     void SetLevel(int maxLevelGlobal);
     /// The number of upgrades bought on the skill wheel. Opens the menu.
@@ -101,7 +103,6 @@ public:
 private:
     void Step();
     void CountRunEnd();
-    void LoadMenu();
 
     Options options;
     std::unique_ptr<Application> game;
