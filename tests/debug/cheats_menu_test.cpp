@@ -79,7 +79,7 @@ TEST_F(CheatsTest, OnlyTheUnbrokenCornerSequenceRevealsTheButton) {
     EXPECT_TRUE(game->CanPress("ShowCheats"));
 }
 
-TEST_F(CheatsTest, AJumpLoopsThroughTheLevelsAndRefusesANegativeOne) {
+TEST_F(CheatsTest, AJumpLoopsThroughTheLevelsAndRefusesAnAbsurdOne) {
     StartInQuietMenu();
     R::get->GS->levels.resize(10);
     OpenCheats();
@@ -93,6 +93,7 @@ TEST_F(CheatsTest, AJumpLoopsThroughTheLevelsAndRefusesANegativeOne) {
     EXPECT_EQ(Cheats()->globalLevelText->GetText(), "Level 13");
 
     Submit("-3");
+    Submit("2147483647");
     Restart();
     EXPECT_EQ(R::get->maxLevelGlobal, 12);
 }

@@ -49,6 +49,6 @@ protected:
 };
 
 /// What no field may choke on.
-inline const std::string kAwkwardInputs[] = {"", "x,<b>{0}", "-7", "99999999999", "500"};
+inline const std::string kAwkwardInputs[] = {"", "x,<b>{0}", "-7", "99999999999", "2147483647", "500"};
 
 }  // namespace zolvane

@@ -38,6 +38,12 @@ std::optional<int> TypedCount(Ref<TextField> field) {
     return std::nullopt;
 }
 
+bool NeedSaneLevel(int level) {
+    constexpr int kHighestLevel = 9999;
+    if (level > kHighestLevel) LogFailure(Format("{0} is above {1}", level, kHighestLevel));
+    return level <= kHighestLevel;
+}
+
 bool NeedMenu() {
     return Need(R::get->mode == Mode::Menu);
 }

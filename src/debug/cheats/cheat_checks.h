@@ -10,6 +10,8 @@ void Guarded(const Action& cheat);
 std::optional<int> TypedNumber(Ref<TextField> field);
 /// The same for a level or a count, which must not reach the save if it is negative.
 std::optional<int> TypedCount(Ref<TextField> field);
+/// The game counts its way up to a chapter or a hero's level, so a huge one in the save would hang every launch.
+bool NeedSaneLevel(int level);
 bool NeedMenu();
 bool NeedRun();
 bool NeedLootPhase();

@@ -45,7 +45,7 @@ void CheatsMenu::ProgressByOneLevel() {
 
 void CheatsMenu::JumpToLevel(int level) {
     const std::optional<int> target = level >= 0 ? level : TypedCount(selectLevelToGoToText);
-    if (!target) return;
+    if (!target || !NeedSaneLevel(*target)) return;
     Guarded([&] {
         SaveGlobalLevel(*target);
         ReloadCurrentScene();
@@ -79,7 +79,7 @@ void CheatsMenu::UnlockAllHeroes() {
 
 void CheatsMenu::SetCharactersLevel() {
     const std::optional<int> shownLevel = TypedNumber(charactersLevelText);
-    if (!shownLevel) return;
+    if (!shownLevel || !NeedSaneLevel(*shownLevel)) return;
     for (const Shared<CharacterData>& hero : R::get->GS->heroesData)
         SaveManager::get->SetCharacterLevel(hero->ID, std::max(*shownLevel, 1) - 1);
 }

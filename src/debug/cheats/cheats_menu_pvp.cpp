@@ -25,6 +25,7 @@ void SetProgressTrack(int level) {
 }
 
 void SetHeroes(int shownLevel) {
+    if (!NeedSaneLevel(shownLevel)) return;
     const Shared<GameSettings> settings = R::get->GS;
     const int ascension = shownLevel / settings->charactersSkillUpgradesPerAscend;
     for (const Shared<CharacterData>& hero : settings->heroesData) {
