@@ -1,4 +1,5 @@
 #include "battle/specials/special_attack_data.h"
+#include "battle/specials/special_attacks_manager.h"
 #include "foundation/stats/stats_settings.h"
 #include "meta/gear/gear_manager.h"
 #include "meta/meta_fixture.h"
@@ -66,11 +67,10 @@ TEST_F(Gear, ASpecialAttacksLevelIsTheNumberOfUnlockedBoostsThatNameIt) {
         Manager()->Equip(book);
         const int named = CountIf(book->data->statBoosts,
                                   [&](const auto& boost) { return boost.isSpecial && boost.rarityUnlock <= rarity; });
-        EXPECT_EQ(Manager()->specialAttackDatasAndLevels.value_or(Manager()->GetSpecialEffectDataFromID("Hex"), 0),
-                  named);
+        EXPECT_EQ(Manager()->GetSpecialAttacks().value_or(Manager()->GetSpecialEffectDataFromID("Hex"), 0), named);
     }
     Manager()->Unequip(GearSlot::Book);
-    EXPECT_TRUE(Manager()->specialAttackDatasAndLevels.empty());
+    EXPECT_TRUE(Manager()->GetSpecialAttacks().empty());
     EXPECT_EQ(Manager()->GetBonus(StatType::Damage), 0);
 }
 
@@ -78,6 +78,21 @@ TEST_F(Gear, IDsGoOnWhenTheUsualOnesAreAllTaken) {
     const Shared<GearData> cap = Manager()->settings->GetGearData("HeadCap");
     for (int id = 0; id < 10000; ++id) Save()->SaveNewGearInstance(MakeShared<GearInstance>(1, Common, cap, id));
     EXPECT_EQ(Manager()->GetNewID(), 10000);
+}
+
+TEST_F(Gear, WhatIsWornFightsInTheNextRun) {
+    const auto helm = Loot("HeadCap", Common);
+    const auto book = Loot("BookHex", Rare);
+    const float extraLife = helm->GetMainBonus() / 100;
+    Manager()->Equip(helm);
+    Manager()->Equip(book);
+    Restart();
+    Script("dismiss\ntap Play");
+    ASSERT_TRUE(game->WaitFor([] { return R::get && R::get->mode == Mode::Game; }));
+    game->Wait(1);
+
+    EXPECT_EQ(Player()->maxLife, RoundToInt(static_cast<float>(Player()->data->baseMaxLife) * (1 + extraLife)));
+    EXPECT_EQ(Count(Battle()->specialAttacksManager->specialAttacksList), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "meta/gear/gear_manager.h"
 #include "support/menu_fixture.h"
+#include "ui_menu/gear/gear_fusion_screen.h"
+#include "ui_menu/gear/main_menu_gear.h"
 
 namespace zolvane {
 namespace {
@@ -33,13 +35,30 @@ TEST_F(GearScreens, APieceIsWornAndUpgradedFromItsPopup) {
     EXPECT_EQ(Wallet(HeadBlueprint), 1);
 }
 
+TEST_F(GearScreens, ADearerUpgradeLiftsEveryPieceOfTheSlot) {
+    SaveManager::get->SetGearSlotLevel(GearSlot::Head, 3);
+    Loot("HeadCap", GearRarity::Common);
+    Loot("HeadKnight", GearRarity::Rare);
+    game->SetCurrency(Soft, 120);
+    game->SetCurrency(HeadBlueprint, 6);
+    OpenGear();
+    Script("tap HeadCap\nwait 1\ntap Upgrade\nwait 1");
+    EXPECT_EQ(Wallet(Soft), 0);
+    EXPECT_EQ(Wallet(HeadBlueprint), 0);
+    for (const auto& piece : Manager()->allOwnedGear) EXPECT_EQ(piece->level, 4);
+}
+
 TEST_F(GearScreens, ThreeCopiesFuseIntoOneThatStaysWorn) {
     Manager()->Equip(Loot("BookHex", GearRarity::Epic));
     for (int copy = 0; copy < 2; ++copy) Loot("BookHex", GearRarity::Epic);
     OpenGear();
     Script("tap Fuse\nwait 1");
     EXPECT_FALSE(game->CanPress("Fuse")) << "before a piece is chosen";
-    Script("tap BookHex\nwait 1\ntap Fuse\nwait 2");
+    Script("tap BookHex\nwait 1");
+    game->Tap(Menu()->fusionScreen->resultSlot->object->WorldRect().Center());
+    game->Wait(1);
+    EXPECT_FALSE(game->Find("Equip")) << "the preview is nobody's";
+    Script("tap Fuse\nwait 2");
 
     Restart();
     EXPECT_EQ(Count(Manager()->allOwnedGear), 1);

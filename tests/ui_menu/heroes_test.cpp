@@ -1,8 +1,12 @@
 #include "foundation/content/game_settings.h"
+#include "foundation/services/localization.h"
 #include "foundation/stats/character_data.h"
 #include "support/menu_fixture.h"
 #include "ui_ingame/widgets/currency_widgets.h"
+#include "ui_menu/frame/main_menu_panel_top.h"
 #include "ui_menu/heroes/gatcha_screen.h"
+#include "ui_menu/heroes/hero_skill_tree.h"
+#include "ui_menu/heroes/hero_skin_selection_screen.h"
 
 namespace zolvane {
 namespace {
@@ -36,6 +40,7 @@ protected:
 TEST_F(HeroScreens, PerksAlternateAndGetDearer) {
     OpenHeroes({{Soft, 200}, {HeroToken, 5}});
     OpenSkillTree();
+    EXPECT_EQ(Menu()->upgradeHeroScreen->skillTree->cont->ChildCount(), 11) << "one node past the cap";
     TapPerk(0);
     EXPECT_EQ(Wallet(Soft), 150);
     EXPECT_EQ(Wallet(HeroToken), 4);
@@ -71,11 +76,45 @@ TEST_F(HeroScreens, AscendingCostsShardsAndCoinsAndRaisesTheCap) {
     EXPECT_EQ(Wallet(ShardHero1), 34);
 
     Script("tap Ascend\nwait 2.5\ntap 500,1000\nwait 1");
-    EXPECT_FALSE(game->CanPress("Ascend")) << "with fewer than five shards";
+    EXPECT_FALSE(game->CanPress("Ascend")) << "with too few shards";
     Restart();
     EXPECT_EQ(Pip()->AscendLevel(), 2);
     EXPECT_EQ(Wallet(Soft), 0);
     EXPECT_EQ(Wallet(ShardHero1), 4);
+}
+
+TEST_F(HeroScreens, FromHalfTheShardsGemsMakeUpAnAscension) {
+    OpenHeroes({{Soft, 1000}, {ShardHero1, 4}, {Hard, 5000}});
+    Script("tap Details\nwait 1");
+    EXPECT_FALSE(game->CanPress("Ascend"));
+    Give(ShardHero1, 1);
+    Script("tap Back\nwait 0.5\ntap Details\nwait 1\ntap Ascend\nuntil PayWithGems\ntap PayWithGems\nwait 1");
+    EXPECT_EQ(Pip()->AscendLevel(), 1);
+    EXPECT_EQ(Wallet(ShardHero1), 0);
+    EXPECT_LT(Wallet(Hard), 5000);
+}
+
+TEST_F(HeroScreens, AHeroIsPaidForOnceAndThenPlayed) {
+    const int gems = 1000;
+    OpenHeroes({{Hard, gems}});
+    Script("tap Chara6\nwait 1\ntap Unlock\nwait 1");
+    EXPECT_FALSE(game->Find("Unlock"));
+    Restart();
+    EXPECT_EQ(R::get->GS->GetEquippedHero()->ID, "Chara6");
+    EXPECT_EQ(Wallet(Hard), gems - R::get->GS->GetEquippedHero()->UnlockPrice());
+}
+
+TEST_F(HeroScreens, TheSkinCarouselWrapsAndForgetsAPlaceThatTheNextHeroLacks) {
+    OpenHeroes({});
+    const Ref<MainMenuHeroSkinSelectionScreen> skins = Menu()->skinSelectionScreen;
+    const auto nameOf = [](const auto& skin) { return Localization::GetTranslation(skin->fullName_key); };
+    Script("tap Details\nwait 1\ntap TabSkin\nwait 1\ntap Previous\nwait 1");
+    EXPECT_EQ(skins->skinNameText->GetText(), nameOf(Pip()->specialSkins.back()));
+
+    // The skin that is worn leaves the list, which then ends before that place.
+    R::get->GS->charactersSkinUnlockLevels.at(0) = -1;
+    skins->Show(Pip());
+    EXPECT_EQ(skins->skinNameText->GetText(), nameOf(Pip()->levelUnlockedSkins.at(1)));
 }
 
 TEST_F(HeroScreens, AMultipleSummonIsPaidOnceAndGivesWhatTheReelsShow) {
@@ -97,17 +136,28 @@ TEST_F(HeroScreens, AMultipleSummonIsPaidOnceAndGivesWhatTheReelsShow) {
         EXPECT_EQ(Machine()->UIElements[0]->currentReward, held);
         EXPECT_EQ(std::pair(held->GetCurrentCurrencyType(), held->GetCurrentAmount()), heldReward);
 
+        std::set<CurrencyType> kinds;
         for (const auto& reel : Machine()->UIElements) {
             for (const auto& cell : reel->elements) {
-                if (std::abs(cell->object->LocalPosition().y) < 1)
-                    expected[cell->GetCurrentCurrencyType()] += cell->GetCurrentAmount();
+                if (std::abs(cell->object->LocalPosition().y) > 1) continue;
+                expected[cell->GetCurrentCurrencyType()] += cell->GetCurrentAmount();
+                kinds.insert(cell->GetCurrentCurrencyType());
             }
         }
-        if (Machine()->bonusDock->IsActiveSelf()) expected[HeroToken] += Machine()->bonusReward->GetCurrentAmount();
+        const std::map<int, int> bonusByKinds{{1, 10}, {2, 2}, {3, 0}};
+        expected[HeroToken] += bonusByKinds.at(Count(kinds));
         Script("tap Claim\ntap Claim\nwait 1.1");
     }
     Script("until SummonMany\nwait 3");
     for (const auto& [type, amount] : expected) EXPECT_EQ(Wallet(type), amount) << ToText(type);
+}
+
+TEST_F(HeroScreens, TheTopBarsWayToTheShopDoesNotThrowAwayPaidSummons) {
+    OpenHeroes({{GatchaCoin, 100}});
+    Script("tap Summon\nwait 1\ntap SummonMany\nwait 0.5");
+    Menu()->panelTop->OnClickOnHardPanel();
+    AwaitReels();
+    EXPECT_TRUE(game->CanPress("Claim"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "foundation/config/remote_configs_loader.h"
+#include "foundation/stats/skin_data.h"
 #include "support/menu_fixture.h"
 #include "ui_menu/skills/main_menu_upgrades.h"
 
@@ -62,6 +64,34 @@ TEST_F(SkillWheel, PagingAwayLosesNeitherTheUpgradeNorItsPrize) {
     Script("tap TabBattle\nuntil PrizeScreen/Continue\ntap PrizeScreen/Continue\nwait 3\ntap TabSkills\nuntil Upgrade");
     EXPECT_GT(Wallet(Hard), gems);
     EXPECT_EQ(Upgrades(), 5);
+}
+
+TEST_F(SkillWheel, PrizesStayForTheirSixHours) {
+    const auto prizesNow = [] {
+        std::vector<std::string> names;
+        for (const SkillWheelPrize& prize : R::get->economyManager->LootsEconomy()->GetCurrentPrizes())
+            names.push_back(prize.skin ? prize.skin->ID
+                                       : ToText(prize.currency.currency) + ToText(prize.currency.amount));
+        return names;
+    };
+    // The game starts at noon, as does a window.
+    std::set seen{prizesNow()};
+    Script("clock +5");
+    EXPECT_TRUE(seen.contains(prizesNow()));
+    for (int window = 0; window < 4; ++window) {
+        Script("clock +6");
+        seen.insert(prizesNow());
+    }
+    EXPECT_GT(Count(seen), 1);
+}
+
+TEST_F(SkillWheel, APrizeIsCertainAfterFiftyOneUpgradesWithoutOne) {
+    RemoteConfigsLoader::SkillsProgressionConfig.chanceInPercentToGetPrize = -1;
+    RemoteConfigsLoader::SkillsProgressionConfig.indexInWhichToForceJackpot = -1;
+    SaveManager::get->SetTotalPithyCounter(50);
+    BuyPlainUpgrades(1);
+    Script("tap Upgrade\nuntil PrizeScreen/Continue");
+    EXPECT_EQ(SaveManager::get->GetTotalPithyCounter(), 0);
 }
 
 }  // namespace

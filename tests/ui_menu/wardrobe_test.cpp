@@ -1,6 +1,11 @@
 #include "foundation/content/game_settings.h"
+#include "foundation/services/date_time_manager.h"
 #include "foundation/stats/character_data.h"
+#include "foundation/stats/skin_data.h"
 #include "support/menu_fixture.h"
+#include "ui_ingame/widgets/hero_portrait.h"
+#include "ui_menu/map/main_menu_map.h"
+#include "ui_menu/pvp/main_menu_pvp.h"
 #include "ui_menu/wardrobe/wardrobe_screen.h"
 
 namespace zolvane {
@@ -9,6 +14,8 @@ namespace {
 class Wardrobe : public MenuFixture {
 protected:
     void SetUp() override { OpenMenu(14); }
+    static Ref<MainMenuWardrobeScreen> Screen() { return Menu()->map->wardrobeScreen; }
+    static Shared<CharacterSkinData> Deluxe() { return R::get->GS->GetEquippedHero()->GetSkinData("Chara1_Deluxe"); }
     void OpenWardrobe() {
         playtest::DismissPopups(*game);
         Script("tap Wardrobe\nwait 1");
@@ -21,7 +28,7 @@ TEST(WardrobePacks, TakeTurnsByTheDay) {
 }
 
 TEST_F(Wardrobe, BuyingASkinChargesEquipsAndRevealsIt) {
-    const auto skin = R::get->GS->GetEquippedHero()->GetSkinData("Chara1_Deluxe");
+    const auto skin = Deluxe();
     game->SetCurrency(skin->unlockCurrency, skin->unlockCost + 7);
     OpenWardrobe();
     Script("tap Wardrobe/TabHeroes\nwait 1\ntap Chara1_Deluxe\nwait 0.5\ntap Unlock");
@@ -41,6 +48,54 @@ TEST_F(Wardrobe, APackRevealsEachOfItsSkinsAndIsSoldOnce) {
     game->Wait(1);
     EXPECT_FALSE(game->Find("SkinUnlocked"));
     EXPECT_FALSE(game->CanPress("Purchase"));
+}
+
+TEST_F(Wardrobe, BlanksFillTheLastRowOfACategory) {
+    const auto category = Clone(Screen()->characterSkinsTab->categoryPrefab, Screen()->object);
+    category->Init({"Hero.Select", std::vector<Shared<SkinData>>(5, Deluxe())}, Screen()->characterSkinsTab);
+    EXPECT_EQ(category->gridParent->ChildCount(), 8);
+}
+
+TEST_F(Wardrobe, ASkinThatCannotBeHadOffersNoActionOfThePreviousOne) {
+    Deluxe()->unlockMethod = SkinUnlockMethod::RVs;
+    OpenWardrobe();
+    Script("tap Wardrobe/TabHeroes\nwait 1\ntap Chara1_Deluxe\nwait 0.5");
+    for (const char* action : {"Equip", "Unlock", "Worn"}) EXPECT_FALSE(game->Find(action)) << action;
+}
+
+TEST_F(Wardrobe, ASpecialPriceThatIsTooHighNamesItsOwnCurrency) {
+    SetRemoteConfig(R"({"WardrobeConfig": {"specialSkinUnlockPricesString": "Chara1_Deluxe,999999,Soft"}})");
+    Restart();
+    game->Wait(3);
+    OpenWardrobe();
+    Script("tap Wardrobe/TabHeroes\nwait 1\ntap Chara1_Deluxe\nwait 0.5\ntap Unlock\nwait 0.5");
+    EXPECT_FALSE(Screen()->object->IsActiveSelf());
+    EXPECT_THAT(Menu()->notEnoughCurrencyCont->GetInChildren<Text>()->GetText(), testing::HasSubstr("=Soft>"));
+}
+
+TEST_F(Wardrobe, ThePvpPageWearsWhatWasChosenOverIt) {
+    Deluxe()->Unlock();
+    Script("tap TabTournament\nwait 1\ntap Wardrobe\nwait 1\ntap Wardrobe/TabHeroes\nwait 1");
+    Script("tap Chara1_Deluxe\nwait 0.5\ntap Equip\ntap Back\nwait 0.5");
+    EXPECT_EQ(Menu()->pvp->heroPortrait->currentSkeleton->Picture(), Deluxe()->portrait);
+}
+
+TEST_F(Wardrobe, MidnightBringsTheNextPackOnlyWhileTheOffersAreOpen) {
+    const auto openBeforeMidnight = [this] {
+        const TimeSpan left = DateTimeManager::GetTodayDateTime().AddDays(1) - DateTimeManager::GetNowDateTime();
+        Script(Format("clock +{0}", left.TotalHours() - 1.5 / 3600));
+        Screen()->Show(MainMenuWardrobeScreen::WardrobeTabTypes::Offers);
+    };
+    openBeforeMidnight();
+    const auto pack = Screen()->offersTab->currentPurchaseConfig;
+    game->Wait(4);
+    EXPECT_NE(Screen()->offersTab->currentPurchaseConfig, pack);
+
+    openBeforeMidnight();
+    game->Wait(2.5f);
+    Screen()->Hide();
+    game->Wait(2);
+    EXPECT_FALSE(Screen()->object->IsActiveSelf());
 }
 
 }  // namespace

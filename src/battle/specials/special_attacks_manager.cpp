@@ -26,7 +26,7 @@ std::vector<Ref<SpecialAttack>> CreateAttacks(const GearManager::SpecialAttackLe
 }  // namespace
 
 void SpecialAttacksManager::Init() {
-    specialAttacksList = CreateAttacks(R::get->gearManager->specialAttackDatasAndLevels, The::Battle()->hero, object);
+    specialAttacksList = CreateAttacks(R::get->gearManager->GetSpecialAttacks(), The::Battle()->hero, object);
 }
 
 void SpecialAttacksManager::ReplaceOpponent() {

@@ -150,6 +150,11 @@ float GearManager::GetBonus(StatType type) {
     return currentStatBonuses.value_or(type, 0);
 }
 
+const GearManager::SpecialAttackLevels& GearManager::GetSpecialAttacks() {
+    if (!bonusesProcessed) ProcessBonuses();
+    return specialAttackDatasAndLevels;
+}
+
 void GearManager::ProcessBonuses() {
     bonusesProcessed = true;
     currentStatBonuses.clear();

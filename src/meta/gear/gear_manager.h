@@ -40,6 +40,8 @@ public:
     Shared<GearInstance> Fuse(std::vector<Shared<GearInstance>> inputs);
 
     float GetBonus(StatType type);
+    /// Those that the worn gear grants.
+    const SpecialAttackLevels& GetSpecialAttacks();
     void ProcessBonuses();
     /// Adds what any set of gear gives to the two maps.
     void ProcessBonusesFromGear(const GearBySlot& gear, StatBonuses& statBonuses,
@@ -53,14 +55,13 @@ public:
     std::vector<Shared<GearInstance>> allOwnedGear;
     /// Every slot has an entry, which may be empty.
     GearBySlot currentGear;
-    /// Of the gear that is worn.
-    SpecialAttackLevels specialAttackDatasAndLevels;
 
 private:
     void SortOwnedGear();
     void SetLevel(GearInstance& piece, int slotLevel) const;
 
     StatBonuses currentStatBonuses;
+    SpecialAttackLevels specialAttackDatasAndLevels;
     bool bonusesProcessed = false;
     bool ownedGearLoaded = false;
 };

@@ -150,6 +150,7 @@ void MainMenu::InitScreens() {
     skinUnlockedScreen->Init();
     rankingScreen->Init();
     upgradeHeroScreen->Init();
+    skinSelectionScreen->Init();
 }
 
 Sequence MainMenu::AnimTempLoading() {
@@ -194,6 +195,7 @@ Sequence MainMenu::KeepMessageUp() {
 // The shop.
 
 void MainMenu::ScrollToShopCurrencyCategory(CurrencyType category, bool /*animated*/, bool showNotEnoughCurrency) {
+    if (gatchaScreen->IsSummoning()) return;
     popupGearInfo->Hide(false);
     // Whichever of a hero's screens is open would cover the shop.
     upgradeHeroScreen->Hide();

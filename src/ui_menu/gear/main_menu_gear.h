@@ -24,7 +24,6 @@ public:
 
     /// The gear may be empty.
     void Init(Shared<GearInstance> gear);
-    void SetNull() { Init({}); }
     bool IsEmpty() const { return !gearInstance; }
     bool CheckIfNeedNotif() const;
     void OnClick();

@@ -37,6 +37,11 @@ void FillAtRandom(const Ref<SimpleCurrencyElement>& cell) {
     cell->Refresh(reward->amount, reward->currencyType);
 }
 
+void MarkReveal() {
+    R::get->haptics->Haptic(HapticForce::Medium);
+    SoundManager::get->Play("gain_item", 0.1f);
+}
+
 float HeightOf(const Ref<SimpleCurrencyElement>& cell) {
     return cell->object->LocalPosition().y;
 }
@@ -48,13 +53,13 @@ float HeightOf(const Ref<SimpleCurrencyElement>& cell) {
 void GatchaScreen::Show() {
     object->SetActive(true);
     resultsScreen->object->SetActive(false);
+    entryScreen->SetActive(true);
     infoButton->object->SetActive(RemoteConfigsLoader::ComplianceConfig.ShowDropRates);
     Refresh();
 }
 
 void GatchaScreen::Refresh() {
     const auto summon = [this](int summons) { OnSummonClicked(summons); };
-    entryScreen->SetActive(true);
     purchase1Button->Refresh({Settings().gatchaCurrency, Settings().singleCost}, 1, summon);
     purchase3Button->Refresh({Settings().gatchaCurrency, Settings().multiCost}, Settings().multiAmount, summon);
 }
@@ -64,6 +69,7 @@ void GatchaScreen::OnSummonClicked(int summons) {
     resultsScreen->Show(std::max(summons, 1), [this, summons] {
         if (summons > 1) return OnSummonClicked(summons - 1);
         R::get->mainMenu->heroes->Refresh();
+        entryScreen->SetActive(true);
         Refresh();
     });
 }
@@ -125,10 +131,12 @@ Sequence GatchaResultsScreen::Animate() {
         if (userSkipped) continue;
         co_await Seconds(StopDuration);
         co_await RevealReward(reel);
+        MarkReveal();
     }
     if (userSkipped) {
         co_await Seconds(StopDuration);
         for (const int reel : spinning) co_await RevealReward(reel);
+        MarkReveal();
     }
 
     SetFires(false);
@@ -141,8 +149,6 @@ Sequence GatchaResultsScreen::Animate() {
 Sequence GatchaResultsScreen::RevealReward(int reel) {
     co_await Until([this, reel] { return static_cast<bool>(UIElements[reel]->currentReward); });
     const Ref<SimpleCurrencyElement> cell = UIElements[reel]->currentReward;
-    R::get->haptics->Haptic(HapticForce::Medium);
-    SoundManager::get->Play("gain_item", 0.1f);
     rewards.at(reel)->object->SetActive(true);
     rewards.at(reel)->Refresh(cell->GetCurrentAmount(), cell->GetCurrentCurrencyType());
 }

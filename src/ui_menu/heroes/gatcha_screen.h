@@ -122,6 +122,8 @@ public:
 
     void Show();
     void Hide() { object->SetActive(false); }
+    /// Summons have been paid for and not yet taken: hiding the screen would lose them.
+    bool IsSummoning() const { return resultsScreen->object->IsActiveInScene(); }
 
 private:
     void Refresh();

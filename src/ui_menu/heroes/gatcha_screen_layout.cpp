@@ -93,13 +93,13 @@ Node Machine(Ref<GatchaScreen> screen) {
         cheer("Triple", kGold).As(machine->TripleBonusContent),
         Label("Remaining", kHeading).Width(640).At(0, 720).As(machine->remainingText),
         Panel("Cabinet").Size(1045, 950).At(0, 170).As(machine->holderRewards).Holds({reels}),
-        Card("Bonus", Tone::Gold)
+        Panel("Bonus")
             .Size(760, 160)
             .At(0, -440)
             .Row(kMargin, {0, 0, 0, 10})
             .As(machine->bonusDock)
             .Holds({
-                Label("Kind", kHeading).FitWidth(440).As(machine->bonusText),
+                Label("Kind", kHeading).FitWidth(440).Tint(kGold).As(machine->bonusText),
                 Node(BuildSimpleCurrencyElement(96)).As(machine->bonusReward),
             }),
         Caption("Hint", "Hero.Gatcha.Hint", kSmall).Size(kDialogWidth, 120).At(0, -630).Tint(kMuted),

@@ -37,6 +37,13 @@ void TweenSkinToRef(Ref<HeroPortrait> portrait, const MainMenuHeroSkinSelectionS
 
 }  // namespace
 
+void MainMenuHeroSkinSelectionScreen::Init() {
+    // The skin on show may have been bought or worn in the wardrobe, which opens over this screen.
+    R::get->mainMenu->map->wardrobeScreen->onHidden.Add(this, [this] {
+        if (object->IsActiveSelf()) ShowActions();
+    });
+}
+
 void MainMenuHeroSkinSelectionScreen::Show(Shared<CharacterData> hero) {
     object->SetActive(true);
     currentCharacter = hero;
@@ -130,11 +137,7 @@ void MainMenuHeroSkinSelectionScreen::OnClickRedirectionButton() {
     if (!IsWardrobeOpen())
         return notAvailablePopup->ShowPopupMessageOnClick(
             MainMenu::UnlockMessage(RemoteConfigsLoader::WardrobeConfig.unlockLevel));
-    const Ref<MainMenuWardrobeScreen> wardrobe = R::get->mainMenu->map->wardrobeScreen;
-    wardrobe->ShowAtSkin(SkinAt(currentSkinIndex).data);
-    // The skin may be bought and worn by the time the player is back.
-    wardrobe->onHidden.Remove(this);
-    wardrobe->onHidden.Add(this, [this] { ShowActions(); });
+    R::get->mainMenu->map->wardrobeScreen->ShowAtSkin(SkinAt(currentSkinIndex).data);
 }
 
 void MainMenuHeroSkinSelectionScreen::OnClickSelectButton() {

@@ -36,6 +36,7 @@ public:
     Ref<Text> skinNameText;
     Ref<HeroScrollMenu> heroScrollMenu;
 
+    void Init();
     void Show(Shared<CharacterData> hero);
     void Hide();
     void OnClickNextButton() { Turn(1); }

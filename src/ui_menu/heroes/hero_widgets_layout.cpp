@@ -38,8 +38,8 @@ Ref<HeroShardsSlider> BuildHeroShardsSlider(float width, float height) {
                 .Stretch(8)
                 .With<Image>([](Image& bar) { bar.sprite = Toned("bar_fill", Tone::Green); })
                 .As(gauge->fullBar),
-            Label("Amount", kSmall).Stretch({height * 0.7f, 0, 10, 2}).As(gauge->currencyAmount),
-            Icon("Icon", {}, height * 1.4f).CenterAt(Anchor::Left, height * 0.25f).As(gauge->currencyIcon),
+            Label("Amount", kSmall).Stretch({height * 0.8f, 0, 10, 2}).As(gauge->currencyAmount),
+            Icon("Icon", {}, height * 1.15f).CenterAt(Anchor::Left, height * 0.25f).As(gauge->currencyIcon),
         });
     return gauge;
 }

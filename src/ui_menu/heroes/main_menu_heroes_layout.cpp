@@ -12,7 +12,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kEntrySize{244, 350};
+constexpr Vec2 kEntrySize{244, 370};
 constexpr float kCardHeight = 900;
 
 Ref<MainMenuHeroMenuItem> Entry() {
@@ -22,9 +22,9 @@ Ref<MainMenuHeroMenuItem> Entry() {
         .Holds({
             Card("Unlocked", Tone::Blue).Stretch().As(entry->bg),
             Card("Locked", Tone::Dark).Stretch().As(entry->lockedBG),
-            Icon("Portrait", {}, 210).At(0, 56).As(entry->portrait),
-            Label("Name", kSmall).Band(Anchor::Center, 54, -70, 12).As(entry->nameText),
-            Node(BuildHeroShardsSlider(196, 48)).At(Anchor::Bottom, 8, 26).As(entry->heroShardSlider),
+            Icon("Portrait", {}, 210).At(0, 66).As(entry->portrait),
+            Label("Name", kSmall).Band(Anchor::Center, 54, -62, 12).As(entry->nameText),
+            Node(BuildHeroShardsSlider(204, 64)).At(Anchor::Bottom, 6, 26).As(entry->heroShardSlider),
             Outline("Selected").Stretch(-8).As(entry->selectedOutline),
             Badge("Equipped", Tone::Green, 72)
                 .CenterAt(Anchor::TopLeft, 26, -26)

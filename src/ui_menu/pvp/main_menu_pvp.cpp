@@ -27,6 +27,7 @@ constexpr Color kNameFieldAtRest = Color::Hex(0xffd6bc);
 
 void MainMenuPVP::Init() {
     ShowPlayer();
+    R::get->mainMenu->map->wardrobeScreen->onHidden.Add(this, [this] { ShowPlayer(); });
     playerNameField->color = kNameFieldAtRest.WithAlpha(playerNameField->color.a);
     leaderboardPopup->Init();
     rankingsPopup->Init();

@@ -60,7 +60,8 @@ Node TierBlock(Ref<MainMenuUpgrades> page, StatTier tier, Tone tone) {
     block->tier = tier;
     block->itemPrefab = StatRow(tone);
     root.Holds({Ribbon("Title", {}, tone, 620).CenterAt(Anchor::Top, 0, -10).IgnoreLayout().As(block->titleText)});
-    for (int line = 0; line < kMostLines; ++line) root.Holds({Row("Line").Inactive().As(block->lines)});
+    for (int line = 0; line < kMostLines; ++line)
+        root.Holds({Node("Line").Size(kBlockWidth, kSlotSize.y).Row(kGap).Inactive().As(block->lines)});
     return root.As(page->conts);
 }
 
@@ -152,6 +153,7 @@ Ref<MainMenuUpgrades> BuildMainMenuUpgrades(Ref<Object> popups) {
         Node(BuildPrizeRewardsScreen()).As(page->prizesScreen),
     });
     page->statFX->onParticleArrived.Bind(page, &MainMenuUpgrades::OnHitStatFX);
+    page->statFX->onLastParticle.Bind(page, &MainMenuUpgrades::OnHitStatFX);
     return page;
 }
 

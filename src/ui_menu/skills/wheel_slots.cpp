@@ -101,7 +101,15 @@ const std::vector<Ref<MainMenuUpgradesItem>>& MainMenuUpgradeItemsRarityCont::In
         items.back()->object->name = EnumName(type);
         items.back()->Init(type);
     }
+    FitLastLine();
     return items;
+}
+
+void MainMenuUpgradeItemsRarityCont::FitLastLine() {
+    const auto rows = static_cast<float>(Count(items) % maxItemsPerLine);
+    if (rows == 0) return;
+    const float spacing = lines.front()->Get<LinearLayout>()->spacing;
+    items.back()->object->Parent()->SetWidth(items.front()->object->Size().x * rows + (spacing * rows - 1));
 }
 
 void MainMenuUpgradeItemsRarityCont::Refresh() {

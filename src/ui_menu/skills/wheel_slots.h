@@ -61,6 +61,8 @@ public:
     void Refresh();
 
 private:
+    void FitLastLine();
+
     std::vector<Ref<MainMenuUpgradesItem>> items;
 };
 

@@ -86,7 +86,6 @@ void MainMenuWardrobeTabHeader::OnSkinPurchaseSuccessful() {
 }
 
 void MainMenuWardrobeTabHeader::OnSkinPurchaseFailed(CurrencyType charged) {
-    Wardrobe()->Hide();
     R::get->mainMenu->ScrollToShopCurrencyCategory(charged, true, true);
 }
 

@@ -15,7 +15,6 @@
 #include "foundation/stats/skin_data.h"
 #include "ui_ingame/widgets/notification.h"
 #include "ui_menu/frame/main_menu.h"
-#include "ui_menu/heroes/main_menu_heroes.h"
 #include "ui_menu/map/main_menu_map.h"
 #include "ui_menu/shop/purchase_element.h"
 #include "ui_menu/wardrobe/skin_unlocked_screen.h"
@@ -53,7 +52,6 @@ void MainMenuWardrobeScreen::ShowAtSkin(Shared<SkinData> skin) {
 
 void MainMenuWardrobeScreen::Hide() {
     object->SetActive(false);
-    R::get->mainMenu->heroes->Refresh();
     onHidden();
 }
 
@@ -96,15 +94,17 @@ void MainMenuWardrobeOffersTab::Refresh() {
 
 void MainMenuWardrobeOffersTab::Show(bool instant) {
     MainMenuSubScreenTab::Show(instant);
-    const TimeSpan left = DateTimeManager::GetTodayDateTime().AddDays(1) - DateTimeManager::GetNowDateTime();
-    const auto showNextPack = [] {
-        R::get->mainMenu->map->wardrobeScreen->Show(MainMenuWardrobeScreen::WardrobeTabTypes::Offers);
-    };
     countdown.Stop();
-    countdown = Run(TimerTextSequence(refreshText, left, Localization::GetTranslation("DailyQuestsMenu.RefreshIn"),
-                                      [this, showNextPack] { After(1, showNextPack); }));
+    countdown = Run(CountDownToNextPack());
     if (currentPurchaseConfig) SaveManager::get->SetLastWardrobeOfferShown(currentPurchaseConfig->ID);
     tabButton->bottomTabNotification->Refresh();
+}
+
+Sequence MainMenuWardrobeOffersTab::CountDownToNextPack() {
+    const TimeSpan left = DateTimeManager::GetTodayDateTime().AddDays(1) - DateTimeManager::GetNowDateTime();
+    co_await TimerTextSequence(refreshText, left, Localization::GetTranslation("DailyQuestsMenu.RefreshIn"));
+    co_await RealSeconds(1);
+    R::get->mainMenu->map->wardrobeScreen->Show(MainMenuWardrobeScreen::WardrobeTabTypes::Offers);
 }
 
 bool MainMenuWardrobeOffersTab::NeedsNotif() const {

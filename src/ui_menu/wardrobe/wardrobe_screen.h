@@ -97,6 +97,7 @@ public:
     static int PackIndexOn(DateTime day, int packs);
 
 private:
+    Sequence CountDownToNextPack();
     bool NeedsNotif() const;
 
     SequenceHandle countdown;
@@ -110,6 +111,7 @@ public:
     Ref<MainMenuWardrobeOffersTab> offersTab;
     Ref<MainMenuWardrobeCharacterSkinsTab> characterSkinsTab;
     Ref<MainMenuWardrobeItemsSkinsTab> itemSkinsTab;
+    /// For the screens beneath it that show a skin.
     Event<> onHidden;
 
     /// Leaves it hidden.
