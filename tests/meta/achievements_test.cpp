@@ -1,11 +1,18 @@
+#include "bag/actions/actions.h"
 #include "bag/grid/bag.h"
 #include "bag/grid/bag_zone.h"
 #include "bag/items/item.h"
+#include "bag/items/items_manager.h"
+#include "bag/shop/upgrades_manager.h"
 #include "battle/fighters/kinds/enemy_boss.h"
+#include "battle/fighters/kinds/enemy_skeleton.h"
 #include "foundation/services/localization.h"
+#include "foundation/stats/stats_settings.h"
 #include "meta/achievements/achievements_manager.h"
 #include "meta/gear/gear_manager.h"
 #include "meta/meta_fixture.h"
+#include "meta/progress_track/progress_track_manager.h"
+#include "playtest/player.h"
 
 namespace zolvane {
 namespace {
@@ -161,6 +168,63 @@ TEST_F(Achievements, BlowsTakenCountOnceTheWaveIsSurvived) {
     EXPECT_FALSE(Has(BudgetSpiderman) || Has(PerfectDefense) || Has(Acrobat));
     EndWave();
     EXPECT_TRUE(Has(BudgetSpiderman) && Has(PerfectDefense) && Has(Acrobat));
+}
+
+TEST_F(Achievements, WhatTheyAskForCanBeMetInTheGame) {
+    Start();
+    const int trackLevels = R::get->progressTrackManager->levelMaximum();
+    Save()->SaveProgressTrackData(trackLevels, 0, 0, 0, trackLevels);
+    StartRun();
+    for (const char* id : {"cursedpad", "cursedsword", "cursedscythe", "lightsaber", "shotgun", "glove", "pistol",
+                           "snowball", "dart", "fangs", "shield", "potion"}) {
+        EXPECT_FALSE(R::get->itemsManager->IsItemLocked(id)) << id;
+    }
+    EXPECT_TRUE(Game()->upgradesManager->dicoUpgrades.contains("DodgeKill"));
+
+    std::vector<Ref<Enemy>> met;
+    for (const auto& level : R::get->GS->levels) Append(met, level->GetEnemiesInLevel());
+    for (const char* id : {"Bat", "Seagull", "SandSnake", "Spider", "MiniBossSlimeShooter"}) {
+        EXPECT_TRUE(Any(met, [&](const Ref<Enemy>& enemy) { return enemy->typeID == id; })) << id;
+    }
+    EXPECT_TRUE(Any(met, [](const Ref<Enemy>& enemy) {
+        return enemy.As<EnemySkeleton>() && enemy.As<EnemySkeleton>()->maxRevive >= 2;
+    }));
+}
+
+TEST_F(Achievements, TheGreatHitIsWithinReachOfALateGamePlayer) {
+    Start();
+    Save()->SetTotalSkillsCount(R::get->stats->GetMaxUpgradesAmount());
+    const Shared<GearGlobalSettings> gear = GameAssets::Gear();
+    for (const GearSlot slot : EnumValues<GearSlot>()) {
+        Save()->SetGearSlotLevel(slot, gear->GetRaritySettings(GearRarity::Epic).levelMax);
+        const auto piece = FindFirst(gear->allGearData, [slot](const auto& data) { return data->slot == slot; });
+        R::get->gearManager->Equip(R::get->gearManager->LootGear(piece, GearRarity::Epic));
+    }
+    Save()->SetCharacterLevel(Save()->GetCurrentCharID(), 40);
+    StartRun(20);
+    Game()->upgradesManager->dicoUpgradesLevel["Damage"] = 5;
+    Game()->upgradesManager->dicoUpgradesLevel["CritDmg"] = 3;
+
+    const auto base =
+        static_cast<float>(R::get->GS->FindItem("rifle", "3")->object->Get<ActionDamage>()->ActionData()->damage);
+    const float hit = Player()->GetComputedFloat(StatType::Damage, {}, base);
+    EXPECT_GE(Player()->GetComputedFloat(StatType::CritDmg, {}, hit), 9000);
+}
+
+TEST_F(Achievements, ABagOfPouchesMakesAnInvestorWithinAChapter) {
+    Start();
+    Save()->SetTotalSkillsCount(R::get->stats->GetMaxUpgradesAmount());
+    StartRun(4);
+    const Ref<Bag> bag = Game()->bagZone->bag;
+    for (const Vec2 cell : {Vec2(3, 1), Vec2(3, 2), Vec2(4, 1), Vec2(4, 2)}) {
+        const Ref<Item> pouch = Clone(R::get->GS->FindItem("pouch", "3"), bag->itemsCont);
+        pouch->object->SetPosition(bag->slotsCont->ToWorld(Vec3(cell, 0)));
+        pouch->currentZone = ItemZoneType::Bag;
+        pouch->Init(Player(), false);
+        pouch->InitStartingItem(true);
+    }
+    playtest::PlayUntil(*game, [] { return Has(Investor) || (R::get && R::get->mode == Mode::Menu); });
+    EXPECT_TRUE(Has(Investor));
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ protected:
         save.SetPvPPopupShown(true);
     }
 
+    std::string TextOf(std::string_view target) const {
+        const Ref<Object> found = game->Find(target);
+        return found ? found->GetInChildren<Text>()->GetText() : "(not on screen)";
+    }
     static Ref<MainMenu> Menu() { return R::get->mainMenu; }
     static int Wallet(CurrencyType type) { return R::get->economyManager->GetValue(type); }
     static void Give(CurrencyType type, int amount) {

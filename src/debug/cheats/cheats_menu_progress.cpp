@@ -1,6 +1,5 @@
 // The cheats that change what is saved: levels, heroes, the wallet and gear.
 
-#include "battle/fighters/enemy.h"
 #include "debug/cheats/cheat_checks.h"
 #include "debug/cheats/cheats_menu.h"
 #include "foundation/boot/r.h"
@@ -12,6 +11,10 @@
 #include "meta/gear/gear_manager.h"
 #include "meta/progress_track/progress_track_manager.h"
 #include "ui_ingame/popups/popup_base.h"
+#include "ui_menu/collection/collection_screen.h"
+#include "ui_menu/collection/enemies_tab.h"
+#include "ui_menu/frame/main_menu.h"
+#include "ui_menu/map/main_menu_map.h"
 
 namespace zolvane {
 
@@ -64,11 +67,7 @@ void CheatsMenu::JumpToSkillWheelLevel(int level) {
 void CheatsMenu::SetEnemyKillCount() {
     if (!NeedMenu()) return;
     const std::optional<int> kills = TypedCount(nbKillsEnemiesText);
-    if (!kills) return;
-    for (const auto& [id, enemy] : R::get->GS->enemiesDictionary) {
-        SaveManager::get->SetEnemyKillCount(enemy->typeID, *kills);
-        SaveManager::get->SetGotDiscoveredInCollection(enemy->typeID, true);
-    }
+    if (kills) R::get->mainMenu->map->collectionScreen->enemiesTab->UnlockAll(*kills);
 }
 
 void CheatsMenu::UnlockAllHeroes() {

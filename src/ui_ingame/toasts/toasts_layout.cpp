@@ -9,8 +9,9 @@ using namespace kit;
 namespace {
 
 constexpr float kHeight = 190;
-/// From the top edge: under the HUD's counters and the menu's notice.
-constexpr float kFirstY = -440;
+// From the top edge: above and below the HUD's message at the end of a wave, which is when most toasts come.
+constexpr float kQuestY = -312;
+constexpr float kChallengeY = -660;
 
 /// The card reaches past the screen's edge, so that no gap opens when its slide overshoots.
 Node ToastCard(Ref<Toast> toast, Tone tone, float y, const Node& icon, const Node& subject) {
@@ -28,7 +29,7 @@ Node ToastCard(Ref<Toast> toast, Tone tone, float y, const Node& icon, const Nod
                 .Align(Anchor::Left)
                 .Tint(kGold)
                 .As(toast->congratsText),
-            Node(Effects::Template("pvp_confetti", 0.6f)).Inactive().As(toast->confettiFX),
+            Node(Effects::Template("pvp_confetti", 0.6f)).Size(0).Inactive().As(toast->confettiFX),
         });
 }
 
@@ -36,7 +37,7 @@ Node ToastCard(Ref<Toast> toast, Tone tone, float y, const Node& icon, const Nod
 
 Ref<QuestCompletedCartel> BuildQuestCompletedCartel() {
     const auto toast = Node("QuestToast").Add<QuestCompletedCartel>();
-    ToastCard(toast, Tone::Blue, kFirstY, Icon("Icon", "icons/quests", 140),
+    ToastCard(toast, Tone::Blue, kQuestY, Icon("Icon", "icons/quests", 140),
               Label("Quest").As(toast->questDescriptionText))
         .PointerTarget()
         .With<Button>()
@@ -46,7 +47,7 @@ Ref<QuestCompletedCartel> BuildQuestCompletedCartel() {
 
 Ref<AchievementCompleteCartel> BuildAchievementCompleteCartel() {
     const auto toast = Node("ChallengeToast").Add<AchievementCompleteCartel>();
-    ToastCard(toast, Tone::Violet, kFirstY - kHeight - kGap, Icon("Icon", {}, 140).As(toast->panelLogo),
+    ToastCard(toast, Tone::Violet, kChallengeY, Icon("Icon", {}, 140).As(toast->panelLogo),
               Label("Title").As(toast->achievementTitleText));
     return toast;
 }
