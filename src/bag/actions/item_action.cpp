@@ -45,10 +45,9 @@ bool ItemAction::IsAlive(Ref<Enemy> enemy) {
 }
 
 std::vector<Ref<Enemy>> ItemAction::EnemiesAround(Ref<Enemy> target, Vec3& center, float reach) const {
-    if (target) center = target->object->Position();
-    auto enemies = run::Battle()->GetEnemiesAroundPos(IsPlayers(), center, reach);
-    Remove(enemies, target);
-    return enemies;
+    if (!target) return run::Battle()->GetEnemiesAroundPos(IsPlayers(), center, reach);
+    center = target->object->Position();
+    return run::Battle()->GetEnemiesAroundTarget(IsPlayers(), target, reach);
 }
 
 int ItemAction::AreaRepeats() {

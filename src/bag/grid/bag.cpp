@@ -5,6 +5,7 @@
 #include "bag/grid/bag_slot.h"
 #include "bag/grid/scalable_bag.h"
 #include "bag/items/item_cpu.h"
+#include "bag/loot/loot_zone.h"
 #include "bag/loot/temporary_zone.h"
 #include "bag/quirks/quirk.h"
 #include "bag/run_context.h"
@@ -153,6 +154,7 @@ void Bag::RemoveItem(Ref<Item> item, bool skipPSUpdate) {
 }
 
 void Bag::RefreshDiscountPrices() {
+    const float shownFactor = buyingPriceMultiply;
     rerollPriceMultiply = buyingPriceMultiply = 1;
     for (const auto& item : currentItems) {
         if (!item->quirk) continue;
@@ -160,6 +162,7 @@ void Bag::RefreshDiscountPrices() {
         if (item->quirk->type == QuirkType::RerollDiscount) rerollPriceMultiply = std::min(rerollPriceMultiply, factor);
         if (item->quirk->type == QuirkType::BuyingDiscount) buyingPriceMultiply = std::min(buyingPriceMultiply, factor);
     }
+    if (IsPlayers() && buyingPriceMultiply != shownFactor) run::Loot()->RefreshPrice();
 }
 
 void Bag::LevelUpQuirks(QuirkType type) {

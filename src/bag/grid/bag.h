@@ -109,10 +109,10 @@ public:
     void SetRandomSlotToUnlock(bool lucky);
     /// Opens for good a hole of the block or a cell that was let go. Gives its index among the locked cells, or -1.
     int OpenRandomSlot();
-    /// Shows the locked cell of that index.
+    /// Opens the locked cell of that index again, as the save recorded it.
     void UnlockSlot(int index);
     /// Widens the active block, if need be, to take in a cell that has just been opened.
-    void GrowToCover(Ref<BagSlot> slot, bool instant);
+    void GrowToCover(Ref<BagSlot> slot);
     void ShowPossibleExtraSlotEmplacements();
     void HidePossibleExtraSlots();
 
@@ -132,7 +132,6 @@ private:
     int UnlockRandomSlot(bool lucky);
     bool IsHole(Ref<BagSlot> slot) const;
 
-    void RestoreUnlockedSlot(int index);
     void RestoreItem(const BagSaveItem& saved);
 };
 

@@ -7,7 +7,7 @@ namespace zolvane {
 class Bag;
 class Item;
 
-/// One cell of the bag's grid. A locked cell is unseen but keeps its collider; while it is on offer, or shown as a
+/// One cell of the bag's grid. A locked cell is unseen; while it is on offer, or shown as a
 /// place where the bag could grow, it has a stitched outline.
 class BagSlot : public Component, public WorldPressListener {
 public:
@@ -47,8 +47,6 @@ public:
     /// Opens it for the rest of the run, and records that for the save.
     void SlotUnlock(bool fromRV);
     void HideIfNotRVUnlocked();
-    /// Brings back a cell that a lapsed offer has hidden.
-    void Reveal();
     void ShowPreviewForExtension();
     void HidePreviewForExtension();
 
@@ -57,6 +55,8 @@ public:
 private:
     void Highlight(Color color);
     void SetRVLocked(bool value);
+    /// Brings back a cell that a lapsed offer has hidden.
+    void Reveal();
 };
 
 }  // namespace zolvane

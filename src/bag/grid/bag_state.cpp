@@ -1,5 +1,4 @@
 #include "bag/grid/bag.h"
-#include "bag/grid/bag_slot.h"
 #include "bag/items/item_cpu.h"
 #include "bag/run_context.h"
 #include "foundation/content/items_settings.h"
@@ -30,7 +29,7 @@ void Bag::Restore(const std::vector<BagSaveItem>& savedItems, std::vector<int> R
 
     for (const int index : RVUnlockedSlots) {
         try {
-            RestoreUnlockedSlot(index);
+            UnlockSlot(index);
         } catch (const std::exception& error) {
             Log::Error("Error when restoring RV unlocked slot :{}", error.what());
         }
@@ -42,12 +41,6 @@ void Bag::Restore(const std::vector<BagSaveItem>& savedItems, std::vector<int> R
             Log::Error("Error when restoring item {}. Details: \n{}", saved.itemID, error.what());
         }
     }
-}
-
-void Bag::RestoreUnlockedSlot(int index) {
-    const Ref<BagSlot> slot = initiallyLockedSlots.at(index);
-    slot->SlotUnlock(true);
-    if (run::HasExtendableBags()) GrowToCover(slot, true);
 }
 
 void Bag::RestoreItem(const BagSaveItem& saved) {

@@ -83,10 +83,12 @@ void Bag::UnlockSlot(int index) {
         Log::Error("Can't unlock slot");
         return;
     }
-    initiallyLockedSlots[index]->Reveal();
+    const Ref<BagSlot> slot = initiallyLockedSlots[index];
+    slot->SlotUnlock(true);
+    if (run::HasExtendableBags()) GrowToCover(slot);
 }
 
-void Bag::GrowToCover(Ref<BagSlot> slot, bool instant) {
+void Bag::GrowToCover(Ref<BagSlot> slot) {
     std::set<int> columns;
     std::set<int> rows;
     for (const auto& other : AllSlots()) {
@@ -99,7 +101,7 @@ void Bag::GrowToCover(Ref<BagSlot> slot, bool instant) {
     activeHeight += std::abs(growth.y);
     bagVisual->bagExpansionOffset.x += growth.x;
     bagVisual->bagExpansionOffset.y += growth.y;
-    bagVisual->SetSize(activeWidth, activeHeight, instant);
+    bagVisual->SetSize(activeWidth, activeHeight, true);
 }
 
 void Bag::ShowPossibleExtraSlotEmplacements() {

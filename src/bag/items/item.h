@@ -210,8 +210,8 @@ protected:
     void ShowPrice(bool shown, Color affordableColor);
     void ScaleTo(float scale, bool animated);
     void ScaleTags(float scale);
-    /// The collider that a cell of the shape lies on, if any.
-    Ref<Object> ProbeUnder(Ref<ItemSlot> cell) const;
+    /// The shown cell of its bag that a cell of the shape would be dropped on, if any.
+    Ref<BagSlot> SlotUnder(Ref<ItemSlot> cell) const;
     void FollowPointer();
     void ResetCoveredSlots();
     /// Ends the press, and says whether its release still means anything.
@@ -234,6 +234,8 @@ private:
     void UpdatePress();
     Sequence DelayBeforeDrag();
     void OnTapped();
+    /// The collider that a cell of the shape lies on, if any.
+    Ref<Object> ProbeUnder(Ref<ItemSlot> cell) const;
     /// Gives the items that a drop would displace.
     std::vector<Ref<Item>> ScanUnderCells();
     void PreviewPlacement(const std::vector<Ref<Item>>& displaced);

@@ -124,11 +124,21 @@ void Item::FollowPointer() {
 }
 
 Ref<Object> Item::ProbeUnder(Ref<ItemSlot> cell) const {
-    // By the bag's pitch rather than the item's own: just picked up, it is still small and askew, and two of its cells
-    // could fall on one of the bag's.
+    // By the bag's pitch rather than the item's own: just picked up, it is still small and askew.
     const Vec3 point = object->Position() + cell->object->LocalPosition() * bagSource->object->WorldScale();
     const auto collider = BoxCollider::At(Vec2(point), bagLayer);
     return collider ? collider->object : Ref<Object>();
+}
+
+Ref<BagSlot> Item::SlotUnder(Ref<ItemSlot> cell) const {
+    // Only the first cell is rounded to the grid. Rounded one by one, cells that lie on its lines could fall on the
+    // same slot, or leave a gap.
+    const Vec3 first = listSlots.front()->object->LocalPosition();
+    const Vec3 anchor = bagSource->slotsCont->ToLocal(object->Position()) + first;
+    const Vec3 step = cell->object->LocalPosition() - first;
+    const auto slot =
+        bagSource->SlotAt(RoundToInt(anchor.x) + RoundToInt(step.x), RoundToInt(anchor.y) + RoundToInt(step.y));
+    return slot && slot->object->IsActiveSelf() ? slot : Ref<BagSlot>();
 }
 
 void Item::ResetCoveredSlots() {
@@ -168,18 +178,16 @@ std::vector<Ref<Item>> Item::ScanUnderCells() {
     std::vector<Ref<Item>> displaced;
     for (const auto& cell : listSlots) {
         const Ref<Object> under = ProbeUnder(cell);
-        if (!under) continue;
-
-        if (under->GetInParents<LootSellZone>()) {
+        if (under && under->GetInParents<LootSellZone>()) {
             hoveringSellZone = true;
             okToSell = purchased && !lockedBehindRV;
             if (okToSell) break;
-        } else if (const auto stock = under->GetInParents<TemporaryZone>()) {
+        } else if (under && under->GetInParents<TemporaryZone>()) {
             if (!run::IsPaidStory() || lockedBehindRV) continue;
             hoveringTempZone = true;
-            stock->GetHovered();
+            run::Stock()->GetHovered();
             break;
-        } else if (const auto slot = under->Get<BagSlot>(); slot && slot->bagSource == bagSource && slot->active) {
+        } else if (const auto slot = SlotUnder(cell); slot && slot->active) {
             currentBagSlots.push_back(slot);
             const Ref<Item> there = slot->currentItem;
             const bool isPartner = okToMerge && there == mergeableItem;

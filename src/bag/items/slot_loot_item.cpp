@@ -72,9 +72,7 @@ void SlotLootItem::OnDrag() {
     ResetCoveredSlots();
     currentBagSlots.clear();
     for (const auto& cell : listSlots) {
-        const Ref<Object> under = ProbeUnder(cell);
-        const Ref<BagSlot> slot = under ? under->Get<BagSlot>() : Ref<BagSlot>();
-        if (slot && slot->bagSource == bagSource && slot->visible) currentBagSlots.push_back(slot);
+        if (const auto slot = SlotUnder(cell); slot && slot->visible) currentBagSlots.push_back(slot);
     }
 
     okToPlace = currentBagSlots.size() == listSlots.size() &&
@@ -122,7 +120,7 @@ void SlotLootItem::StartSlotUnlock() {
 void SlotLootItem::OnPlacedInBag() {
     for (const auto& slot : currentBagSlots) {
         slot->SlotUnlock(true);
-        bagSource->GrowToCover(slot, true);
+        bagSource->GrowToCover(slot);
     }
     run::PlaySound("objets_on_place");
     object->Destroy();

@@ -278,7 +278,8 @@ Sequence PaidItemsLootZone::RerollSequence() {
     co_await Seconds(layoutAnimDuration / 2);
     if (R::get->game->phase != GamePhase::Loot) co_return;
 
-    run::PlayerBag()->DestroyDraggingItems();
+    // What the player has picked up in the meantime goes only if it is one of the offers.
+    if (Any(run::PlayerBag()->draggingItems, IsOffer)) run::PlayerBag()->DestroyDraggingItems();
     for (const auto& item : Where(currentLoot, IsOffer)) item->object->Destroy();
     // What the PvP lock keeps is an offer, and that has just been given up.
     const bool lockKept = std::exchange(isLocked, false);

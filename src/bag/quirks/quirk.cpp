@@ -83,7 +83,10 @@ void Quirk::OnitemSold() const {
     if (type != QuirkType::SellOnUpgrade) return;
     const auto offers = Where(run::Loot()->currentLoot,
                               [](const Ref<Item>& item) { return item && !item->purchased && item->upgrade; });
-    if (!offers.empty()) R::get->game->UpgradeItemWithoutMerge(Random::Pick(offers), {});
+    if (offers.empty()) return;
+    R::get->game->UpgradeItemWithoutMerge(Random::Pick(offers), {});
+    // The other offers have closed the gap that it left for a moment.
+    run::Loot()->RefreshPositions(false);
 }
 
 }  // namespace zolvane
