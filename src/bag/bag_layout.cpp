@@ -89,7 +89,7 @@ Ref<LootZone> BuildFreeLootZone() {
 }
 
 Ref<TemporaryZone> BuildStock() {
-    const Vec2 size{3.2f, 1.2f};
+    const Vec2 size{3.4f, 1.2f};
     const Node root("Stock");
     const auto stock = root.Add<TemporaryZone>();
     root.Holds({
@@ -98,13 +98,12 @@ Ref<TemporaryZone> BuildStock() {
             .Holds({
                 Surface("Outline", "bag/stock", size, kStockOrder).As(stock->zoneOutline),
                 WorldCanvas("Hint")
-                    .At(0, 0.43f)
                     .Sorted(layers::kTable, kStockOrder)
                     .Holds({Caption("Buy", "Gameplay.Stock", kSmall).Width(680).As(stock->buyText)}),
                 WorldCanvas("Capacity")
-                    .At(-size.x / 2 - 0.33f, 0)
+                    .At(-size.x / 2 - 0.3f, 0)
                     .Sorted(layers::kDefault)
-                    .Holds({Label("Count", kHeading).Width(140).As(stock->maxNumberText)}),
+                    .Holds({Label("Count", kHeading).Width(124).As(stock->maxNumberText)}),
             }),
         DropZone(size).As(stock->collider),
     });

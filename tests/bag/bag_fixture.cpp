@@ -29,6 +29,10 @@ void BagTest::FightAndResume() {
     // A run is only worth resuming once a wave has been won.
     R::get->game->currentWave = std::max(1, R::get->game->currentWave);
     Fight();
+    QuitAndResume();
+}
+
+void BagTest::QuitAndResume() {
     Restart();
     game->WaitFor([this] { return game->CanPress("Resume"); });
     game->Until("Resume");

@@ -25,6 +25,7 @@ protected:
     void StartPvp();
     /// Starts a wave, closes the game in the middle of it, and takes the run up again.
     void FightAndResume();
+    void QuitAndResume();
     /// Builds the player's bag afresh, empty.
     void SetBagLevel(int level);
     static void SetStat(StatType type, float bonus);

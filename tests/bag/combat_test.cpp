@@ -172,9 +172,15 @@ TEST_F(Combat, ACurseNeverKillsAndAShieldedHitStillStealsOneLife) {
 
 TEST_F(Combat, ASummonDashesAtWhatComesInRangeAndHitsOnce) {
     const Ref<Item> lantern = Put("lantern", 2, 1);
-    const Ref<Enemy> enemy = Dummy(3.2f);
-    lantern->itemBattle->TryActions();
+    const Ref<Summon> prefab = Record<ActionSummon>(lantern)->summonTemplate;
+    prefab->detectionRange = 3;
+    const float speed = std::exchange(prefab->moveSpeed, 0);
+    const Ref<Enemy> enemy = Dummy(3.1f);
+    Use(lantern);
+    EXPECT_THAT(Changes([enemy] { return Lost(enemy); }, 2), testing::IsEmpty());
+    enemy->object->Translate({-0.2f, 0, 0});
     EXPECT_EQ(Changes([enemy] { return Lost(enemy); }, 6).size(), 1u);
+    prefab->moveSpeed = speed;
     EXPECT_THAT(run::Battle()->summons, testing::IsEmpty());
 
     enemy->targetable = false;

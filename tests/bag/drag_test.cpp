@@ -2,7 +2,6 @@
 
 #include "bag/items/item_cpu.h"
 #include "foundation/save/save_manager.h"
-#include "ui_ingame/hud/menu_ingame.h"
 #include "ui_ingame/tooltip/menu_item_tooltip.h"
 #include "ui_ingame/ui_manager.h"
 
@@ -74,6 +73,20 @@ TEST_F(Dragging, AFlickLandsWhereItEndsAndStaysThere) {
     EXPECT_NEAR(bow->object->LocalScale().x, 1, 1e-4);
 }
 
+TEST_F(Dragging, AnItemDroppedOnTheGridsLinesTakesCellsOfItsOwnShape) {
+    SetBagLevel(7);
+    for (const char* ID : {"sword", "pistol", "shield"}) {
+        for (const Vec2& point : {Vec2(3, 2), Vec2(4, 2), Vec2(3, 3), Vec2(4, 3)}) {
+            ClearBag();
+            const Ref<Item> item = Offer(ID);
+            Drop(item, Grid(point.x, point.y));
+            ASSERT_THAT(run::Loot()->currentLoot, IsEmpty()) << ID;
+            for (const auto& cell : item->listSlots)
+                EXPECT_EQ(run::PlayerBag()->SlotAt(cell->object->Position())->currentItem, item) << ID;
+        }
+    }
+}
+
 TEST_F(Dragging, MergesWithACloseTwinBelowTheTopLevel) {
     struct Case {
         std::string ID;
@@ -106,25 +119,27 @@ TEST_F(Dragging, TheBattleNeedsAWeapon) {
 
 TEST_F(Dragging, ALockedItemOrAnOfferedCellWaitsForTheAnswer) {
     SetBagLevel(2);
+    const auto answer = [this](std::string_view button) {
+        game->Until(button);
+        game->Tap(button);
+        // Long enough for a video.
+        game->Wait(5);
+    };
     const Ref<Item> locked = Offer("dagger", true);
     Drop(locked, Grid(3, 2));
-    run::Hud()->CancelItemRVUnlock();
-    game->Wait(1);
+    answer("PopupUnlockItem/Close");
     EXPECT_THAT(run::PlayerBag()->currentItems, IsEmpty());
     Drop(locked, Grid(3, 2));
-    run::Hud()->ConfirmItemRVUnlock();
-    game->Wait(1);
+    answer("PopupUnlockItem/UnlockFree");
     EXPECT_EQ(At(3, 2), locked);
 
     run::PlayerBag()->SetRandomSlotToUnlock(false);
     const Ref<Item> bomb = Offer("bomb");
     Drop(bomb, Grid(5, 3));
-    run::Hud()->CancelBagSlotRVUnlock();
-    game->Wait(1);
+    answer("PopupUnlockBagSlot/Close");
     EXPECT_THAT(IDs(run::Loot()->currentLoot), ElementsAre("bomb"));
     Drop(bomb, Grid(5, 3));
-    run::Hud()->ConfirmBagSlotUnlock();
-    game->Wait(1);
+    answer("PopupUnlockBagSlot/UnlockFree");
     EXPECT_EQ(At(5, 3), bomb);
     EXPECT_EQ(Count(OpenCells()), 12);
 }

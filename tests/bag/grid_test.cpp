@@ -88,15 +88,21 @@ TEST_F(BagGrid, AResumedRunHasTheSameCellsItemsPinsAndPower) {
     Put("chip2", 3, 2).As<ItemCPU>()->SetupActivePinDirs({{-1, 0}, {1, 1}}, {});
     for (int i = 0; i < 2; ++i) run::PlayerBag()->initiallyLockedSlots.at(3)->SlotUnlock(true);
     const auto upgrades = R::get->game->upgradesManager;
+    const auto cellUpgrade = MakeShared<ShopUpgrade>();
+    cellUpgrade->Init(GameAssets::ShopUpgrades()->Find("UnlockBagSlot"), false);
+    upgrades->ApplyInstantUpgrade(cellUpgrade);
     upgrades->AddUpgrade(FindFirst(upgrades->statUpgradesData, [](const auto& data) {
                              return data->statType == StatType::MaxHealth;
                          })->ID);
     run::Battle()->hero->RefreshMaxHealth();
 
     const auto cells = OpenCells();
+    ASSERT_EQ(Count(cells), 12);
     const int dps = R::get->stats->GetDPS();
     const int maxLife = run::Battle()->hero->maxLife;
     FightAndResume();
+    // The resumed wave has saved the run anew.
+    QuitAndResume();
 
     EXPECT_EQ(OpenCells(), cells);
     EXPECT_EQ(At(2, 1)->ID, "sword2");

@@ -156,6 +156,13 @@ TEST_F(PaidLoot, AnOverfullStockBlocksTheBattleAndTheStashSurvivesRerollAndResum
     EXPECT_THAT(IDs(Shop()->currentLoot), stash);
 }
 
+TEST_F(PaidLoot, ARerollSparesTheItemThatIsPickedUpMeanwhile) {
+    const Ref<Item> sword = At(2, 1);
+    Shop()->Reroll();
+    PickUp(sword);
+    EXPECT_TRUE(sword && sword->onDrag);
+}
+
 class PvpLoot : public BagTest {
 protected:
     void SetUp() override { StartPvp(); }
@@ -179,6 +186,10 @@ TEST_F(PvpLoot, PricesFollowSizeAndTheStrongestDiscount) {
     run::PlayerBag()->RefreshDiscountPrices();
     EXPECT_FLOAT_EQ(run::PlayerBag()->buyingPriceMultiply, 0.8f);
     EXPECT_EQ(bow->GetPurchasePrice(), 7);
+
+    EXPECT_EQ(bow->shopPriceText->GetText(), "7");
+    PickUp(At(4, 2));
+    EXPECT_EQ(bow->shopPriceText->GetText(), "8");
 }
 
 TEST_F(PvpLoot, QuirksGrowWithMergesAndUpgradeOnlyWhatHasANextLevel) {

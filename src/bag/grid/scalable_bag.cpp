@@ -11,10 +11,11 @@ namespace {
 constexpr float kResizeSeconds = 0.2f;
 /// The middle cell of the smallest bag.
 const Vec2 kGridCenter{3, 2};
-/// The room that the player's bag has between the stat cards and the loot, and what it leaves at each side.
+/// The room that the player's bag has between the stat cards and the loot.
 constexpr float kRoomHeight = 4.05f;
-constexpr float kRoomHeightAboveShop = 3.75f;
-constexpr float kSideRoom = 0.1f;
+constexpr float kRoomHeightAboveShop = 3.6f;
+/// How far a pocket sticks out of the frame, with a little air beside it.
+constexpr float kPocketReach = 0.27f;
 
 }  // namespace
 
@@ -93,9 +94,8 @@ Vec2 ScalableBag::PushOf(Ref<Object> part, Vec2 growth) const {
 
 float ScalableBag::ScaleToFit(Vec2 size) const {
     // By the narrowest screen, as the window may be resized at any time.
-    const Vec2 room{Screen::kMinWidth / kPixelsPerUnit - 2 * kSideRoom,
-                    run::LootHasPrices() ? kRoomHeightAboveShop : kRoomHeight};
-    const Vec2 ratio = room / (size + margins);
+    const Vec2 room{Screen::kMinWidth / kPixelsPerUnit, run::LootHasPrices() ? kRoomHeightAboveShop : kRoomHeight};
+    const Vec2 ratio = room / (size + margins + Vec2(2 * kPocketReach, 0));
     return std::min({1.0f, ratio.x, ratio.y});
 }
 

@@ -166,18 +166,23 @@ void LootZone::RefreshPositions(bool) {
 }
 
 float LootZone::ScaleOf(const Item& item) const {
-    const int inLine = Count(Where(currentLoot, [&](const Ref<Item>& other) {
-        return other && other->object->Parent() == item.object->Parent();
-    }));
-    const float pitch = BackgroundWidth() * kLineShare / static_cast<float>(std::max(inLine - 1, 2));
-    const Vec2 room{std::min(pitch, BackgroundWidth() * (1 - kLineShare)) - kItemGap,
-                    background->LocalBounds().Height() - 2 * (yOffset + kItemGap)};
-    const Vec2 fit = room / Vec2(item.GetWidth(), item.GetHeight());
+    const Vec2 fit = (RoomFor(item) - kItemGap) / Vec2(item.GetWidth(), item.GetHeight());
     return std::min(itemsScale, std::max(kSmallestScale, std::min(fit.x, fit.y)));
 }
 
+Vec2 LootZone::RoomFor(const Item& item) const {
+    const int inLine = CountIf(
+        currentLoot, [&](const Ref<Item>& other) { return other && other->object->Parent() == item.object->Parent(); });
+    return {std::min(Pitch(inLine, BackgroundWidth() * kLineShare), BackgroundWidth() * (1 - kLineShare)),
+            background->LocalBounds().Height() - 2 * yOffset - kItemGap};
+}
+
+float LootZone::Pitch(int count, float lineWidth) {
+    return lineWidth / static_cast<float>(std::max(count - 1, 2));
+}
+
 void LootZone::SlideIntoLine(Ref<Item> item, int index, int count, float lineWidth, float y) {
-    const float step = lineWidth / static_cast<float>(std::max(count - 1, 2));
+    const float step = Pitch(count, lineWidth);
     item->SlideTo({step * static_cast<float>(index) - step * static_cast<float>(count - 1) / 2, y, 0});
     item->RefreshScale(/*animated=*/true);
 }

@@ -71,7 +71,11 @@ protected:
     /// Forgets the destroyed items, and orders the others as they lie.
     void SortLoot();
     float BackgroundWidth() const;
-    /// Slides the item of that index to its place in a line.
+    /// What an item has to itself where it lies.
+    virtual Vec2 RoomFor(const Item& item) const;
+    /// From one item of a line to the next.
+    static float Pitch(int count, float lineWidth);
+    /// Slides the item of that index to its place in a line, and fits it there.
     static void SlideIntoLine(Ref<Item> item, int index, int count, float lineWidth, float y);
     /// With the Banker booster and, outside PvP, the hero's stat.
     static int WithGoldBonuses(int gold);

@@ -46,6 +46,11 @@ constexpr float kBagY = -1.6f;
 constexpr float kBlindsDrop = 7.75f;
 constexpr float kStockLineOffset = 0.35f;
 constexpr float kOfferLineOffset = -0.28f;
+constexpr float kWidestStockLine = 3.5f;
+constexpr float kStockLineInset = 0.6f;
+
+/// Of the stock, and of the drawer that stands for it in PvP.
+constexpr float kBoughtLineHeight = 1;
 
 float ViewTop() {
     return R::get->mainCamera->View().max.y;
@@ -171,11 +176,20 @@ void PaidItemsLootZone::RefreshPositions(bool afterMerge) {
     if (!afterMerge) PositionsForList(Where(currentLoot, IsOffer), run::IsPvp() ? 0 : kOfferLineOffset, itemsCont);
 }
 
+float PaidItemsLootZone::BoughtLineWidth(int count) const {
+    if (run::IsPvp()) return BackgroundWidth() * widthBackgroundSize;
+    return std::min(static_cast<float>(count), kWidestStockLine) - kStockLineInset;
+}
+
+Vec2 PaidItemsLootZone::RoomFor(const Item& item) const {
+    if (!item.purchased) return LootZone::RoomFor(item);
+    const int count = CountIf(currentLoot, IsBought);
+    return {count > 1 ? Pitch(count, BoughtLineWidth(count)) : BackgroundWidth(), kBoughtLineHeight};
+}
+
 void PaidItemsLootZone::PositionsForList(const std::vector<Ref<Item>>& line, float lineOffset, Ref<Object> parent) {
     const int count = Count(line);
-    const bool inStock = parent == purchasedItemCont && !run::IsPvp();
-    const float width =
-        inStock ? std::min(static_cast<float>(count), 3.5f) - 0.6f : BackgroundWidth() * widthBackgroundSize;
+    const float width = parent == purchasedItemCont ? BoughtLineWidth(count) : BackgroundWidth() * widthBackgroundSize;
     for (int i = 0; i < count; ++i) {
         const Ref<Item> item = line[i];
         if (item->object->Parent() != parent) item->object->SetParent(parent, Keep::World);

@@ -55,6 +55,7 @@ public:
 
 private:
     void OnDisable() override;
+    Vec2 RoomFor(const Item& item) const override;
 
     float LayoutAnimInitialPosY() const;
     void ResetLayoutAnimPos(bool firstLoot);
@@ -62,6 +63,7 @@ private:
     void ShowKeptItems();
     void SpawnOffers(bool lucky, bool useRandom);
     Ref<Item> DrawOffer(bool lucky, bool mustBeWeapon) const;
+    float BoughtLineWidth(int count) const;
     void PositionsForList(const std::vector<Ref<Item>>& line, float lineOffset, Ref<Object> parent);
     Sequence ClosePvpShop();
     Sequence CloseStoryShop();
