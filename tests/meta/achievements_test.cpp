@@ -216,7 +216,7 @@ TEST_F(Achievements, ABagOfPouchesMakesAnInvestorWithinAChapter) {
     Save()->SetTotalSkillsCount(R::get->stats->GetMaxUpgradesAmount());
     StartRun(4);
     const Ref<Bag> bag = Game()->bagZone->bag;
-    for (const Vec2 cell : {Vec2(3, 1), Vec2(3, 2), Vec2(4, 1), Vec2(4, 2)}) {
+    for (const Vec2& cell : {Vec2(3, 1), Vec2(3, 2), Vec2(4, 1), Vec2(4, 2)}) {
         const Ref<Item> pouch = Clone(R::get->GS->FindItem("pouch", "3"), bag->itemsCont);
         pouch->object->SetPosition(bag->slotsCont->ToWorld(Vec3(cell, 0)));
         pouch->currentZone = ItemZoneType::Bag;
