@@ -91,6 +91,13 @@ TEST_F(Session, ATokenOfAnOlderInstallMovesToTheCredentialsAndAnUnreadableOneIsR
     EXPECT_EQ(SignIns(), 2);
 }
 
+TEST_F(Session, AWrongServerKeyIsRetriedAtTheSamePace) {
+    Settings::Get().environments[0].serverKey = "wrong-server-key";
+    Launch();
+    for (const int seconds : {4, 8}) ExpectNextSignInAfter(seconds);
+    EXPECT_EQ(SignIns(), 3);
+}
+
 TEST_F(Session, ARefusedTokenSignsInAgainAndThatCallStillFails) {
     Launch();
     Settle();

@@ -16,18 +16,23 @@
 #include "services/sdk/analytics/analytics_manager.h"
 #include "services/sdk/pelmora_runtime.h"
 #include "services/sdk/purchases/purchase_service_handler.h"
-#include "support/game_fixture.h"
+#include "support/menu_fixture.h"
 #include "ui_ingame/ui_manager.h"
+#include "ui_menu/shop/purchase_element.h"
 
 namespace zolvane {
 namespace {
 
 using testing::HasSubstr;
 
-class Bridges : public GameTest {
+class Bridges : public MenuFixture {
 protected:
     void StartTrackedRun(int level = 1) {
         StartRun(level);
+        TrackEvents();
+    }
+
+    void TrackEvents() {
         PelmoraRuntime::Get()->analytics->OnEventTracked.Add(
             [this](const Json& event) { lastEvent[event["event"].Text()] = event["data"]; });
     }
@@ -51,7 +56,7 @@ protected:
     }
 
     static const ShopEconomyData& Shop() { return *ZolvaneIAP::get->shopEconomy; }
-    static int Hard() { return R::get->economyManager->GetValue(CurrencyType::Hard); }
+    static int Hard() { return Wallet(CurrencyType::Hard); }
     static bool IsFadeUp() { return R::get->ui->FSFadeIn->object->IsActiveSelf(); }
 
     std::map<std::string, Json> lastEvent;
@@ -92,6 +97,19 @@ TEST_F(Bridges, HardBoughtInARunSurvivesAKill) {
     Buy(Shop().ExtraGold);
     Kill();
     EXPECT_EQ(Hard(), expected);
+}
+
+TEST_F(Bridges, APurchaseInTheMenuReportsTheBalanceThatTheWalletHolds) {
+    OpenMenu(1);
+    TrackEvents();
+    Buy(Shop().ExtraGold);
+    EXPECT_EQ(lastEvent["item_transaction"]["balance"].AsInt(), Shop().ExtraGold->GetAmountOf(CurrencyType::Hard));
+    EXPECT_EQ(lastEvent["item_transaction"]["placement"].Text(), "ShopHard");
+
+    constexpr int kFull = std::numeric_limits<int>::max();
+    game->SetCurrency(CurrencyType::Hard, kFull - 1);
+    Buy(Shop().ExtraGold);
+    EXPECT_EQ(lastEvent["item_transaction"]["balance"].AsInt(), kFull);
 }
 
 TEST_F(Bridges, ThePricyPremiumIsPremiumToo) {
@@ -187,6 +205,31 @@ TEST_F(Bridges, WithTheStoreAndVideosOffNothingIsPaidAndPlayGoesOn) {
     EXPECT_EQ(Hard(), before);
     EXPECT_EQ(Time::scale, 1);
     EXPECT_TRUE(game->CanPress("Fight"));
+}
+
+TEST_F(Bridges, WithTheStoreAndVideosOffEveryCardOfTheMenuLetsThePlayerGoOn) {
+    Settings::Get().store = false;
+    Settings::Get().rewardedVideos = false;
+    OpenMenu(12);
+    const auto wallet = [this] { return game->State()["wallet"].Dump(); };
+    const std::string before = wallet();
+
+    int cards = 0;
+    for (const Ref<PurchaseElement>& card : Menu()->object->GetAllInChildren<PurchaseElement>()) {
+        if (!card->Config.As<IAPPurchaseConfig>()) continue;
+        card->OnClick();
+        EXPECT_TRUE(Menu()->WaitForIAPScreen->IsActiveSelf()) << card->Config->ID;
+        game->Frames(2);
+        EXPECT_FALSE(Menu()->WaitForIAPScreen->IsActiveSelf()) << card->Config->ID;
+        ++cards;
+    }
+    EXPECT_GT(cards, 0);
+
+    ScrollShopTo("FreeRewards");
+    Script("tap WatchVideo");
+    EXPECT_TRUE(Menu()->notEnoughCurrencyCont->IsActiveSelf());
+    Script("wait 4\ntap TabBattle\nuntil Play");
+    EXPECT_EQ(wallet(), before);
 }
 
 TEST_F(Bridges, TheLastWaveIsReportedAsSuchOnlyAtItsEnd) {

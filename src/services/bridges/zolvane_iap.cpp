@@ -87,9 +87,9 @@ void GiveCurrenciesInMenu(const PurchaseConfig& config) {
     const PlacementTransaction placement = PlacementOf(config.ID);
     bool gaveTickets = false;
     for (const auto& [type, amount] : config.currenciesCounts) {
-        const int balance = std::max(0, R::get->economyManager->GetValue(type) + amount);
-        ZolvaneAnalytics::get->ItemTransaction(type, ZolvaneAnalytics::ItemTypeOf(type), amount, balance, placement);
         purchase_screens::GrantWithFlyIn(type, amount, placement);
+        const int balance = R::get->economyManager->GetValue(type);
+        ZolvaneAnalytics::get->ItemTransaction(type, ZolvaneAnalytics::ItemTypeOf(type), amount, balance, placement);
         gaveTickets |= type == CurrencyType::EventTicket || type == CurrencyType::EventTicketPermanent;
     }
     purchase_screens::ShowShopContent();

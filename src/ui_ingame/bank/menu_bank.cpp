@@ -151,15 +151,15 @@ void MenuBank::ClearPanelOverride(CurrencyType type) {
 
 void MenuBank::ShowCurrencyFX(CurrencyType type, Vec3 position, int count, bool fromUI, PlacementTransaction placement,
                               bool shouldAnalytics, float forcedScale) {
-    if (shouldAnalytics) {
-        ZolvaneAnalytics::get->ItemTransaction(type, ZolvaneAnalytics::ItemTypeOf(type), count,
-                                               std::max(0, Wallet(type) + count), placement);
-    }
     // A counter that is blinking is left to finish its blink.
     if (IsSoftOrHard(type) && HasPanel(type) && !PanelOf(type)->object->IsActiveSelf()) ShowPanel(type);
 
     currencyLeftToAdd[type] += count;
     R::get->economyManager->AddCurrency(type, count, PlacementTransaction::NotSpecified, /*shouldAnalytics=*/false);
+    if (shouldAnalytics) {
+        ZolvaneAnalytics::get->ItemTransaction(type, ZolvaneAnalytics::ItemTypeOf(type), count, Wallet(type),
+                                               placement);
+    }
     UpdateValue(type, ArrivedAmount(type), /*pulse=*/false);
 
     const Ref<CurrencyEmitter> emitter = IdleEmitter();
