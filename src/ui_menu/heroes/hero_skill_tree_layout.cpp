@@ -78,7 +78,7 @@ Ref<MainMenuHeroUpgradeItem> PerkNode() {
 
 /// Its pivot lies below it, on the node.
 Node InfoBox(Ref<MainMenuHeroSkillTree> tree) {
-    constexpr float kHeight = 480;
+    constexpr float kHeight = 500;
     const Node root = Node("PerkBox").Size(0);
     const auto box = root.Add<InfoCartel>();
     return root.As(tree->infoCartel)

@@ -61,8 +61,9 @@ Ref<PurchaseButtonGearUpgrade> BuildPurchaseButtonGearUpgrade(std::string name) 
 Ref<ButtonPurchaseCharacterPerk> BuildButtonPurchaseCharacterPerk() {
     const auto button = Node("CharacterPerkPurchaseButton").Add<ButtonPurchaseCharacterPerk>();
     DressPurchaseButton(button, Tone::Gold)
-        .Height(190)
+        .Height(210)
         .Inner("Content/Lines")
+        .Edit<LinearLayout>([](LinearLayout& lines) { lines.spacing = 0; })
         .Holds({Line(Label("Tokens", kBody)).As(button->heroTokenText)});
     return button;
 }
