@@ -7,6 +7,7 @@
 #include "foundation/config/remote_configs_loader.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/economy/economy_manager.h"
+#include "foundation/economy/shop_economy_data.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/services/localization.h"
 #include "foundation/services/sound_manager.h"
@@ -65,6 +66,21 @@ TEST_F(Boot, AReloadKeepsOneOfEachLastingService) {
     EXPECT_EQ(RemoteConfigsLoader::EconomySettings.CostToRevive, 9);
     EXPECT_EQ(RemoteConfigsLoader::EconomySettings.RatioHardSoft, 5);
     EXPECT_EQ(RemoteConfigsLoader::NewCollectionsConfig.unlockLevel, 2);
+
+    const Shared<IAPPurchaseConfig> offer = R::get->economyManager->ShopEconomy()->ExtraGold;
+    const int gems = R::get->economyManager->GetValue(CurrencyType::Hard);
+    offer->DoPurchase({}, {}, "test");
+    Script("until Buy \n tap Buy \n wait 1");
+    EXPECT_EQ(R::get->economyManager->GetValue(CurrencyType::Hard) - gems, offer->GetAmountOf(CurrencyType::Hard));
+}
+
+TEST_F(Boot, ASavedLanguageThatTheGameLacksStartsInEnglish) {
+    StartInMenu();
+    const std::string english = Localization::GetTranslation("Loading.Loading");
+    SaveManager::get->SetLanguage("XX");
+    Restart();
+    EXPECT_EQ(Scenes::CurrentName(), "MainMenu");
+    EXPECT_EQ(Localization::GetTranslation("Loading.Loading"), english);
 }
 
 TEST_F(Boot, FeaturesUnlockWhenTheirLevelIsReached) {

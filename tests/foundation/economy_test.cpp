@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/run/game_manager.h"
+#include "engine/platform/device.h"
 #include "foundation/boot/r.h"
 #include "foundation/config/remote_configs_loader.h"
 #include "foundation/economy/costs_economy_data.h"
@@ -13,6 +14,7 @@
 #include "foundation/stats/skin_data.h"
 #include "support/error_log.h"
 #include "support/game_fixture.h"
+#include "support/kill.h"
 
 namespace zolvane {
 namespace {
@@ -33,7 +35,9 @@ TEST_F(Economy, AGainIsSavedAtOnceInTheMenuAndOnRequestInARun) {
     StartInMenu();
     const int start = Wallet()->GetValue(Hard);
     Add(Hard, 7);
-    Restart();
+    game->Frames(1);
+    KillGame(game, folder);
+    Start();
     EXPECT_EQ(Wallet()->GetValue(Hard), start + 7);
 
     StartRun();
@@ -58,6 +62,17 @@ TEST_F(Economy, AmountsStayWithinBoundsAndListenersSeeThem) {
 
     EXPECT_THAT(seen, ElementsAre(5, 0, kMost, kMost));
     EXPECT_TRUE(SaveManager::get->HasReceivedFirstHeroToken());
+}
+
+TEST_F(Economy, TheGiftKeysOnlyWorkInADebugBuild) {
+    StartInMenu();
+    const int coins = Wallet()->GetValue(Soft);
+    for (const char letter : {'M', 'T'}) {
+        Input::FeedKey(static_cast<Key>(letter));
+        game->Frames(1);
+    }
+    EXPECT_EQ(Wallet()->GetValue(Soft) - coins, Device::IsDebugBuild() ? 500 : 0);
+    EXPECT_EQ(Wallet()->GetValue(HeroToken), Device::IsDebugBuild() ? 1 : 0);
 }
 
 TEST_F(Economy, RerollsGrowDearerUpToTheirCeiling) {

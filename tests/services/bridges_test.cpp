@@ -3,7 +3,6 @@
 #include "battle/field/level.h"
 #include "battle/field/level_manager.h"
 #include "battle/run/game_manager.h"
-#include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/new_level_data.h"
@@ -17,6 +16,7 @@
 #include "services/sdk/pelmora_runtime.h"
 #include "services/sdk/purchases/purchase_service_handler.h"
 #include "support/menu_fixture.h"
+#include "support/kill.h"
 #include "ui_ingame/ui_manager.h"
 #include "ui_menu/shop/purchase_element.h"
 
@@ -46,12 +46,7 @@ protected:
 
     /// Starts again from what is on the disk now, without what closing the game would save.
     void Kill() {
-        const TempFolder snapshot;
-        Files::Flush();
-        std::filesystem::copy(folder.Path(), snapshot.Path(), std::filesystem::copy_options::recursive);
-        game.reset();
-        std::filesystem::remove_all(folder.Path());
-        std::filesystem::copy(snapshot.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+        KillGame(game, folder);
         Start();
     }
 

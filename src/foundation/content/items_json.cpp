@@ -139,6 +139,9 @@ void UpdatePrefabSummon(Ref<Item> item, float damage, const ItemsSettings& catal
 }
 
 void UpdateActions(Ref<Item> item, const LevelRecord& record, const ItemsSettings& catalogue) {
+    // A row that merely forgets its damage disarms a weapon, which is worth a line in the log.
+    if (record.damage.damage <= 0 && item->object->Get<ActionDamage>())
+        Log::Info("Removing ActionDamage component from {}", item->object->name);
     SetAction<ActionDamage>(item, record.damage.damage > 0, record.damage);
     SetAction<ActionSlow>(item, record.slows);
     SetAction<ActionCursed>(item, record.curse.playerLifeDamagePercentage > 0, record.curse);
