@@ -6,6 +6,8 @@ set -euo pipefail
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$folder/config
+# Otherwise the system bus keeps memory that the leak sanitizer reports.
+export SDL_SHUTDOWN_DBUS_ON_QUIT=1
 log=$folder/log
 
 fail() {
