@@ -3,6 +3,7 @@
 #include "backend/nakama_manager.h"
 #include "backend/screens/cloud_save_account_resolution_popup.h"
 #include "foundation/boot/r.h"
+#include "foundation/boot/reload_scene_settings.h"
 #include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_records.h"
 #include "foundation/services/localization.h"
@@ -58,6 +59,8 @@ void ZolvaneCloudDataConfig::OpenCloudSaveSelectAccountPopUp(const RecordList& o
 }
 
 void ZolvaneCloudDataConfig::ReloadGame() {
+    // Another save is coming, which has no part in the run that was going on.
+    ReloadSceneSettings::Reset();
     Scenes::Load(0);
 }
 

@@ -5,6 +5,20 @@
 
 namespace zolvane {
 
+/// The server key, and every token and device id that the backend has been given.
+inline std::set<std::string> SecretsSentTo(const test_backend::Server& backend) {
+    std::set<std::string> secrets = {backend.ServerKey()};
+    for (const test_backend::Request& request : backend.Requests()) {
+        if (const auto header = request.headers.find("Authorization"); header != request.headers.end()) {
+            secrets.insert(Split(header->second, ' ').back());
+        }
+        if (request.target.starts_with("/v2/account/authenticate/device")) {
+            secrets.insert(Json::Parse(request.body)["id"].Text());
+        }
+    }
+    return secrets;
+}
+
 /// A SavedGame with a backend, and a second device's data folder. No secret may reach the log in any such test.
 class OnlineGame : public SavedGame {
 protected:
@@ -19,14 +33,7 @@ protected:
     void TearDown() override {
         Close();
         backend.ClearFaults();
-        for (const test_backend::Request& request : backend.Requests()) {
-            if (const auto header = request.headers.find("Authorization"); header != request.headers.end()) {
-                secrets.insert(Split(header->second, ' ').back());
-            }
-            if (request.target.starts_with("/v2/account/authenticate/device")) {
-                secrets.insert(Json::Parse(request.body)["id"].Text());
-            }
-        }
+        secrets.merge(SecretsSentTo(backend));
         for (const std::string& secret : secrets) EXPECT_FALSE(ContainsText(log, secret)) << secret;
     }
 
@@ -52,7 +59,7 @@ protected:
 
     test_backend::Server backend;
     TempFolder secondFolder;
-    std::set<std::string> secrets = {kIdentity, backend.ServerKey()};
+    std::set<std::string> secrets = {kIdentity};
 };
 
 }  // namespace zolvane

@@ -38,8 +38,9 @@ Task<bool> NakamaServer::LinkProvider(ELoginType type, Shared<NakamaAccountMerge
 
 Task<bool> NakamaServer::UnlinkProvider(ELoginType type) {
     const Shared<NakamaAuthProvider> provider = RequireAuthProvider(type);
+    if (!provider) co_return false;
     try {
-        co_return provider&& co_await provider->Unlink();
+        co_return co_await provider->Unlink();
     } catch (const std::exception& error) {
         NakamaLog::LogError("Failed to unlink with " + NakamaAuthProvider::NameOf(type) + "\n: " + error.what());
         co_return false;

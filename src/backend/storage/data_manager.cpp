@@ -101,7 +101,8 @@ void DataManager::StopGathering() {
 }
 
 Task<bool> DataManager::UploadAll() {
-    co_return state == State::Loaded&& co_await m_DataHandler->writer.UploadNow(Names());
+    if (state != State::Loaded) co_return false;
+    co_return co_await m_DataHandler->writer.UploadNow(Names());
 }
 
 void DataManager::Dispose() {

@@ -79,11 +79,14 @@ void R::StartSharedManagers() {
     pvpRankingManager = object->Get<PvpRankingManager>();
 }
 
-/// These three are saved whole from what the scene keeps of them, which would undo another device's progress.
+/// These are saved from what the scene keeps of them, which would undo another device's progress.
 void R::RereadRecord(const std::string& name) {
     if (name == ProgressionSaveData::kName) maxLevelGlobal = SaveManager::get->Data()->Progression()->maxLevelGlobal;
     if (name == CurrenciesSaveData::kName) economyManager->RereadWallet();
     if (name == PlayerLevelSaveData::kName) progressTrackManager->Init();
+    if (name == QuestsSaveData::kName) questsManager->Init();
+    // A run keeps the gear that it began with.
+    if (name == GearSaveData::kName && mode == Mode::Menu) gearManager->Init();
 }
 
 void R::UnlockReachedFeatures() {

@@ -255,9 +255,10 @@ void SaveManager::SetLastSurvey(Id survey)  { StoreText(PlayerPrefsSurveyKey, su
 void SaveManager::LoadLevelInfoSafely(int& currentLevel, int& currentLevelGlobal, int& gameLoop,
                                       int& maxLevelGlobal) const {
     const Shared<ProgressionSaveData> progression = data->Progression();
-    currentLevelGlobal = progression->currentLevelGlobal;
-    gameLoop = progression->gameLoop;
-    maxLevelGlobal = progression->maxLevelGlobal;
+    // A negative level in a damaged record would keep every scene from starting.
+    currentLevelGlobal = std::max(0, progression->currentLevelGlobal);
+    gameLoop = std::max(0, progression->gameLoop);
+    maxLevelGlobal = std::max(0, progression->maxLevelGlobal);
     currentLevel = currentLevelGlobal % std::max(1, Count(GS->levels));
 }
 
