@@ -9,6 +9,7 @@
 #include "foundation/economy/economy_manager.h"
 #include "meta/pvp/pvp_manager.h"
 #include "playtest/packer.h"
+#include "services/bridges/zolvane_iap.h"
 
 namespace zolvane::playtest {
 namespace {
@@ -68,6 +69,9 @@ private:
                 return session.Tap(control.point);
             }
         }
+        // A premium player gets a run's full reward without a video, and so has nothing to decline.
+        if (const auto reward = Named(controls, "GetReward"); reward && ZolvaneIAP::get->HasPremium())
+            return session.Tap(reward->point);
         if (const auto tab = Named(controls, "TabBattle")) session.Tap(tab->point);
     }
 
