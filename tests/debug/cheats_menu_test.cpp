@@ -111,6 +111,19 @@ TEST_F(CheatsTest, AMinusEmptiesACurrencyAndNonsenseKeepsThePopupOpen) {
     EXPECT_EQ(Wallet(CurrencyType::Soft), 0);
 }
 
+TEST_F(CheatsTest, ExperienceNeverGoesBelowZero) {
+    StartInQuietMenu();
+    OpenCheats();
+    Cheats()->currencyDropdown->SetValueSilently(IndexOf(EnumValues<CurrencyType>(), CurrencyType::XP));
+    for (const char* amount : {"-2000000000", "100"}) {
+        Tap("GainCurrency");
+        Submit(amount);
+    }
+    int level = 0, validated = 0, available = 0, lastChapter = 0, lastRewardLevel = 0;
+    SaveManager::get->LoadProgressTrackData(level, validated, available, lastChapter, lastRewardLevel);
+    EXPECT_EQ(available, 100);
+}
+
 TEST_F(CheatsTest, PvpStandingAndProfileStayWithinTheirLimits) {
     StartInQuietMenu();
     OpenCheats();

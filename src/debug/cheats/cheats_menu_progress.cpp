@@ -34,7 +34,7 @@ void SaveGlobalLevel(int level) {
 void AddAvailableExperience(int amount) {
     int level = 0, validated = 0, available = 0, lastChapter = 0, lastRewardLevel = 0;
     SaveManager::get->LoadProgressTrackData(level, validated, available, lastChapter, lastRewardLevel);
-    available += std::min(amount, std::numeric_limits<int>::max() - available);
+    available = static_cast<int>(std::clamp<int64_t>(int64_t{available} + amount, 0, std::numeric_limits<int>::max()));
     SaveManager::get->SaveProgressTrackData(level, validated, available, lastChapter, lastRewardLevel);
     R::get->progressTrackManager->Init();
 }

@@ -50,7 +50,7 @@ void DebugConsole::Update() {
     const bool following = list->WorldRect().min.y >= scroll->object->WorldRect().min.y - lineTemplate->fontSize;
     for (const Line& line : lines) {
         const Ref<Text> text = Clone(lineTemplate, list);
-        text->SetText(line.message);
+        text->SetLiteralText(line.message);
         text->color = ColorOf(line.level);
         text->object->SetActive(true);
     }
