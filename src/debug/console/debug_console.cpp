@@ -50,7 +50,8 @@ void DebugConsole::Update() {
     const bool following = list->WorldRect().min.y >= scroll->object->WorldRect().min.y - lineTemplate->fontSize;
     for (const Line& line : lines) {
         const Ref<Text> text = Clone(lineTemplate, list);
-        text->SetLiteralText(line.message);
+        // Not literally: some lines carry colour tags.
+        text->SetText(line.message);
         text->color = ColorOf(line.level);
         text->object->SetActive(true);
     }
