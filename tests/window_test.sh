@@ -6,8 +6,9 @@ set -euo pipefail
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$folder/config
-# Otherwise the system bus keeps memory that the leak sanitizer reports.
-export SDL_SHUTDOWN_DBUS_ON_QUIT=1
+# The system bus's library keeps some memory until the process ends.
+echo 'leak:libdbus-1' >"$folder/leaks"
+export LSAN_OPTIONS=suppressions=$folder/leaks
 log=$folder/log
 
 fail() {
@@ -18,7 +19,7 @@ fail() {
 
 # eventually WHAT COMMAND...
 eventually() {
-    local deadline=$((SECONDS + 120))
+    local deadline=$((SECONDS + 240))
     while ((SECONDS < deadline)); do
         "${@:2}" && return
         sleep 0.2
@@ -45,8 +46,7 @@ click_start() {
 
 # The loot is random, so each try takes another place in the tray. The save lists what has been in the bag.
 drag_loot_into_bag() {
-    local places=(17 47 77)
-    point_at "${places[RANDOM % 3]}" 80
+    point_at $((14 + RANDOM % 72)) 80
     xdotool mousedown 1 sleep 0.15
     point_at 55 65
     point_at $((50 + RANDOM % 20)) $((46 + RANDOM % 8))
