@@ -55,7 +55,7 @@ void announce::ExperienceGainedInMenu(const ExperienceGain& gain, Ref<Object> or
 }
 
 void announce::TrackCurrencyTaken(CurrencyWithAmount reward, Ref<ProgressTrackLine> line) {
-    R::get->mainMenu->progressTrackMenu->FlyCurrency(reward, line->rewardItemIcon->object);
+    if (line) R::get->mainMenu->progressTrackMenu->FlyCurrency(reward, line->rewardItemIcon->object);
 }
 
 void announce::TrackRewardsTaken(const std::vector<Ref<Item>>& items, const OrderedMap<CurrencyType, int>& currencies) {
