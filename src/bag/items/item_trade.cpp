@@ -9,6 +9,7 @@
 #include "foundation/boot/r.h"
 #include "foundation/config/remote_configs_loader.h"
 #include "foundation/economy/economy_manager.h"
+#include "foundation/services/color_scheme.h"
 #include "foundation/services/fx.h"
 #include "foundation/stats/stats_settings.h"
 #include "meta/pvp/pvp_manager.h"
@@ -83,7 +84,7 @@ void Item::RefreshPrice() {
 void Item::ShowPrice(bool shown, Color affordableColor) {
     shopPriceTag->SetActive(shown);
     shopPriceText->SetText(ToText(GetPurchasePrice()));
-    shopPriceText->color = CanBePurchased() ? affordableColor : kRed;
+    shopPriceText->color = CanBePurchased() ? affordableColor : R::get->colors->priceTooExpensiveColor;
 }
 
 void Item::Sell() {

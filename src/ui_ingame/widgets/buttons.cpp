@@ -114,10 +114,4 @@ void ButtonCool::Unlock() {
     locked->SetActive(false);
 }
 
-void ButtonOnOff::Show(bool on) {
-    iconON->SetEnabled(on);
-    iconOFF->SetEnabled(!on);
-    back->color = on ? kWhite : colorOFF;
-}
-
 }  // namespace zolvane

@@ -73,27 +73,4 @@ private:
     bool callToActionActive = false;
 };
 
-/// Acts as soon as the pointer goes down, without waiting for the release.
-class ButtonMouseDown : public Component, public PressListener {
-public:
-    Event<> callback;
-
-    void OnPointerDown(const PointerEvent&) override { callback(); }
-};
-
-/// The two looks of a switch.
-class ButtonOnOff : public Component {
-public:
-    Ref<Image> iconON;
-    Ref<Image> iconOFF;
-    Ref<Image> back;
-    Color colorOFF;
-
-    void SetON() { Show(true); }
-    void SetOFF() { Show(false); }
-
-private:
-    void Show(bool on);
-};
-
 }  // namespace zolvane

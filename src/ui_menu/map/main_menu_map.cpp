@@ -8,9 +8,9 @@
 #include "foundation/economy/economy_manager.h"
 #include "foundation/economy/loots_economy_data.h"
 #include "foundation/save/save_manager.h"
-#include "foundation/services/date_time_manager.h"
 #include "foundation/services/localization.h"
 #include "services/bridges/zolvane_iap.h"
+#include "ui_ingame/popups/airplane_fight_popup.h"
 #include "ui_ingame/popups/popup_settings.h"
 #include "ui_ingame/widgets/buttons.h"
 #include "ui_ingame/widgets/locked_icon_visual.h"
@@ -156,10 +156,7 @@ void MainMenuMap::ClickSettingsButton() {
 // Offline play.
 
 float MainMenuMap::GetTimeLeftWithNoAirplaneInSeconds() {
-    const auto purchase = DateTime::TryParse(SaveManager::get->GetLastAirplaneTimePurchaseTimeString());
-    if (!purchase) return 0;
-    const TimeSpan bought = TimeSpan::FromMinutes(R::get->GS->purchasedAirplaneTimeInMinutes);
-    return static_cast<float>((bought - (DateTimeManager::GetNowDateTime() - *purchase)).TotalSeconds());
+    return AirplaneFightPopup::GetTimeLeftWithNoAirplaneInMinutes() * 60;
 }
 
 void MainMenuMap::Update() {
@@ -167,7 +164,7 @@ void MainMenuMap::Update() {
 }
 
 void MainMenuMap::ShowAirplaneTime() {
-    const int seconds = CeilToInt(GetTimeLeftWithNoAirplaneInSeconds());
+    const int seconds = RoundToInt(GetTimeLeftWithNoAirplaneInSeconds());
     airplaneFightTextCont->SetActive(seconds > 0);
     airplaneFightTimerText->SetText(Format(
         "{0}\n{1:00}:{2:00}", Localization::GetTranslation("MapMenu.AirplaneTimeLeft"), seconds / 60, seconds % 60));

@@ -17,11 +17,6 @@ public:
     Vec2 buttonPosNo;
     Vec2 buttonPosYes;
 
-    void Init() { SetOffInstant(); }
-    void SetOn() { Set(true); }
-    void SetOff() { Set(false); }
-    void SetOnInstant() { SetInstant(true); }
-    void SetOffInstant() { SetInstant(false); }
     void Set(bool on);
     void SetInstant(bool on);
 

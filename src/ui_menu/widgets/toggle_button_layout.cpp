@@ -28,7 +28,7 @@ Ref<ToggleButton> BuildToggleButton(std::string name) {
                     .Holds({Icon("Face", "fx/disc", 86).Tint(kPaper)}),
             }),
     });
-    toggle->SetOffInstant();
+    toggle->SetInstant(false);
     return toggle;
 }
 
