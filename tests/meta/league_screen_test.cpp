@@ -113,6 +113,19 @@ TEST_F(LeagueScreen, EachPlaceShowsItsOwnReward) {
     EXPECT_EQ(rows.at(27)->textName->GetText(), Save()->GetPlayerName());
 }
 
+TEST_F(LeagueScreen, GivingUpInABattleEndsTheRunWithItsReward) {
+    StartAt({2024, 1, 6, 12});
+    Open();
+    game->Tap("LeagueScreen/Enter");
+    playtest::PlayUntil(*game, [] { return R::get && Game() && Game()->currentWave == 1 && Battle()->isOn; });
+    const int soft = Owned(Soft);
+
+    Script("wait 1\ntap Pause\nuntil Leave\ntap Leave\nwait 6\ntap NoThanks\nuntil LeagueScreen/Score");
+    EXPECT_GT(Owned(Soft), soft);
+    EXPECT_EQ(Time::scale, 1);
+    EXPECT_FALSE(Save()->GetLeftDuringAGame());
+}
+
 TEST_F(LeagueScreen, AWholeRunScoresEachWaveAndLeadsBackToTheScreen) {
     StartAt({2024, 1, 6, 12});
     Save()->SetTotalSkillsCount(60);

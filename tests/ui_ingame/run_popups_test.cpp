@@ -1,3 +1,5 @@
+#include "bag/items/item.h"
+#include "bag/loot/loot_zone.h"
 #include "bag/shop/upgrades_manager.h"
 #include "battle/field/level.h"
 #include "battle/field/level_manager.h"
@@ -210,16 +212,18 @@ TEST_F(RunPopups, GemsMakeUpForWhatIsMissingOncePerShowing) {
     }
 }
 
-TEST_F(RunPopups, TheThirdItemUnlockCostsGems) {
+TEST_F(RunPopups, TwoItemsAreUnlockedForVideosAndTheThirdForGems) {
     const Ref<PopupUnlockItem> popup = Ui()->menuIngame->confirmUnlockRVItemPopup;
-    for (const int unlocked : {1, 2}) {
-        Run()->rvLockedItemThisGame = unlocked;
-        popup->Show(true);
-        EXPECT_EQ(popup->buttonRV->object->IsActiveInScene(), unlocked == 1);
-        EXPECT_EQ(popup->buttonHard->object->IsActiveInScene(), unlocked == 2);
+    const Ref<Item> item = Run()->LootZone()->currentLoot.front();
+    game->SetCurrency(Hard, 25);
+    for (const bool free : {true, true, false}) {
+        Ui()->menuIngame->ShowUnlockRVItemPopup(item);
+        game->Wait(0.5f);
+        game->Tap((free ? popup->buttonRV : popup->buttonHard)->object);
+        if (free) WatchVideo();
+        EXPECT_FALSE(popup->IsOpen());
+        EXPECT_EQ(Wallet(Hard), free ? 25 : 15);
     }
-    EXPECT_EQ(popup->buttonHard->price, 10);
-    EXPECT_EQ(popup->buttonHard->currencyType, Hard);
 }
 
 // Boosters.

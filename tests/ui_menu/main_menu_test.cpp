@@ -15,6 +15,7 @@
 #include "ui_menu/map/main_menu_map.h"
 #include "ui_menu/map/popup_level_enemies.h"
 #include "ui_menu/widgets/not_available_popup.h"
+#include "ui_menu/shop/main_menu_shop_view.h"
 
 namespace zolvane {
 namespace {
@@ -128,13 +129,20 @@ TEST_F(MenuFrame, AJumpLandsOnALivePageThatStaysInPlace) {
     OpenMenu(6);
     Script("tap TabGear\nwait 0.5");
     ASSERT_FALSE(PageOf(Tab::Heroes)->IsActiveSelf());
-    Menu()->horizontalScroll->ScrollToScreenInstant(static_cast<int>(Tab::Heroes));
+    Script("tap ChangeHero");
     EXPECT_TRUE(FillsScreen(Tab::Heroes));
 
     Menu()->horizontalScroll->scrollView->ScrollByWheel(2);
     Screen::FitTo({685, 1218});
     game->Frames(3);
     EXPECT_TRUE(FillsScreen(Tab::Heroes));
+}
+
+TEST_F(MenuFrame, APlayerWithoutGearIsLedToTheChests) {
+    OpenMenu(6);
+    Script("tap TabGear\nwait 0.5\ntap ToChests\nwait 1");
+    EXPECT_TRUE(FillsScreen(Tab::Shop));
+    EXPECT_TRUE(game->CanPress(Menu()->shop->InfoLootboxButton->name));
 }
 
 TEST_F(MenuFrame, ItOpensWhereTheLastRunWasStarted) {

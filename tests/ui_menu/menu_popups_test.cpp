@@ -10,7 +10,6 @@
 #include "ui_ingame/ui_manager.h"
 #include "ui_ingame/widgets/currency_widgets.h"
 #include "ui_menu/popups/compensation_popups.h"
-#include "ui_menu/popups/popup_refund_character_progression.h"
 #include "ui_menu/popups/popup_special_offer.h"
 #include "ui_menu/popups/popup_summon_odds.h"
 #include "ui_menu/popups/run_offer_popups.h"
@@ -88,18 +87,20 @@ TEST_F(MenuPopups, ARefundTakesItsPriceAndReturnsTokensAndPartOfTheGold) {
     costs.characterStepUpgradePrice = 50;
     const Shared<CharacterData> hero = R::get->GS->GetEquippedHero();
     for (int level = 0; level < 3; ++level) hero->LevelUp();
-    const auto popup = BuildPopupRefundCharacterProgression();
-    popup->object->SetParent(Scenes::Find("Popups"));
-    popup->Init();
+    // The skill tree opens with the first token.
+    Give(HeroToken, 1);
+    const auto askForRefund = [this] {
+        Script("wait 1\ntap TabHeroes\nwait 1\ntap Details\nwait 1\ntap TabSkillTree\nwait 1\ntap Refund");
+        Script("wait 0.5\ntap Content/Refund");
+    };
 
-    popup->ShowFor(hero);
-    Script("wait 0.5\ntap Content/Refund\nuntil smallgold");
+    askForRefund();
+    game->Until("smallgold");
     EXPECT_EQ(hero->Level(), 3);
 
     Give(Hard, costs.GetRefundCost(3));
     const int tokens = Wallet(HeroToken);
-    popup->ShowFor(hero);
-    Script("wait 0.5\ntap Content/Refund");
+    askForRefund();
     EXPECT_EQ(hero->Level(), 0);
     EXPECT_EQ(Wallet(Hard), 0);
     EXPECT_EQ(Wallet(Soft), 272);

@@ -35,13 +35,13 @@ Node Status(UIEffectType type, std::string_view icon, bool counted) {
 }
 
 Node Buff(ItemBuffIcon& buff) {
-    return Node("Buff")
-        .Size(92, 84)
+    return Rounded("Buff", kInk.WithAlpha(0.7f))
+        .Size(108, 104)
         .Inactive()
         .As(buff.object)
         .Holds({
-            Icon("Icon", {}, 60).At(0, 14).As(buff.image),
-            Label("Amount", kSmall).Size(104, 46).At(0, -24).As(buff.amountText),
+            Icon("Icon", {}, 60).At(0, 18).As(buff.image),
+            Label("Amount", kSmall).Size(100, 46).At(0, -28).As(buff.amountText),
         });
 }
 
@@ -74,7 +74,7 @@ Ref<CharacterUI> BuildCharacterUI() {
     const Node root("CharacterUI");
     const auto ui = root.Add<CharacterUI>();
 
-    const Node buffs = ShrinkToFit(Node("Buffs").Size(340, 84).At(0, 72).Row(12));
+    const Node buffs = ShrinkToFit(Node("Buffs").Size(340, 104).At(0, 100).Row(8));
     buffs.Holds({Buff(ui->doctorSicklyBoost)});
     ui->itemBuffsIcons.resize(kItemBuffPlaces);
     for (ItemBuffIcon& buff : ui->itemBuffsIcons) buffs.Holds({Buff(buff)});

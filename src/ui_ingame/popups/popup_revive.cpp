@@ -32,6 +32,7 @@ void PopupRevive::Hide(bool instant) {
 
 void PopupRevive::ClickButtonNoThanks() {
     Hide();
+    R::get->ui->menuBank->HidePanel(CurrencyType::Hard);
     R::get->game->GameOver();
 }
 

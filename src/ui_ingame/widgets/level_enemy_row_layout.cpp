@@ -12,7 +12,7 @@ Ref<LevelEnemyRow> BuildLevelEnemyRow() {
     const auto row = root.Add<LevelEnemyRow>();
     root.Size(kDialogContentWidth, 240)
         .Holds({
-            Node(BuildEnemyIconUI(190, 180)).At(Anchor::Left, 28, 4).As(row->icon),
+            Node(BuildEnemyIconUI(210, 212)).At(Anchor::Left, 20, 6).As(row->icon),
             Label("Name").Stretch({240, 16, 28, 154}).Align(Anchor::Left).As(row->nameText),
             Label("Gameplay", kSmallProse).Stretch({240, 88, 28, 28}).Align(Anchor::TopLeft).As(row->gameplayText),
         });

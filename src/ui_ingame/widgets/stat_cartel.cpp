@@ -21,6 +21,7 @@ void StatCartel::Refresh() {
     icon->sprite = stat->icon;
     icon->SetAlpha(1);
     icon->object->SetActive(discovered);
+    object->Find("Unknown")->SetActive(!discovered);
     textName->SetText(discovered ? stat->GetName() : "???");
     textName->SetAlpha(1);
     textValue->object->SetActive(discovered);

@@ -25,6 +25,7 @@ Ref<StatCartel> BuildStatCartel(StatType type, StatComputingType computingType, 
     root.Size(width, kRowHeight)
         .Holds({
             Icon("Icon", {}, 84).CenterAt(Anchor::Left, 58).As(row->icon),
+            Icon("Unknown", "icons/lock", 60).Alpha(0.35f).CenterAt(Anchor::Left, 58).Inactive(),
             Label("Name", kSmall).Stretch({kTextLeft, 4, 12, 58}).Align(Anchor::Left).Tint(kMuted).As(row->textName),
             Node("Figure")
                 .Stretch({kTextLeft, 48, 12, 6})

@@ -1,3 +1,4 @@
+#include "foundation/boot/r.h"
 #include "ui_ingame/widgets/buttons.h"
 #include "ui_ingame/widgets/currency_widgets.h"
 #include "ui_ingame/widgets/gear_visual.h"
@@ -5,6 +6,7 @@
 #include "ui_ingame/widgets/notification.h"
 #include "ui_ingame/widgets/stat_cartel.h"
 #include "ui_kit/kit.h"
+#include "ui_menu/frame/main_menu.h"
 #include "ui_menu/frame/menu_metrics.h"
 #include "ui_menu/gear/main_menu_gear.h"
 
@@ -104,7 +106,12 @@ Node GearList(Ref<GearGrid>& grid, std::string emptyKey) {
     grid = entries.Add<GearGrid>();
     grid->buttonPrefab = GridEntry();
     return ScrollList("List", Node("Centred").Column().FitHeight().Holds({entries}))
-        .Holds({Paragraph("Empty", std::move(emptyKey), 820).Tint(kMuted).At(0, 60).As(grid->emptyHint)});
+        .Holds({
+            Column("Empty", kMargin)
+                .At(0, 60)
+                .As(grid->emptyHint)
+                .Holds({Paragraph("Hint", std::move(emptyKey), 820).Tint(kMuted)}),
+        });
 }
 
 Ref<MainMenuGear> BuildMainMenuGear() {
@@ -119,6 +126,8 @@ Ref<MainMenuGear> BuildMainMenuGear() {
                 GearList(page->grid, "Gear.NoneOwned").Stretch({30, 215, 30, kTabBarHeight}),
             }),
     });
+    const Node toShop = TextButton("ToChests", Tone::Green, "Menu.Tab.Shop", "icons/tab_shop");
+    toShop.Under(page->grid->emptyHint).Get<Button>()->onClick.Add(page, [] { R::get->mainMenu->ScrollToShopLootboxes(); });
     return page;
 }
 
