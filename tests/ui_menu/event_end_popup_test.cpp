@@ -10,11 +10,12 @@ using EventEnd = MenuFixture;
 TEST_F(EventEnd, PaysAndPromotesOnceAndLetsTheNextEventStart) {
     options.now = {2024, 1, 6, 12};
     OpenMenu(12);
+    SaveManager::get->SetPlayerLeague(3);
     Give(CurrencyType::EventScore, 1000000);
-    const CurrencyWithAmount prize = R::get->socialModeManager->GetRewardsForRank(0, 0).at(0);
-    const int before = Wallet(prize.currency);
+    const int keys = Wallet(CurrencyType::GoldKey);
+    const int gems = Wallet(CurrencyType::Hard);
 
-    Clock::Fix({2024, 1, 11, 12});
+    Clock::Fix({2024, 1, 9, 12});
     ReloadMenu();
     Script("until PopupEventEnd/Claim");
     EXPECT_EQ(TextOf("PopupEventEnd/Number"), "1");
@@ -22,10 +23,12 @@ TEST_F(EventEnd, PaysAndPromotesOnceAndLetsTheNextEventStart) {
     Script("tap PopupEventEnd/Claim");
     Menu()->popupSocialModeEventEnd->GetRewards();
 
+    Clock::Fix({2024, 1, 11, 12});
     ReloadMenu();
     EXPECT_FALSE(game->Find("PopupEventEnd"));
-    EXPECT_EQ(Wallet(prize.currency), before + prize.amount);
-    EXPECT_EQ(SaveManager::get->GetPlayerLeague(), 1);
+    EXPECT_EQ(Wallet(CurrencyType::GoldKey), keys + 2);
+    EXPECT_EQ(Wallet(CurrencyType::Hard), gems + 150);
+    EXPECT_EQ(SaveManager::get->GetPlayerLeague(), 4);
     EXPECT_EQ(Wallet(CurrencyType::EventScore), 0);
 }
 

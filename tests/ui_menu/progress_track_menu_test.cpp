@@ -51,11 +51,16 @@ TEST_F(TrackScreen, OpeningAppliesTheExperienceAndCannotBeLeftMeanwhile) {
     Script("tap TopBar/Track");
     EXPECT_FALSE(game->CanPress("TopBar/Track") || game->CanPress("Level2/Reward"));
     std::vector<int> bursts;
-    int last = 0;
+    std::vector<Ref<CurrencyEmitter>> flying;
     ASSERT_TRUE(game->WaitFor([&] {
         if (!Screen()->isAnimatingExperience) return true;
         Screen()->Hide();
-        if (std::exchange(last, Burst()) == 0 && last > 0) bursts.push_back(last);
+        std::erase_if(flying, [](const auto& flight) { return !flight || !flight->IsPlaying(); });
+        for (const auto& flight : Menu()->object->GetAllInChildren<CurrencyEmitter>()) {
+            if (!flight->IsPlaying() || std::ranges::count(flying, flight) > 0) continue;
+            flying.push_back(flight);
+            bursts.push_back(static_cast<int>(flight->emitter->style.burst));
+        }
         return false;
     }));
     EXPECT_EQ(bursts, (std::vector{50, 50, 20}));
@@ -63,6 +68,19 @@ TEST_F(TrackScreen, OpeningAppliesTheExperienceAndCannotBeLeftMeanwhile) {
     EXPECT_EQ(Track()->validatedExperience, 100);
     EXPECT_FALSE(Widget()->notificationIcon->IsActiveSelf());
     Script("tap Footer/Back");
+}
+
+TEST_F(TrackScreen, ALongBacklogHoldsThePlayerNoLongerThanThreeLevels) {
+    int backlog = 100;
+    for (int level = 2; level <= 30; ++level) backlog += Track()->data->GetExperienceForLevel(level);
+    Load(1, backlog, 0);
+    Script("tap TopBar/Track");
+    EXPECT_LT(SecondsUntil("Footer/Back"), 6);
+    EXPECT_EQ(TextOf("ProgressTrack/Header/Level"), "Level 30");
+    EXPECT_EQ(Track()->validatedExperience, 100);
+    for (const auto& line : Screen()->levelLines) {
+        EXPECT_EQ(line->rewardState == ProgressTrackLine::RewardState::Available, line->level <= 30) << line->level;
+    }
 }
 
 TEST_F(TrackScreen, ListsFiveLevelsAroundWhatIsOpenAndStopsAtTheTop) {

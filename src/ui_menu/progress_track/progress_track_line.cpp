@@ -14,10 +14,10 @@ namespace {
 using RewardType = ProgressTrackLine::Reward::RewardType;
 
 /// The share of a level that fills in a second.
-constexpr float kVerticalFillSpeed = 0.5f;
+constexpr float kVerticalFillSpeed = 2.5f;
 constexpr float kHorizontalFillSeconds = 0.3f;
-constexpr float kExperienceFlightSeconds = 2;
-constexpr float kPauseAfterUnlock = 0.5f;
+constexpr float kExperienceFlightSeconds = 1;
+constexpr float kPauseAfterUnlock = 0.1f;
 
 }  // namespace
 

@@ -18,6 +18,8 @@ namespace {
 constexpr float kPauseBeforeLevels = 0.5f;
 constexpr float kCounterSeconds = 0.5f;
 constexpr float kScrollSeconds = 1;
+/// The input is blocked while levels fill, so a long backlog only shows its last few.
+constexpr int kMostLevelsAnimated = 3;
 
 Ref<ProgressTrackManager> Track() {
     return R::get->progressTrackManager;
@@ -92,11 +94,27 @@ void ProgressTrackMenu::SetAnimatingExperience(bool animating) {
 Sequence ProgressTrackMenu::ApplyExperience() {
     if (HasExperienceToApply()) {
         SetAnimatingExperience(true);
+        SkipToLastLevels();
         co_await Seconds(kPauseBeforeLevels);
     }
     while (HasExperienceToApply()) co_await ApplyOneLevel();
     SetAnimatingExperience(false);
     R::get->mainMenu->panelTop->experienceCartel->HideNotification();
+}
+
+void ProgressTrackMenu::SkipToLastLevels() {
+    const int firstAnimated = std::min(Track()->GetReachableLevel(), Track()->levelMaximum()) - kMostLevelsAnimated + 1;
+    if (Track()->playerLevel >= firstAnimated) return;
+
+    while (HasExperienceToApply() && Track()->playerLevel < firstAnimated) {
+        bool reached = false;
+        int consumed = 0;
+        Track()->ConsumeExperienceToNextLevel(reached, consumed);
+    }
+    for (const Ref<ProgressTrackLine>& line : levelLines) line->Init(line->level, line == levelLines.front());
+    currentAvailableXpText->SetText(ToText(Track()->availableExperience, "N0"));
+    ShowLevel();
+    ScrollTo(Track()->playerLevel, true);
 }
 
 /// Experience that was gained since the list was made may lead past its end; those levels pass without a show.

@@ -50,6 +50,7 @@ private:
     void ScrollTo(int level, bool instant);
     void SetAnimatingExperience(bool animating);
     Sequence ApplyExperience();
+    void SkipToLastLevels();
     Sequence ApplyOneLevel();
     void CountAvailableExperience(int from, int to);
     Sequence PresentRewards(std::vector<Ref<Item>> items, std::vector<CurrencyWithAmount> currencies);
