@@ -15,8 +15,8 @@
 #include "services/sdk/analytics/analytics_manager.h"
 #include "services/sdk/pelmora_runtime.h"
 #include "services/sdk/purchases/purchase_service_handler.h"
-#include "support/menu_fixture.h"
 #include "support/kill.h"
+#include "support/menu_fixture.h"
 #include "ui_ingame/ui_manager.h"
 #include "ui_menu/shop/purchase_element.h"
 

@@ -14,8 +14,8 @@
 #include "ui_menu/map/enemies_preview.h"
 #include "ui_menu/map/main_menu_map.h"
 #include "ui_menu/map/popup_level_enemies.h"
-#include "ui_menu/widgets/not_available_popup.h"
 #include "ui_menu/shop/main_menu_shop_view.h"
+#include "ui_menu/widgets/not_available_popup.h"
 
 namespace zolvane {
 namespace {

@@ -127,7 +127,9 @@ Ref<MainMenuGear> BuildMainMenuGear() {
             }),
     });
     const Node toShop = TextButton("ToChests", Tone::Green, "Menu.Tab.Shop", "icons/tab_shop");
-    toShop.Under(page->grid->emptyHint).Get<Button>()->onClick.Add(page, [] { R::get->mainMenu->ScrollToShopLootboxes(); });
+    toShop.Under(page->grid->emptyHint).Get<Button>()->onClick.Add(page, [] {
+        R::get->mainMenu->ScrollToShopLootboxes();
+    });
     return page;
 }
 
