@@ -57,7 +57,7 @@ void CheatsMenu::JumpToLevel(int level) {
 
 void CheatsMenu::JumpToSkillWheelLevel(int level) {
     const std::optional<int> target = level >= 0 ? level : TypedCount(selectSkillWheelLevelInputField);
-    if (!target) return;
+    if (!target || !NeedSaneLevel(*target)) return;
     Guarded([&] {
         SaveManager::get->SetTotalSkillsCount(*target);
         ReloadCurrentScene();

@@ -71,7 +71,8 @@ void CheatsMenu::OnPvPIsCheatingToggleValueChange() {
 }
 
 void CheatsMenu::PvpStatsApply() {
-    if (const auto level = ProfileLevel(pvpSkillWheelLvlIF)) SaveManager::get->SetTotalSkillsCount(*level);
+    if (const auto level = ProfileLevel(pvpSkillWheelLvlIF); level && NeedSaneLevel(*level))
+        SaveManager::get->SetTotalSkillsCount(*level);
     if (const auto level = ProfileLevel(pvpProgressTrackLvlIF)) SetProgressTrack(*level);
     if (const auto level = ProfileLevel(pvpHeroUpgradeLvlIF)) SetHeroes(*level);
     if (const auto level = ProfileLevel(pvpGearLvlIF))

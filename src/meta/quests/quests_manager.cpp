@@ -143,7 +143,8 @@ void QuestsManager::AddValueToQuestsIfTheyExists(QuestType type, int value) {
     for (const QuestDuration duration : {QuestDuration::Daily, QuestDuration::Weekly}) {
         for (const auto& quest : SetOf(duration)) {
             if (quest->questType != type) continue;
-            quest->currentValue += value;
+            const int64_t total = int64_t{quest->currentValue} + value;
+            quest->currentValue = static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
             hasUnsavedProgress = true;
             if (quest->currentValue >= GetQuestGoal(type, duration)) OnQuestCompleted(quest);
         }
