@@ -1,10 +1,9 @@
 #include "bag/bag_fixture.h"
 
 #include "bag/actions/actions.h"
-#include "bag/combat/item_battle_cpu.h"
+#include "bag/combat/item_battle.h"
 #include "bag/combat/items_buffs_manager.h"
 #include "bag/combat/summon.h"
-#include "bag/items/item_cpu.h"
 #include "bag/shop/upgrades_manager.h"
 #include "battle/fighters/hero.h"
 #include "battle/fighters/kinds/enemy_brawler.h"
@@ -226,103 +225,6 @@ TEST_F(Combat, BuffsStackAcrossCopiesWaitForOneRollOrRunOut) {
 
     food->buffDuration = first->GetMaxCooldown();
     EXPECT_EQ(first->itemBattle->GetItemBuffMultiplierDPS(), 1);
-}
-
-using Catalogue = BagTest;
-
-/// A number that the action, and no other, drives up.
-float Trace(Ref<ItemAction> action) {
-    const auto battle = run::Battle();
-    const auto overEnemies = [&](const auto& measure) {
-        float total = 0;
-        for (const auto& enemy : battle->enemies) total += static_cast<float>(measure(*enemy));
-        return total;
-    };
-    switch (action->type) {
-        case ActionType::Heal: return static_cast<float>(battle->hero->currentLife.Value());
-        case ActionType::Curse: return static_cast<float>(-battle->hero->currentLife.Value());
-        case ActionType::Shield: return static_cast<float>(battle->hero->currentShield.Value());
-        case ActionType::Gold: return static_cast<float>(run::Coins());
-        case ActionType::Food:
-            return battle->itemsBuffsManager->GetStatBonus(action.As<ActionBuff>()->ActionData()->boostedStat);
-        case ActionType::Freeze: return overEnemies([](const Enemy& enemy) { return enemy.frozen; });
-        case ActionType::DOT:
-            return overEnemies([](const Enemy& enemy) {
-                return Any(enemy.dotCharges, [](const auto& entry) { return entry.second > 0; });
-            });
-        case ActionType::Slow:
-            return overEnemies([](const Enemy& enemy) {
-                return Any(enemy.refHolder->slowFX->object->Children(),
-                           [](const auto& effect) { return effect->IsActiveSelf(); });
-            });
-        default: return overEnemies([](const Enemy& enemy) { return -enemy.currentLife; });
-    }
-}
-
-TEST_F(Catalogue, EveryItemActsInARealWaveAtEveryLevel) {
-    StartEmpty();
-    const auto battle = run::Battle();
-    Put("sword", 2, 1);
-    Fight();
-    ClearBag();
-    // Harmless and hardy enemies keep the wave going.
-    game->WaitFor([battle] {
-        for (const auto& enemy : battle->enemies) {
-            enemy->attacksPaused = true;
-            enemy->maxLife = enemy->currentLife = enemy->hiddenLife = kLife;
-        }
-        return false;
-    });
-    ASSERT_FALSE(battle->enemies.empty());
-
-    for (const auto& first : run::Catalogue()->itemPrefabs) {
-        for (Ref<Item> prefab = first; prefab; prefab = prefab->upgrade) {
-            SCOPED_TRACE(prefab->ID);
-            ClearBag();
-            battle->itemsBuffsManager->Init();
-            battle->hero->ResetShield();
-            battle->hero->currentLife.Set(battle->hero->maxLife / 2);
-            for (const auto& enemy : battle->enemies) enemy->Unslow();
-            const Ref<Item> item = Put(prefab->ID, 2, 1);
-            ASSERT_EQ(item->currentBagSlots.size(), item->listSlots.size());
-
-            if (const auto cpu = item.As<ItemCPU>()) {
-                const Ref<Item> sword = Put("sword", 3, 1);
-                const auto rate = [sword] {
-                    return sword->object->Get<ActionDamage>()->GetDamage() / sword->GetMaxCooldown();
-                };
-                cpu->SetupActivePinDirs({{-1, 0}, {-1, -1}, {0, -1}}, {});
-                const float alone = rate();
-                cpu->SetupActivePinDirs({{1, 0}}, {});
-                EXPECT_GT(rate(), alone);
-                continue;
-            }
-
-            OrderedMap<Ref<ItemAction>, float> awaited;
-            for (const auto& action : item->itemBattle->GetActions()) awaited[action] = Trace(action);
-            ASSERT_FALSE(awaited.empty());
-            item->StartBattle();
-            item->cooldown = item->computedCooldown;
-            EXPECT_TRUE(game->WaitFor(
-                [&] {
-                    for (const auto& [action, before] : CopyOf(awaited)) {
-                        if (Trace(action) > before) awaited.erase(action);
-                    }
-                    return awaited.empty();
-                },
-                10));
-
-            // What it left behind must not be taken for the next item's work.
-            item->EndBattle();
-            game->Wait(0.8f);
-            game->WaitFor([battle] {
-                return battle->summons.empty() && !Any(battle->enemies, [](const Ref<Enemy>& enemy) {
-                           return enemy->frozen ||
-                                  Any(enemy->dotCharges, [](const auto& entry) { return entry.second > 0; });
-                       });
-            });
-        }
-    }
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ public:
     Curve chanceOfRarity2ByTier;
     /// The rarity of each tier, from tier 1.
     std::vector<ItemRarityTier> rarityByLevel;
+    /// Multiplies the time that a slowed enemy takes for each hop and between attacks: above 1 slows it down.
     float slowMultiplier = 0.5f;
     int tapsToUnfreezeItem = 5;
     float OpponentFrozenDuration = 2;

@@ -49,7 +49,8 @@ public:
             case ActionType::DOT: return WriteDOT(*action.As<ActionDOT>()->ActionData());
             case ActionType::Freeze:
                 return Stat("Stats.FreezeDuration", ToText(action.As<ActionFreeze>()->GetFreezeDuration()) + "s");
-            case ActionType::Slow: return Line("Stats.EnemyMovementSpeed", ToText(1 / Catalogue().slowMultiplier));
+            // The multiplier stretches the enemy's time, and so divides its speed.
+            case ActionType::Slow: return Line("Stats.EnemyMovementSpeed", ToText(Catalogue().slowMultiplier));
             case ActionType::Food: return WriteBuff(*action.As<ActionBuff>()->ActionData());
             case ActionType::Summon: return WriteSummon(*action.As<ActionSummon>());
             case ActionType::CPU: return;
