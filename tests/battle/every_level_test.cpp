@@ -1,0 +1,58 @@
+#include "battle/field/level.h"
+#include "battle/run/game_manager.h"
+#include "battle/the.h"
+#include "foundation/boot/r.h"
+#include "foundation/content/game_assets.h"
+#include "foundation/content/game_settings.h"
+#include "foundation/content/new_level_data.h"
+#include "foundation/stats/stats_settings.h"
+#include "playtest/player.h"
+#include "support/game_fixture.h"
+
+namespace zolvane {
+
+namespace {
+
+constexpr int kLevels = 30;
+
+/// One shipped level, played to its end by the playtest driver's player with every upgrade of the skill wheel bought.
+/// Under the sanitizers these take minutes, and only the optimised build runs them.
+class EveryLevel : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevel, IsWonThroughEveryWave) {
+    const int level = GetParam();
+    Start();
+    ASSERT_EQ(Count(R::get->GS->levels), kLevels) << "each level needs an instance of this test";
+    game->SetLevel(level);
+    game->SetSkills(Count(GameAssets::Stats()->Upgrades()));
+
+    int played = -1;
+    int waveCount = 0;
+    std::set<int> reached;
+    playtest::PlayUntil(*game, [&] {
+        if (R::get->mode == Mode::Game && R::get->game && The::Field() && !Scenes::IsLoadPending()) {
+            if (played < 0) played = R::get->currentLevelGlobal;
+            waveCount = The::Field()->data->maxWave();
+            reached.insert(R::get->game->currentWave);
+        }
+        return game->tally.runsWon + game->tally.runsLost > 0;
+    });
+    RecordProperty("waves", waveCount);
+    RecordProperty("gameSeconds", RoundToInt(static_cast<float>(game->tally.frames) * playtest::Session::kFrame));
+
+    EXPECT_EQ(played, level);
+    EXPECT_EQ(game->tally.runsWon, 1);
+    EXPECT_GT(waveCount, 0);
+    std::vector<int> missed;
+    for (int wave = 0; wave < waveCount; ++wave) {
+        if (!reached.contains(wave)) missed.push_back(wave + 1);
+    }
+    EXPECT_THAT(missed, testing::IsEmpty()) << "waves never reached";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, testing::Range(0, kLevels),
+                         [](const testing::TestParamInfo<int>& level) { return "Level" + ToText(level.param + 1); });
+
+}  // namespace
+
+}  // namespace zolvane
