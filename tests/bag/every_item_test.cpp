@@ -12,6 +12,7 @@
 #include "foundation/content/game_assets.h"
 #include "foundation/content/items_settings.h"
 #include "foundation/content/new_level_data.h"
+#include "foundation/services/fx.h"
 
 namespace zolvane {
 
@@ -84,11 +85,11 @@ protected:
         // Whatever is still in the air lands first.
         game->Wait(1);
         ClearBag();
-        game->WaitFor([this] {
+        EXPECT_TRUE(game->WaitFor([this] {
             return battle->summons.empty() && !Any(stage, [](const Ref<Enemy>& enemy) {
                        return Any(enemy->dotCharges, [](const auto& entry) { return entry.second > 0; });
                    });
-        });
+        })) << "what the last item left behind goes on";
         for (const Ref<Enemy>& enemy : stage) {
             // A heavy item knocks it back, and then it would walk to a spot of its own.
             enemy->ResetMovement();
@@ -171,9 +172,11 @@ protected:
                     break;
                 case ActionType::Slow: {
                     const float pace = stage.front()->enemyAnimation->moveSpeedMultiplier;
-                    // The multiplier stretches every hop and every pause between attacks.
-                    signs.push_back(AnEnemy("an enemy moves more slowly", [pace](const Enemy& enemy) {
-                        return enemy.enemyAnimation->moveSpeedMultiplier > pace;
+                    // The multiplier stretches every hop and every pause between attacks, and the player sees it.
+                    signs.push_back(AnEnemy("an enemy moves more slowly, and shows it", [pace](const Enemy& enemy) {
+                        return enemy.enemyAnimation->moveSpeedMultiplier > pace &&
+                               Any(enemy.refHolder->slowFX->object->Children(),
+                                   [](const Ref<Object>& effect) { return effect->IsActiveSelf(); });
                     }));
                     break;
                 }

@@ -1,6 +1,7 @@
 #include "battle/field/level.h"
 #include "battle/run/game_manager.h"
 #include "battle/the.h"
+#include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/game_assets.h"
 #include "foundation/content/game_settings.h"
@@ -14,6 +15,8 @@ namespace zolvane {
 namespace {
 
 constexpr int kLevels = 30;
+/// An hour of play; the longest level takes under eight minutes.
+constexpr int kFrameLimit = 60 * 60 * 60;
 
 /// One shipped level, played to its end by the playtest driver's player with every upgrade of the skill wheel bought.
 /// Under the sanitizers these take minutes, and only the optimised build runs them.
@@ -26,28 +29,29 @@ TEST_P(EveryLevel, IsWonThroughEveryWave) {
     game->SetLevel(level);
     game->SetSkills(Count(GameAssets::Stats()->Upgrades()));
 
-    int played = -1;
+    Shared<NewLevelData> played;
     int waveCount = 0;
-    std::set<int> reached;
+    std::set<int> fought;
     playtest::PlayUntil(*game, [&] {
         if (R::get->mode == Mode::Game && R::get->game && The::Field() && !Scenes::IsLoadPending()) {
-            if (played < 0) played = R::get->currentLevelGlobal;
+            if (!played) played = The::Field()->data;
             waveCount = The::Field()->data->maxWave();
-            reached.insert(R::get->game->currentWave);
+            if (R::get->game->battleManager->isOn) fought.insert(R::get->game->currentWave);
         }
-        return game->tally.runsWon + game->tally.runsLost > 0;
+        // A level that never ends fails here rather than at the test's time-out.
+        return game->tally.runsWon + game->tally.runsLost > 0 || game->tally.frames > kFrameLimit;
     });
     RecordProperty("waves", waveCount);
     RecordProperty("gameSeconds", RoundToInt(static_cast<float>(game->tally.frames) * playtest::Session::kFrame));
 
-    EXPECT_EQ(played, level);
+    EXPECT_EQ(played, R::get->GS->levels.at(level)) << "another level was played";
     EXPECT_EQ(game->tally.runsWon, 1);
     EXPECT_GT(waveCount, 0);
     std::vector<int> missed;
     for (int wave = 0; wave < waveCount; ++wave) {
-        if (!reached.contains(wave)) missed.push_back(wave + 1);
+        if (!fought.contains(wave)) missed.push_back(wave + 1);
     }
-    EXPECT_THAT(missed, testing::IsEmpty()) << "waves never reached";
+    EXPECT_THAT(missed, testing::IsEmpty()) << "waves never fought";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, testing::Range(0, kLevels),

@@ -107,6 +107,16 @@ TEST_F(ItemCardsTest, TheTooltipGrowsWithItsLinesAndItsQuirk) {
     EXPECT_FALSE(tooltip->nextItemCont->IsActiveSelf());
 }
 
+TEST_F(ItemCardsTest, ASlowLineGivesTheNumberThatDividesTheEnemysSpeed) {
+    const Ref<Item> boomerang = MakeItem("boomerang");
+    std::vector<std::string> shown;
+    for (const StatLine& line : DescribeItem(boomerang, boomerang->currentSkin).lines) {
+        if (line.name == "Enemy speed divided by") shown.push_back(line.value);
+    }
+    // The shipped slow doubles the time of each hop and of each pause between attacks.
+    EXPECT_THAT(shown, ElementsAre("2"));
+}
+
 TEST_F(ItemCardsTest, EveryItemAndQuirkIsDescribedInFull) {
     for (const Ref<Item>& first : R::get->GS->itemsSettings->itemPrefabs) {
         for (const char* level : {"", "2", "3"}) {
