@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "engine/audio/mixer.h"
 #include "engine/platform/assets.h"
 #include "foundation/services/sound_manager.h"
@@ -40,22 +44,21 @@ TEST(Sounds, NoEffectOnTheLoudestMusicIsBentByTheMixer) {
         for (const auto& [name, description] : LoadData<OrderedMap<std::string, synth::Description>>(file))
             peaks[name] = Peak(synth::Render(description));
     }
-    const auto tables = LoadData<SoundTables>("data/sounds");
-    const auto loudest = [&](const OrderedMap<std::string, SoundData>& table) {
-        std::pair<float, std::string> result;
-        for (const auto& [name, data] : table) {
-            for (const std::string& clip : data.clips) {
-                EXPECT_TRUE(peaks.contains(clip)) << "There is no sound " << clip;
-                result = std::max(result, {peaks[clip] * data.volume, clip});
-            }
-        }
-        return result;
+    // The loudest sample of a clip as it is played. A clip that is not there must not pass as silence.
+    const auto level = [&](const std::string& clip, const SoundData& data) {
+        EXPECT_TRUE(peaks.contains(clip)) << "There is no sound " << clip;
+        return peaks[clip] * data.volume;
     };
-    const auto [music, musicName] = loudest(tables.dicoLoops);
+    const auto tables = LoadData<SoundTables>("data/sounds");
+    std::pair<float, std::string> loudest;
+    for (const auto& [name, data] : tables.dicoLoops) {
+        for (const std::string& clip : data.clips) loudest = std::max(loudest, {level(clip, data), clip});
+    }
+    const auto [music, musicName] = loudest;
     ASSERT_GT(music, 0);
     for (const auto& [name, data] : tables.dicoSFX) {
         for (const std::string& clip : data.clips) {
-            const float sum = music + peaks[clip] * data.volume;
+            const float sum = music + level(clip, data);
             EXPECT_EQ(Mixed(sum), sum) << clip << " on " << musicName;
         }
     }
