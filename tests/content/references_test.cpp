@@ -178,7 +178,6 @@ std::vector<Reference> NamesMadeByTheCode() {
     for (const Ref<Item>& first : GameAssets::Items()->itemPrefabs) {
         for (Ref<Item> item = first; item; item = item->upgrade) {
             const std::string where = "item " + item->ID;
-            for (const ItemTag tag : item->tags) add(Kind::Text, "ItemDetails." + EnumName(tag), where);
             if (const auto battle = item->itemBattle.As<ItemBattle>()) {
                 add(Kind::Sound, battle->soundOnThrow, where);
                 add(Kind::Sound, battle->soundOnAnimationEnd, where);
@@ -225,6 +224,8 @@ std::vector<Reference> NamesMadeByTheCode() {
         for (const Ref<SpriteRenderer>& renderer : root->GetAllInChildren<SpriteRenderer>())
             add(Kind::Sprite, renderer->sprite.Name(), where + " " + renderer->object->name);
     }
+    // Tags follow from actions when an item is dealt, so any item may come to show any of them.
+    for (const ItemTag tag : EnumValues<ItemTag>()) add(Kind::Text, "ItemDetails." + EnumName(tag), "tag");
     for (const StatType type : EnumValues<StatType>()) {
         if (type != StatType::Empty) add(Kind::Text, "Stats." + EnumName(type), "stat " + EnumName(type));
     }
@@ -586,6 +587,13 @@ std::vector<Invariant> Invariants() {
                  {"the gear HeadRainbow, BodyRainbow and HeadAngel",
                   gear("HeadRainbow") && gear("BodyRainbow") && gear("HeadAngel")},
                  {"the heroes Sabina and Freya", hero("Sabina") && hero("Freya")},
+                 {"Night in the battlefield of each night level, and a night level",
+                  Any(settings->levels, [](const auto& level) { return level->time == LevelTimeOfDay::Night; }) &&
+                      std::ranges::all_of(settings->levels,
+                                          [](const auto& level) {
+                                              return level->time != LevelTimeOfDay::Night ||
+                                                     ContainsText(level->GetLevelPrefab()->object->name, "Night");
+                                          })},
              };
              Offenders offenders;
              for (const auto& [name, found] : names) {
