@@ -391,9 +391,6 @@ std::vector<Invariant> Invariants() {
         return Any(settings->enemiesDictionary, [&](const auto& entry) { return test(entry.first); });
     };
     const auto anyItem = [items](auto test) { return Any(items->itemPrefabs, test); };
-    const auto gear = [](const char* id) {
-        return Any(GameAssets::Gear()->allGearData, [&](const auto& piece) { return piece->ID == id; });
-    };
     const auto hero = [settings](const char* name) {
         return Any(settings->heroesData, [&](const auto& character) { return character->fullName == name; });
     };
@@ -563,13 +560,11 @@ std::vector<Invariant> Invariants() {
              }
              return offenders;
          }},
+        // The Achievements tests check that the ids they name can be met; these are the other names that code compares.
         {"the names that the code looks for are there",
          [=] {
              const std::pair<std::string_view, bool> names[] = {
                  {"the flier Seagull", bool(enemy("Seagull").As<EnemyFlier>())},
-                 {"Bat", bool(enemy("Bat"))},
-                 {"an enemy Spider...", anyEnemy([](const auto& id) { return id.starts_with("Spider"); })},
-                 {"an enemy ...Snake...", anyEnemy([](const auto& id) { return ContainsText(id, "Snake"); })},
                  {"an enemy ...Tank", anyEnemy([](const auto& id) { return id.ends_with("Tank"); })},
                  {"the boss MiniBossSlimeShooter", bool(enemy("MiniBossSlimeShooter").As<EnemyBoss>())},
                  {"Item.CursedPad", anyItem([](const auto& item) { return item->itemName_key == "Item.CursedPad"; })},
@@ -582,10 +577,7 @@ std::vector<Invariant> Invariants() {
                  {"an item ...Glove... of one cell", anyItem([](const auto& item) {
                       return ContainsText(item->itemName_key, "Glove") && item->GetWidth() * item->GetHeight() == 1;
                   })},
-                 {"lightsaber", IsItem("lightsaber") && IsItem("lightsaber2") && IsItem("lightsaber3")},
                  {"a gun", anyItem([](const auto& item) { return item->isAGun; })},
-                 {"the gear HeadRainbow, BodyRainbow and HeadAngel",
-                  gear("HeadRainbow") && gear("BodyRainbow") && gear("HeadAngel")},
                  {"the heroes Sabina and Freya", hero("Sabina") && hero("Freya")},
                  {"Night in the battlefield of each night level, and a night level",
                   Any(settings->levels, [](const auto& level) { return level->time == LevelTimeOfDay::Night; }) &&
