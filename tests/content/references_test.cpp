@@ -39,7 +39,7 @@ using testing::IsEmpty;
 // else stands for something, and the rules that the code takes for granted of designer data hold. A loader already
 // faults on a picture that a typed member names; what it keeps as a plain name is checked here.
 
-enum class Kind { Text, Sprite, Sound, Music, Effect, Enemy, Preset, Item, Skin, Hero, Upgrade, Special };
+enum class Kind { Text, Sprite, Battlefield, Sound, Music, Effect, Enemy, Preset, Item, Skin, Hero, Upgrade, Special };
 
 struct Reference {
     Kind kind;
@@ -82,6 +82,12 @@ constexpr Rule kRules[] = {
     {"collapseFX", Kind::Sprite, "data/enemies.json"},
     {"enemySpawnFX", Kind::Sprite, "data/enemies.json"},
     {"tunnelFX", Kind::Sprite, "data/enemies.json"},
+
+    {"decorDayPath", Kind::Battlefield},
+    {"decorSunsetPath", Kind::Battlefield},
+    {"decorNightPath", Kind::Battlefield},
+    {"decorPath", Kind::Battlefield},
+    {"prefabString", Kind::Battlefield},
 
     {"soundOnThrow", Kind::Sound},
     {"soundOnAnimationEnd", Kind::Sound},
@@ -291,6 +297,15 @@ std::map<Kind, Resolver> Resolvers() {
         {Kind::Sprite,
          {"a picture with each of its variants",
           [](const std::string& name) { return Sprite::Exists(name) && VariantsAreKnown(name); }}},
+        {Kind::Battlefield,
+         {"a battlefield",
+          [](const std::string& name) {
+              try {
+                  return bool(GameAssets::Battlefield(name));
+              } catch (const std::exception&) {
+                  return false;
+              }
+          }}},
         {Kind::Sound, {"a sound", [](const std::string& name) { return IsSound(SoundManager::get->dicoSFX, name); }}},
         {Kind::Music, {"a music", [](const std::string& name) { return IsSound(SoundManager::get->dicoLoops, name); }}},
         {Kind::Effect, {"an effect", [](const std::string& name) { return Effects::Exists(name); }}},
