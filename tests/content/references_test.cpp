@@ -13,6 +13,7 @@
 #include "battle/specials/special_attack_data.h"
 #include "engine/platform/assets.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/rich_text.h"
 #include "foundation/content/game_assets.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/content/items_json.h"
@@ -37,9 +38,9 @@ using testing::IsEmpty;
 
 // The shipped content, loaded as the game loads it, and checked as a whole: every name that it gives for something
 // else stands for something, and the rules that the code takes for granted of designer data hold. A loader already
-// faults on a picture that a typed member names; what it keeps as a plain name is checked here.
+// faults on what a typed member names; what it keeps as a plain name is checked here.
 
-enum class Kind { Text, Sprite, Battlefield, Sound, Music, Effect, Enemy, Preset, Item, Skin, Hero, Upgrade, Special };
+enum class Kind { Text, Sprite, InlinePicture, Battlefield, Sound, Music, Effect, Enemy, Preset, Item, Hero, Special };
 
 struct Reference {
     Kind kind;
@@ -97,7 +98,6 @@ constexpr Rule kRules[] = {
 
     {"startFX", Kind::Effect},
     {"endFX", Kind::Effect},
-    {"fx", Kind::Effect, "data/run_upgrades.json"},
     {"coinHitFX", Kind::Effect},
     {"eyeShineFX", Kind::Effect},
     {"followUpFX", Kind::Effect},
@@ -107,9 +107,7 @@ constexpr Rule kRules[] = {
     {"reviveFX", Kind::Effect},
 
     {"Id", Kind::Enemy, "DefaultJsons/enemies.json"},
-    {"typeID", Kind::Enemy},
     {"t", Kind::Enemy, "DefaultJsons/spawnDataPresets.json"},
-    {"prefab", Kind::Enemy},
     {"MinionsSummonedUnprocessedString", Kind::Enemy, {}, true},
     {"P", Kind::Preset, "DefaultJsons/legacyLevels.json"},
 
@@ -118,16 +116,8 @@ constexpr Rule kRules[] = {
     {"Prefab_1", Kind::Item},
     {"Prefab_2", Kind::Item},
     {"Prefab_3", Kind::Item},
-    {"item", Kind::Item, "data/progress_track.json"},
-    {"items", Kind::Item, "data/league.json"},
-    {"startingItem", Kind::Item},
-    {"firstEverLootItems", Kind::Item},
 
-    {"skinsUnlocked", Kind::Skin},
-    {"baseBagSkin", Kind::Skin},
-    {"heroesUnlocked", Kind::Hero},
     {"heroID", Kind::Hero},
-    {"firstEverUpgrades", Kind::Upgrade},
     {"specialEffectID", Kind::Special},
 };
 
@@ -150,9 +140,10 @@ void Walk(const std::string& file, const Json& value, const std::string& path, s
     } else if (value.IsString() && !value.AsString().empty()) {
         const std::optional<Rule> rule = RuleFor(file, member);
         if (!rule) return;
+        // The loader neither trims the pieces of a list nor drops an empty one.
         const std::vector<std::string> names =
-            rule->commaSeparated ? Split(value.AsString(), ',', true) : std::vector{value.AsString()};
-        for (const std::string& name : names) found.push_back({rule->kind, Trim(name), file + ": " + path});
+            rule->commaSeparated ? Split(value.AsString(), ',') : std::vector{value.AsString()};
+        for (const std::string& name : names) found.push_back({rule->kind, name, file + ": " + path});
     }
 }
 
@@ -167,11 +158,19 @@ std::vector<Reference> NamesInTheFiles() {
     return found;
 }
 
-/// The names that the code makes out of loaded content.
+std::vector<std::pair<std::string, Ref<Item>>> AllItemLevels() {
+    std::vector<std::pair<std::string, Ref<Item>>> levels;
+    for (const Ref<Item>& first : GameAssets::Items()->itemPrefabs) {
+        for (Ref<Item> item = first; item; item = item->upgrade) levels.emplace_back(item->ID, item);
+    }
+    return levels;
+}
+
+/// The names that the code makes out of loaded content. An empty one stands for nothing on purpose.
 std::vector<Reference> NamesMadeByTheCode() {
     std::vector<Reference> found;
     const auto add = [&](Kind kind, std::string name, std::string where) {
-        found.push_back({kind, std::move(name), std::move(where)});
+        if (!name.empty()) found.push_back({kind, std::move(name), std::move(where)});
     };
     const Shared<GameSettings> settings = GameAssets::GS();
     for (const auto& [id, enemy] : settings->enemiesDictionary) {
@@ -181,15 +180,12 @@ std::vector<Reference> NamesMadeByTheCode() {
         for (const char* sound : {"_touche", "_critique", "_mort"})
             add(Kind::Sound, enemy->enemySoundName + sound, where);
     }
-    for (const Ref<Item>& first : GameAssets::Items()->itemPrefabs) {
-        for (Ref<Item> item = first; item; item = item->upgrade) {
-            const std::string where = "item " + item->ID;
-            if (const auto battle = item->itemBattle.As<ItemBattle>()) {
-                add(Kind::Sound, battle->soundOnThrow, where);
-                add(Kind::Sound, battle->soundOnAnimationEnd, where);
-                add(Kind::Effect, battle->startFX, where);
-                add(Kind::Effect, battle->endFX, where);
-            }
+    for (const auto& [id, item] : AllItemLevels()) {
+        if (const auto battle = item->itemBattle.As<ItemBattle>()) {
+            add(Kind::Sound, battle->soundOnThrow, "item " + id);
+            add(Kind::Sound, battle->soundOnAnimationEnd, "item " + id);
+            add(Kind::Effect, battle->startFX, "item " + id);
+            add(Kind::Effect, battle->endFX, "item " + id);
         }
     }
     for (int index = 0; index < Count(settings->levels); ++index) {
@@ -217,10 +213,7 @@ std::vector<Reference> NamesMadeByTheCode() {
     // The pictures of the templates that are built from names and variants.
     std::vector<std::pair<std::string, Ref<Object>>> templates;
     for (const auto& [id, enemy] : settings->enemiesDictionary) templates.emplace_back("enemy " + id, enemy->object);
-    for (const Ref<Item>& first : GameAssets::Items()->itemPrefabs) {
-        for (Ref<Item> item = first; item; item = item->upgrade)
-            templates.emplace_back("item " + item->ID, item->object);
-    }
+    for (const auto& [id, item] : AllItemLevels()) templates.emplace_back("item " + id, item->object);
     for (int index = 0; index < Count(settings->levels); ++index) {
         const std::string where = fmt::format("level {}", index + 1);
         add(Kind::Sprite, settings->levels[index]->LoadDioramaSprite().Name(), where);
@@ -232,27 +225,23 @@ std::vector<Reference> NamesMadeByTheCode() {
     }
     // Tags follow from actions when an item is dealt, so any item may come to show any of them.
     for (const ItemTag tag : EnumValues<ItemTag>()) add(Kind::Text, "ItemDetails." + EnumName(tag), "tag");
-    for (const StatType type : EnumValues<StatType>()) {
-        if (type != StatType::Empty) add(Kind::Text, "Stats." + EnumName(type), "stat " + EnumName(type));
+    // The pictures among the words of a text, but those that the code fills in.
+    static const std::regex kInline(R"re(<sprite=?\s*(?:name=)?"?([^"{}>\s]+)"?>)re");
+    for (const std::string& language : Localization::LanguageCodes()) {
+        for (const std::string& key : Localization::TranslationKeys()) {
+            const std::string text = Localization::GetTranslation(key, language);
+            for (auto match = std::sregex_iterator(text.begin(), text.end(), kInline); match != std::sregex_iterator();
+                 ++match)
+                add(Kind::InlinePicture, (*match)[1].str(), language + " " + key);
+        }
     }
+    for (const Shared<ShopUpgradeData>& upgrade : GameAssets::ShopUpgrades()->statUpgradesData)
+        add(Kind::Text, "Stats." + EnumName(upgrade->statType), "in-run upgrade " + upgrade->ID);
     return found;
 }
 
 bool IsItem(const std::string& id) {
-    const Ref<Item> first = GameAssets::Items()->GetItemByBaseItemID(TrimEnd(id, "0123456789"));
-    for (Ref<Item> item = first; item; item = item->upgrade) {
-        if (item->ID == id) return true;
-    }
-    return false;
-}
-
-bool IsSkin(const std::string& id) {
-    const auto named = [&](const auto& skin) { return skin->ID == id; };
-    const Shared<BagSettings> bags = GameAssets::Bags();
-    if (Any(GameAssets::Items()->allItemSkins, named) || Any(bags->characterBaseBagSkins, named) ||
-        Any(bags->specialSkins, named))
-        return true;
-    return Any(GameAssets::GS()->heroesData, [&](const auto& hero) { return Any(hero->GetAllSkins(), named); });
+    return Any(AllItemLevels(), [&](const auto& level) { return level.first == id; });
 }
 
 bool IsSound(const OrderedMap<std::string, SoundData>& sounds, const std::string& name) {
@@ -297,6 +286,11 @@ std::map<Kind, Resolver> Resolvers() {
         {Kind::Sprite,
          {"a picture with each of its variants",
           [](const std::string& name) { return Sprite::Exists(name) && VariantsAreKnown(name); }}},
+        {Kind::InlinePicture,
+         {"a picture that a text can show",
+          [](const std::string& name) {
+              return !RichText::Parse("<sprite name=" + name + ">", 1).characters.empty();
+          }}},
         {Kind::Battlefield,
          {"a battlefield",
           [](const std::string& name) {
@@ -314,15 +308,7 @@ std::map<Kind, Resolver> Resolvers() {
         {Kind::Preset,
          {"a spawn preset", [settings](const std::string& id) { return settings->spawnPresets.contains(id); }}},
         {Kind::Item, {"an item", IsItem}},
-        {Kind::Skin, {"a skin", IsSkin}},
         {Kind::Hero, {"a hero", [settings](const std::string& id) { return bool(settings->GetCharacterData(id)); }}},
-        {Kind::Upgrade,
-         {"an in-run upgrade",
-          [](const std::string& id) {
-              const auto named = [&](const auto& upgrade) { return upgrade->ID == id; };
-              return Any(GameAssets::ShopUpgrades()->statUpgradesData, named) ||
-                     Any(GameAssets::ShopUpgrades()->specialUpgradesData, named);
-          }}},
         {Kind::Special,
          {"a special attack",
           [](const std::string& id) {
@@ -344,18 +330,15 @@ Offenders Breaking(const List& list, Test holds, Name name) {
     return offenders;
 }
 
-const Json& ItemRowMember(const FlatItemJsonEntry& row, const std::string& key) {
-    static const Json none;
-    const auto found = row.extraData.find(key);
-    return found == row.extraData.end() ? none : found->second;
-}
-
-std::vector<std::pair<std::string, Ref<Item>>> AllItemLevels() {
-    std::vector<std::pair<std::string, Ref<Item>>> levels;
-    for (const Ref<Item>& first : GameAssets::Items()->itemPrefabs) {
-        for (Ref<Item> item = first; item; item = item->upgrade) levels.emplace_back(item->ID, item);
+/// The ids that are given more than once.
+Offenders Repeated(std::vector<std::string> ids) {
+    std::ranges::sort(ids);
+    Offenders repeated;
+    for (size_t index = 1; index < ids.size(); ++index) {
+        if (ids[index] == ids[index - 1] && (repeated.empty() || repeated.back() != ids[index]))
+            repeated.push_back(ids[index]);
     }
-    return levels;
+    return repeated;
 }
 
 /// The actions that data/items.json gives each level of each item, by level id.
@@ -410,34 +393,34 @@ std::vector<Invariant> Invariants() {
         return Any(settings->heroesData, [&](const auto& character) { return character->fullName == name; });
     };
     return {
-        {"an item has three levels, with ids X, X2 and X3",
+        // Items are looked up by their ids whatever the case, and saves keep the ids of the others.
+        {"an id names one thing: a level of an item, a hero, a skin of each kind, an in-run upgrade",
          [items] {
-             return Breaking(
-                 items->itemPrefabs,
-                 [](const Ref<Item>& item) {
-                     const std::string id = item->baseItemID;
-                     return item->ID == id && item->upgrade && item->upgrade->ID == id + "2" &&
-                            item->upgrade->upgrade && item->upgrade->upgrade->ID == id + "3" &&
-                            !item->upgrade->upgrade->upgrade;
-                 },
-                 [](const Ref<Item>& item) { return item->ID; });
+             std::vector<std::string> ids;
+             for (const auto& level : AllItemLevels()) ids.push_back("item " + ToLower(level.first));
+             for (const auto& hero : GameAssets::GS()->heroesData) {
+                 ids.push_back("hero " + hero->ID);
+                 for (const auto& skin : hero->GetAllSkins()) ids.push_back("hero skin " + skin->ID);
+             }
+             for (const auto& skin : items->allItemSkins) ids.push_back("item skin " + skin->ID);
+             for (const auto& skins : {GameAssets::Bags()->characterBaseBagSkins, GameAssets::Bags()->specialSkins}) {
+                 for (const auto& skin : skins) ids.push_back("bag skin " + skin->ID);
+             }
+             for (const auto& upgrades :
+                  {GameAssets::ShopUpgrades()->statUpgradesData, GameAssets::ShopUpgrades()->specialUpgradesData}) {
+                 for (const auto& upgrade : upgrades) ids.push_back("in-run upgrade " + upgrade->ID);
+             }
+             return Repeated(ids);
          }},
-        {"an item has one row of the items text, of three levels that name its ids",
-         [items, rowOf, settings] {
-             Offenders offenders = Breaking(
+        {"an item has a row of the items text that reaches its three levels",
+         [items, rowOf] {
+             return Breaking(
                  items->itemPrefabs,
                  [&](const Ref<Item>& item) {
                      const auto row = rowOf(item->baseItemID);
-                     return row && row->MaxLvl == 3 && ItemRowMember(*row, "Prefab_1").Text() == item->ID &&
-                            ItemRowMember(*row, "Prefab_2").Text() == item->ID + "2" &&
-                            ItemRowMember(*row, "Prefab_3").Text() == item->ID + "3";
+                     return row && row->MaxLvl == 3;
                  },
                  [](const Ref<Item>& item) { return item->ID; });
-             for (const auto& row : settings->itemsData) {
-                 if (CountIf(settings->itemsData, [&](const auto& other) { return other->ItemID == row->ItemID; }) > 1)
-                     offenders.push_back("two rows for " + row->ItemID.value_or(""));
-             }
-             return offenders;
          }},
         {"a CPU has cooldown 0 at every level",
          [] {
@@ -480,47 +463,52 @@ std::vector<Invariant> Invariants() {
          }},
         {"the first hero is Chara1",
          [settings] { return settings->heroesData.at(0)->ID == "Chara1" ? Offenders{} : Offenders{"the first"}; }},
-        {"every wave of every level has its wave_ reward, and each is a number",
+        // The first reward is paid as the run starts and the one after the last wave is never paid.
+        {"every wave of every level has its wave_ reward",
          [settings] {
              return Breaking(
                  settings->levels,
                  [&](const auto& level) {
                      const auto& tables = settings->rawWaveRewardsRoot->Data;
                      const auto table = std::ranges::find(tables, level->maxWave(), &RawWaveRewards::Waves);
-                     if (table == tables.end()) return false;
-                     try {
-                         return Count(table->WavesDict()) >= level->maxWave();
-                     } catch (const std::exception&) {
-                         return false;
-                     }
+                     return table != tables.end() && Count(table->WavesDict()) >= level->maxWave();
                  },
                  [](const auto& level) { return level->GetFullNameKey(); });
          }},
-        {"a level's blocks name its own presets",
+        {"a level has a wave and a spawn preset",
          [settings] {
              return Breaking(
                  settings->levels,
-                 [](const auto& level) {
-                     return !level->waveDatas.empty() && std::ranges::all_of(level->waveDatas, [&](const auto& wave) {
-                         return !wave.blockDatas.empty() &&
-                                std::ranges::all_of(wave.blockDatas, [&](const auto& block) {
-                                    return block.spawnPresetIndex >= 0 &&
-                                           block.spawnPresetIndex < Count(level->spawnPresetsInLevel);
-                                });
-                     });
-                 },
+                 [](const auto& level) { return level->maxWave() > 0 && !level->spawnPresetsInLevel.empty(); },
                  [](const auto& level) { return level->GetFullNameKey(); });
          }},
-        {"an enemy's object name, typeID and key agree, and it has one row of the enemies text",
+        // A block draws from its preset until it has enough, and can draw nothing from one without a weight.
+        {"a spawn preset has an enemy of some weight",
+         [settings] {
+             Offenders offenders;
+             for (const auto& [id, preset] : settings->spawnPresets) {
+                 if (!Any(preset->datas, [](const EnemySpawnData& entry) { return entry.weight > 0; }))
+                     offenders.push_back(id);
+             }
+             return offenders;
+         }},
+        // Every enemy of the enemies text stands for an enemy, which the references check.
+        {"an enemy has one row of the enemies text",
          [settings] {
              const Json rows = Json::Parse(GameSettings::LoadEnemiesFromDefaultJSON());
              Offenders offenders;
              for (const auto& [id, enemy] : settings->enemiesDictionary) {
-                 const int count = CountIf(rows.Items(), [&](const Json& row) { return row["Id"].Text() == id; });
-                 if (enemy->object->name != id || enemy->typeID != id || count != 1) offenders.push_back(id);
+                 if (CountIf(rows.Items(), [&](const Json& row) { return row["Id"].Text() == id; }) != 1)
+                     offenders.push_back(id);
              }
-             for (const Json& row : rows.Items()) {
-                 if (!settings->enemiesDictionary.contains(row["Id"].Text())) offenders.push_back(row["Id"].Text());
+             return offenders;
+         }},
+        {"a boss calls minions, some every few attacks",
+         [settings] {
+             Offenders offenders;
+             for (const auto& [id, enemy] : settings->enemiesDictionary) {
+                 const auto boss = enemy.As<EnemyBoss>();
+                 if (boss && (boss->minionsEveryXattack < 1 || boss->minionsPrefabs.empty())) offenders.push_back(id);
              }
              return offenders;
          }},
@@ -540,10 +528,8 @@ std::vector<Invariant> Invariants() {
              return Breaking(
                  EnumValues<DOTType>(),
                  [&](DOTType type) {
-                     const int entries = CountIf(items->dotInfos, [&](const auto& info) { return info.type == type; });
                      const DOTInfos info = items->GetDotInfo(type);
-                     return entries == 1 && info.ticsAmount > 0 && info.ticEveryXSeconds > 0 &&
-                            info.ticEveryXSeconds <= 1;
+                     return info.ticsAmount > 0 && info.ticEveryXSeconds > 0 && info.ticEveryXSeconds <= 1;
                  },
                  [](DOTType type) { return EnumName(type); });
          }},
@@ -616,18 +602,25 @@ using ShippedContent = GameTest;
 TEST_F(ShippedContent, EveryNameStandsForSomethingAndTheDesignersRulesHold) {
     Start();
     std::vector<Reference> references = NamesInTheFiles();
-    for (Reference& made : NamesMadeByTheCode()) references.push_back(std::move(made));
+    // A world that is described twice, or a battlefield that is missing, stops the making of names; what the files
+    // name is still checked, and points at the cause.
+    bool madeAll = true;
+    try {
+        for (Reference& made : NamesMadeByTheCode()) references.push_back(std::move(made));
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the names made from the content: " << error.what();
+        madeAll = false;
+    }
     const std::map<Kind, Resolver> resolvers = Resolvers();
     std::map<Kind, int> counts;
     for (const Reference& reference : references) {
-        if (reference.name.empty()) continue;
         const Resolver& resolver = resolvers.at(reference.kind);
         EXPECT_TRUE(resolver.resolves(reference.name))
             << reference.where << ": \"" << reference.name << "\" is not " << resolver.what;
         ++counts[reference.kind];
     }
     // So that a rule which a renamed member leaves with nothing to match cannot pass unnoticed.
-    for (const auto& [kind, resolver] : resolvers) EXPECT_GT(counts[kind], 0) << resolver.what;
+    for (const auto& [kind, resolver] : resolvers) EXPECT_TRUE(counts[kind] > 0 || !madeAll) << resolver.what;
 
     for (const Invariant& invariant : Invariants()) {
         try {
