@@ -32,27 +32,26 @@ TEST_F(Languages, EachHasEveryTextWithItsPlaceholdersAndAGlyphForEveryCharacter)
     }
 }
 
-/// Words that a language writes as English does, beside the names of heroes.
+/// Words that a language writes as English does, beside the names of heroes: its loanwords, and the few coined names
+/// that it keeps.
 const std::map<std::string, std::set<std::string>> kSharedWords = {
-    {"DE", {"Arena",     "Bomber", "Bonus",   "Boss", "Champion", "Chance", "Community", "Details",
-            "Elite",     "Gold",   "Jackpot", "MAX",  "Name",     "Ninja",  "OK",        "Premium",
+    {"DE", {"Arena",     "Bomber", "Bonus",   "Boss", "Champion", "Chance", "Community", "Details", "Elite",
+            "Geodon",    "Gold",   "Jackpot", "MAX",  "Marshal",  "Name",   "Ninja",     "OK",      "Premium",
             "Professor", "Ranger", "Riposte", "Skin", "Skins",    "Start",  "Vibration"}},
     {"ES", {"Arena", "Bonus", "d", "Invisible", "Ninja", "OK", "Premium"}},
     {"FR",
      {"Ascension", "Bonus", "Boomerang", "Boosters", "Boss", "Chance", "Circuit", "Collection", "Contagion",
       "Invisible", "Jackpot", "MAX", "Ninja", "OK", "Poison", "Premium", "Rare", "Riposte"}},
-    {"ID", {"Arena", "Bonus", "Elite", "Jackpot", "Level", "Ninja", "Premium", "Skin"}},
+    {"ID", {"Arena", "Bonus", "Elite", "Geodon", "Jackpot", "Level", "Ninja", "Premium", "Skin"}},
     {"IT",
      {"Arena", "Banana", "Bonus", "Boomerang", "Boss", "Community", "Jackpot", "MAX", "Ninja", "OK", "Premium",
-      "Privacy", "Round"}},
+      "Privacy", "Professor", "Round"}},
     {"JA", {"MAX", "OK"}},
     {"PT", {"Arena", "Banana", "Chance", "d", "Elite", "Ninja", "OK", "Premium", "Professor"}},
 };
 
-/// A coined name of a creature may stay as it is; so may a versus sign, which every language here uses.
-bool MayStayEnglish(const std::string& key) {
-    return key.starts_with("Enemies.Name.") || key == "Pvp.Versus";
-}
+/// The versus sign, which every language here uses.
+constexpr std::string_view kVersusKey = "Pvp.Versus";
 
 /// The symbol of the second, which the numbers beside it use in every language.
 constexpr std::string_view kUnitSymbol = "s";
@@ -76,7 +75,7 @@ TEST_F(Languages, NoneLeavesATextInEnglishButForNamesAndTheWordsItShares) {
         const auto shared = kSharedWords.find(language);
         for (const std::string& key : Localization::TranslationKeys()) {
             const std::string text = Localization::GetTranslation(key, language);
-            if (text != Localization::GetTranslation(key, "EN") || MayStayEnglish(key)) continue;
+            if (text != Localization::GetTranslation(key, "EN") || key == kVersusKey) continue;
             for (const std::string& word : WordsOf(text)) {
                 EXPECT_TRUE(word == kUnitSymbol || names.contains(word) ||
                             (shared != kSharedWords.end() && shared->second.contains(word)))
