@@ -4,13 +4,17 @@
 #include "bag/loot/paid_items_loot_zone.h"
 #include "foundation/boot/reload_scene_settings.h"
 #include "meta/meta_fixture.h"
+#include "meta/progress_track/progress_track_manager.h"
 #include "meta/pvp/pvp_manager.h"
 #include "meta/pvp/pvp_ranking_manager.h"
 #include "playtest/player.h"
 #include "ui_ingame/hud/menu_ingame.h"
 #include "ui_ingame/pvp/heart_panel.h"
+#include "ui_ingame/pvp/pvp_end_transition_screen.h"
 #include "ui_ingame/pvp/pvp_in_game_menu.h"
 #include "ui_ingame/pvp/pvp_loading_screen.h"
+#include "ui_ingame/pvp/pvp_matchmaking_ui.h"
+#include "ui_ingame/pvp/pvp_player_ui.h"
 #include "ui_ingame/pvp/pvp_start_cooldown_ui.h"
 #include "ui_ingame/pvp/time_up_screen.h"
 #include "ui_ingame/ui_manager.h"
@@ -131,6 +135,22 @@ TEST_F(PvpMatch, EachRoundPaysMoreAndBringsANewBotAndALossCostsALife) {
     const auto& hearts = R::get->ui->menuIngame->pvpInGameMenu->heartPanel->hearts;
     EXPECT_EQ(Count(hearts), 3);
     EXPECT_EQ(CountIf(hearts, [](const auto& heart) { return heart->enableHeart->IsActiveSelf(); }), 2);
+}
+
+TEST_F(PvpMatch, BothLevelsReadTheSameBeforeAndAfterTheRound) {
+    Enter();
+    R::get->progressTrackManager->playerLevel = 7;
+    Pvp()->enemyConfig->playerDetails.playerLevel = 12;
+    FightAnd(true);
+    const Ref<PvpMatchmakingUI> banner = R::get->ui->menuIngame->pvpMatchmakingUI;
+    banner->Show();
+    const Ref<PvpEndTransitionScreen> card = R::get->ui->pvpTransitionScreen;
+    for (const auto& [before, after, level] : {std::tuple{banner->playerUI, card->playerUI, "Level 7"},
+                                               {banner->opponentUI, card->opponentUI, "Level 12"}}) {
+        EXPECT_EQ(before->levelTexts.at(0)->GetText(), level);
+        EXPECT_EQ(after->levelTexts.at(0)->GetText(), level);
+    }
+    banner->Hide();
 }
 
 TEST_F(PvpMatch, ATierGetsCheaperEachRoundAndCanBeBoughtWithExactlyItsPrice) {

@@ -1,6 +1,9 @@
 #include "foundation/config/remote_configs_loader.h"
+#include "foundation/content/game_settings.h"
+#include "foundation/services/localization.h"
 #include "foundation/stats/skin_data.h"
 #include "support/menu_fixture.h"
+#include "ui_menu/skills/item_unlock_widgets.h"
 #include "ui_menu/skills/main_menu_upgrades.h"
 
 namespace zolvane {
@@ -92,6 +95,19 @@ TEST_F(SkillWheel, APrizeIsCertainAfterFiftyOneUpgradesWithoutOne) {
     BuyPlainUpgrades(1);
     Script("tap Upgrade\nuntil PrizeScreen/Continue");
     EXPECT_EQ(SaveManager::get->GetTotalPithyCounter(), 0);
+}
+
+TEST_F(SkillWheel, AnUnlockedItemIsAnnouncedInThePlayersLanguage) {
+    const Ref<MainMenuItemUnlockedScreen> screen = Menu()->upgrades->rewardPopup;
+    const Ref<Item> sword = R::get->GS->FindItem("sword", "");
+    for (const auto& [language, announcement] : {std::pair{"EN", "Trusty Sword unlocked!"},
+                                                 {"DE", "Treues Schwert freigeschaltet!"},
+                                                 {"JA", "愛用の剣解放！"}}) {
+        Localization::SetLanguage(language);
+        screen->Show(sword);
+        EXPECT_EQ(screen->nameText->GetText(), announcement) << language;
+    }
+    Localization::SetLanguage("EN");
 }
 
 }  // namespace

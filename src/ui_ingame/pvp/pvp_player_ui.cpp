@@ -24,7 +24,7 @@ void PvpPlayerUI::Refresh(Shared<CharacterSkinData> skin, const std::string& nam
 
 void PvpPlayerUI::Refresh(bool isPlayer, Shared<CharacterSkinData> skin, const std::string& name, int level, bool win,
                           int damageDone) {
-    Refresh(skin, name, level + 1);
+    Refresh(skin, name, level);
     if (winDock) winDock->SetActive(win);
     if (looseDock) looseDock->SetActive(!win);
     Tweens(heroPortrait->object).Kill();

@@ -36,7 +36,13 @@ Node OddsRow(std::string name, int cellCount, bool isHeading) {
     } else {
         root.Size(kDialogContentWidth, isHeading ? 60 : 96).Holds({line.Stretch().Holds({title})});
     }
-    for (int i = 0; i < cellCount; ++i) line.Holds({Label("Cell", style).Flexible().As(row->cells)});
+    for (int i = 0; i < cellCount; ++i) {
+        const Node cell = Label("Cell", style).Flexible().As(row->cells);
+        // A rarity's name is a single long word in some languages: at its smallest it may reach into the gap beside
+        // it, which is better than breaking it in two.
+        if (isHeading) cell.Edit<Text>([](Text& text) { text.wrap = false; });
+        line.Holds({cell});
+    }
     return root;
 }
 

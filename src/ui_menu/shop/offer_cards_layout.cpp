@@ -1,5 +1,7 @@
 #include "ui_menu/shop/offer_cards.h"
 
+#include <algorithm>
+
 #include "foundation/content/game_assets.h"
 #include "foundation/economy/economy_global_config.h"
 #include "foundation/economy/purchase_config.h"
@@ -49,18 +51,26 @@ Node Art(const PurchaseConfig& offer, float side) {
     return art;
 }
 
-Node RewardTile(std::string name, const Node& icon, const Node& label, float side) {
+Node RewardTile(std::string name, const Node& icon, const Node& label, float side, float width) {
     return Rounded(std::move(name), kInk.WithAlpha(0.55f))
-        .Size(side, side * 1.1f)
+        .Size(width, side * 1.1f)
         .Holds({
             icon.Size(side * 0.7f).At(0, side * 0.14f),
-            label.Width(side - 8).CenterAt(Anchor::Bottom, 0, side * 0.2f),
+            label.Width(width - 8).CenterAt(Anchor::Bottom, 0, side * 0.2f),
         });
 }
 
-/// One tile to a currency, and one for all the blueprints together.
-Node Rewards(Ref<PurchaseElement> element, float side) {
-    const Node row = Row("Rewards", side * 0.08f);
+/// One tile to a currency, and one for all the blueprints together, at most `side` large and together no wider
+/// than `width`. The tile that promises no ads says so in words, which need more room than a number in most languages.
+Node Rewards(Ref<PurchaseElement> element, float side, float width) {
+    constexpr float kNoAdsSides = 1.8f;
+    constexpr float kSpacing = 0.08f;
+    const auto& rewards = element->Config->currenciesCounts;
+    const bool blueprints = Any(rewards, [](const auto& reward) { return IsBlueprint(reward.type); });
+    const auto others = std::ranges::count_if(rewards, [](const auto& reward) { return !IsBlueprint(reward.type); });
+    const float tiles = static_cast<float>(others + (blueprints ? 1 : 0));
+    side = std::min(side, width / (tiles + kNoAdsSides + tiles * kSpacing));
+    const Node row = Row("Rewards", side * kSpacing);
     auto& indicators = element->CurrencyIndicators;
     for (const auto& reward : element->Config->currenciesCounts) {
         const bool isBlueprint = IsBlueprint(reward.type);
@@ -71,13 +81,14 @@ Node Rewards(Ref<PurchaseElement> element, float side) {
             own->type = reward.type;
             own->image = icon.Get<Image>();
         }
-        const Node tile = RewardTile(EnumName(reward.type), icon, Label("Amount", StyleFor(side * 0.3f)), side);
+        const Node tile = RewardTile(EnumName(reward.type), icon, Label("Amount", StyleFor(side * 0.3f)), side, side);
         indicators.push_back({isBlueprint, reward.type, CurrencyCategory::Blueprint, tile.object, tile.Get<Text>()});
         row.Holds({tile});
     }
     if (indicators.empty()) return row.Inactive();
     return row.Holds({
-        RewardTile("NoAdsCartel", Picture("Icon", "icons/no_ads"), Caption("Label", "Offer.NoAds", kSmall), side)
+        RewardTile("NoAdsCartel", Picture("Icon", "icons/no_ads"), Caption("Label", "Offer.NoAds", kSmall), side,
+                   side * kNoAdsSides)
             .As(element->NoAdsCont),
     });
 }
@@ -147,7 +158,7 @@ Node OfferBanner(std::string name, Shared<PurchaseConfig> offer, Tone tone, std:
             .Size(kBannerTextWidth, 180)
             .Align(Anchor::Left)
             .At(Anchor::TopLeft, kTextX, -112),
-        Rewards(element, 140).At(Anchor::TopLeft, kTextX, -124),
+        Rewards(element, 140, kBannerTextWidth).At(Anchor::TopLeft, kTextX, -124),
         OldPrice(element).At(Anchor::BottomRight, -kBannerPadding - 340, 62),
         PriceTag(element, 330).At(Anchor::BottomRight, -kBannerPadding, kBannerPadding),
         Discount(element, kSmall).CenterAt(Anchor::TopLeft, 56, -56),
@@ -190,7 +201,7 @@ Node OfferCartel(std::string name, Shared<PurchaseConfig> offer, std::string des
     return column.Holds({
         Showcase(500).Holds({Art(*offer, 400), Discount(element, kBody).CenterAt(Anchor::TopLeft, 110, -110)}),
         Paragraph("Description", std::move(descriptionKey)),
-        Rewards(element, 190),
+        Rewards(element, 190, kDialogContentWidth),
         Column("Prices", 4).Holds({OldPrice(element), button}),
     });
 }

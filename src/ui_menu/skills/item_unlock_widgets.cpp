@@ -23,8 +23,11 @@ void MainMenuItemUnlockedScreen::Init() {
 }
 
 void MainMenuItemUnlockedScreen::Show(Ref<Item> item) {
+    // The announcement is translated as a whole, because not every language puts the name first.
     const std::string name = Localization::GetTranslation(item->itemName_key);
-    Open(item->fallbackBaseSkin->portraits.at(0), name.empty() ? "New item unlocked!" : name + " unlocked!");
+    Open(item->fallbackBaseSkin->portraits.at(0), name.empty()
+                                                      ? Localization::GetTranslation("Items.NewUnlocked")
+                                                      : Format(Localization::GetTranslation("Items.Unlocked"), name));
 }
 
 void MainMenuItemUnlockedScreen::Show(CurrencyType currency, int quantity) {
