@@ -130,6 +130,11 @@ TEST_F(DebuggerTest, TheServicePagesShowWhatIsStored) {
     Tap("AddOneDay");
     Tap("MinusOneHour");
     EXPECT_NEAR(TrustedTime::Timestamp() - before, 23 * 3600, 3);
+    // The page shows the shifted clock, not the time at which it was opened. Within a frame it may lag by a second.
+    game->Frames(1);
+    const auto reading = [](std::int64_t at) { return TrustedTime::ToString(at, "yyyy-MM-dd HH:mm:ss"); };
+    const std::int64_t now = TrustedTime::Timestamp();
+    EXPECT_TRUE(Shows(reading(now)) || Shows(reading(now - 1)));
 }
 
 TEST_F(DebuggerTest, EveryControlTakesAwkwardInputInTheMenu) {

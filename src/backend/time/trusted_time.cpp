@@ -83,8 +83,12 @@ void TrustedTime::Fetch() {
     WebRequest::Get(ServerEndpoint, onSuccess, onError);
 }
 
+std::string DebugVisualizer::Reading() {
+    return TrustedTime::ToString(TrustedTime::Timestamp(), "yyyy-MM-dd HH:mm:ss");
+}
+
 void DebugVisualizer::Update() {
-    _timeDisplay->SetText(TrustedTime::ToString(TrustedTime::Timestamp(), "yyyy-MM-dd HH:mm:ss"));
+    _timeDisplay->SetText(Reading());
 }
 
 }  // namespace zolvane

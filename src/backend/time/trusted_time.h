@@ -41,6 +41,9 @@ private:
 /// Shows the server-synced clock in a text.
 class DebugVisualizer : public Component {
 public:
+    /// What it shows: the clock's date and time, as "yyyy-MM-dd HH:mm:ss".
+    static std::string Reading();
+
     Ref<Text> _timeDisplay;
 
 private:

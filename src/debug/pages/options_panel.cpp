@@ -22,7 +22,9 @@ void SROptions::MinusOneHour() {
 
 void OptionsPanel::Initialize() {
     title = "Options";
-    Label(SROptions::TRUSTEDTIME);
+    // The clock's reading heads its shifts, and follows them as they are made.
+    const Ref<DebugTextPair> clock = Label(SROptions::TRUSTEDTIME, DebugVisualizer::Reading, false);
+    clock->object->Add<DebugVisualizer>()->_timeDisplay = clock->value;
     Button("Reset To Now", SROptions::ResetToNow);
     Button("Add One Day", SROptions::AddOneDay);
     Button("Add One Hour", SROptions::AddOneHour);
