@@ -13,6 +13,7 @@
 #include "ui_ingame/loot/loot_screen.h"
 #include "ui_ingame/popups/popup_purchase_shortcut_with_hard.h"
 #include "ui_ingame/popups/run_end/popup_win_lose.h"
+#include "ui_ingame/tutorial/tuto_tooltip.h"
 #include "ui_menu/widgets/button_purchase.h"
 #include "ui_menu/widgets/button_reroll.h"
 #include "ui_menu/widgets/not_available_popup.h"
@@ -113,6 +114,32 @@ TEST_F(HudTest, GemsMakeUpForTheCoinsThatARerollLacks) {
     EXPECT_EQ(Run()->rerollCount, 1);
     EXPECT_EQ(Wallet(Ingame), 0);
     EXPECT_EQ(Wallet(Hard), 50 - EconomyManager::CurrencyToHard({{Ingame, 6}}));
+}
+
+TEST_F(HudTest, TheRerollHintWaitsForAnEmptyTray) {
+    StartLoot();
+    Script("pack\ntap Fight\nuntil ChestStand/Chest 120\ntap ChestStand/Chest\nuntil Fight\npack\nwait 3");
+    const auto hintOpen = [] {
+        return Any(TutoTooltipManager::get->canvasRect->GetAllInChildren<TutoTooltip>(),
+                   [](const Ref<TutoTooltip>& hint) { return hint->Id == "tuto.reroll"; });
+    };
+    const auto tray = [] {
+        return Where(Run()->LootZone()->currentLoot, [](const Ref<Item>& item) { return !!item; });
+    };
+    ASSERT_FALSE(tray().empty());
+    EXPECT_FALSE(hintOpen());
+    EXPECT_FALSE(TutoTooltipManager::get->IsSeen("tuto.reroll"));
+
+    // As if the player had taken the rest.
+    for (const Ref<Item>& item : tray()) item->object->Destroy();
+    game->Wait(1.5f);
+    EXPECT_TRUE(hintOpen());
+
+    // Once seen, it stays away from the next loot.
+    Script("tap Fight\nuntil ChestStand/Chest 120\ntap ChestStand/Chest\nuntil Fight\nwait 1");
+    for (const Ref<Item>& item : tray()) item->object->Destroy();
+    game->Wait(1.5f);
+    EXPECT_FALSE(hintOpen());
 }
 
 TEST_F(HudTest, TheWaveBarAnnouncesWhatComesNext) {

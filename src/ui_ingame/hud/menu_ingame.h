@@ -134,6 +134,7 @@ private:
     bool IsDueForBoosters() const;
     void GoToBoosters();
     Sequence OpenShop(std::vector<Shared<ShopUpgrade>> upgrades, bool fromReroll);
+    Sequence OfferRerollHint(Ref<Object> reroll);
     void PulseButtonSummary();
     Ref<Item> CloseItemUnlock();
     void EndDragHeldBySlotUnlock();
@@ -151,6 +152,7 @@ private:
 
     Ref<Item> unlockingRVItem;
     Ref<BagSlot> unlockingBagSlot;
+    SequenceHandle rerollHint;
 
     bool storyModePaidItemsLootShown = false;
     std::vector<Ref<EnemyIconUI>> storyModePaidItemsEnemyIcons;
