@@ -116,30 +116,37 @@ TEST_F(HudTest, GemsMakeUpForTheCoinsThatARerollLacks) {
     EXPECT_EQ(Wallet(Hard), 50 - EconomyManager::CurrencyToHard({{Ingame, 6}}));
 }
 
-TEST_F(HudTest, TheRerollHintWaitsForAnEmptyTray) {
+TEST_F(HudTest, TheRerollHintLeavesTheLootWithinReach) {
     StartLoot();
-    Script("pack\ntap Fight\nuntil ChestStand/Chest 120\ntap ChestStand/Chest\nuntil Fight\npack\nwait 3");
-    const auto hintOpen = [] {
-        return Any(TutoTooltipManager::get->canvasRect->GetAllInChildren<TutoTooltip>(),
-                   [](const Ref<TutoTooltip>& hint) { return hint->Id == "tuto.reroll"; });
+    const auto hint = [] {
+        for (const Ref<TutoTooltip>& open : TutoTooltipManager::get->canvasRect->GetAllInChildren<TutoTooltip>()) {
+            if (open->Id == "tuto.reroll") return open;
+        }
+        return Ref<TutoTooltip>();
     };
-    const auto tray = [] {
-        return Where(Run()->LootZone()->currentLoot, [](const Ref<Item>& item) { return !!item; });
-    };
-    ASSERT_FALSE(tray().empty());
-    EXPECT_FALSE(hintOpen());
-    EXPECT_FALSE(TutoTooltipManager::get->IsSeen("tuto.reroll"));
+    Script("pack\ntap Fight\nuntil ChestStand/Chest 120\ntap ChestStand/Chest\nuntil Fight\nwait 1");
+    ASSERT_TRUE(hint());
+    const Rect bubble = hint()->bubble->WorldRect();
+    EXPECT_GT(bubble.min.y, TutoTooltip::GetScreenRect(Hud()->ButtonRerollLoot()->object).max.y);
 
-    // As if the player had taken the rest.
-    for (const Ref<Item>& item : tray()) item->object->Destroy();
-    game->Wait(1.5f);
-    EXPECT_TRUE(hintOpen());
+    // The bubble lies over the tray: a piece of loot under it can still be picked up, and that closes the hint.
+    const Ref<Item> item = *std::ranges::find_if(Run()->LootZone()->currentLoot, [](const Ref<Item>& loot) {
+        return loot && loot->currentZone == ItemZoneType::Loot;
+    });
+    const Ref<Object> grip = item->listSlots.at(0)->object;
+    const Vec3 under = Camera::Main()->ScreenToWorld(bubble.Center());
+    item->object->SetPosition(item->object->Position() + Vec3(under.x, under.y, 0) -
+                              Vec3(grip->Position().x, grip->Position().y, 0));
+    game->Press(bubble.Center());
+    game->MoveTo(bubble.Center() + Vec2(60, 0));
+    EXPECT_TRUE(item->onDrag);
+    game->Release();
+    game->Wait(0.5f);
+    EXPECT_FALSE(hint());
 
-    // Once seen, it stays away from the next loot.
-    Script("tap Fight\nuntil ChestStand/Chest 120\ntap ChestStand/Chest\nuntil Fight\nwait 1");
-    for (const Ref<Item>& item : tray()) item->object->Destroy();
-    game->Wait(1.5f);
-    EXPECT_FALSE(hintOpen());
+    // Seen once, it stays away from the next loot.
+    Script("pack\ntap Fight\nuntil ChestStand/Chest 120\ntap ChestStand/Chest\nuntil Fight\nwait 1");
+    EXPECT_FALSE(hint());
 }
 
 TEST_F(HudTest, TheWaveBarAnnouncesWhatComesNext) {

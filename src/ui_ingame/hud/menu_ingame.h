@@ -134,7 +134,6 @@ private:
     bool IsDueForBoosters() const;
     void GoToBoosters();
     Sequence OpenShop(std::vector<Shared<ShopUpgrade>> upgrades, bool fromReroll);
-    Sequence OfferRerollHint(Ref<Object> reroll);
     void PulseButtonSummary();
     Ref<Item> CloseItemUnlock();
     void EndDragHeldBySlotUnlock();
@@ -152,7 +151,6 @@ private:
 
     Ref<Item> unlockingRVItem;
     Ref<BagSlot> unlockingBagSlot;
-    SequenceHandle rerollHint;
 
     bool storyModePaidItemsLootShown = false;
     std::vector<Ref<EnemyIconUI>> storyModePaidItemsEnemyIcons;

@@ -92,26 +92,11 @@ void MenuIngame::ShowBattleButton() {
     RefreshButtonsReroll();
 
     if (!TutoTooltipManager::get || TutoTooltipManager::get->IsSeen(kTutoRerollTooltipId)) return;
-    rerollHint.Stop();
-    rerollHint = Run(OfferRerollHint(reroll));
-}
-
-/// Above the reroll button there is only the tray, so the hint waits until the tray is empty: then it hides nothing,
-/// and a reroll fills the tray again.
-Sequence MenuIngame::OfferRerollHint(Ref<Object> reroll) {
-    const auto trayEmpty = [] {
-        return !Any(R::get->game->LootZone()->currentLoot,
-                    [](const Ref<Item>& item) { return item && item->currentZone == ItemZoneType::Loot; });
-    };
-    while (reroll->IsActiveInScene()) {
-        co_await Until([reroll, trayEmpty] { return !reroll->IsActiveInScene() || trayEmpty(); });
-        co_await RealSeconds(kTutoRerollTooltipDelay);
-        if (reroll->IsActiveInScene() && trayEmpty()) {
+    Tween::After(reroll, kTutoRerollTooltipDelay, [reroll] {
+        if (reroll->IsActiveInScene())
             TutoTooltipManager::get->ShowOnce(kTutoRerollTooltipId, reroll, "Tuto.Reroll",
                                               TutoTooltipManager::kNoTimeLimit);
-            co_return;
-        }
-    }
+    }).Unscaled();
 }
 
 void MenuIngame::HideBattleButton() {
