@@ -13,6 +13,7 @@
 #include "ui_ingame/loot/loot_screen.h"
 #include "ui_ingame/popups/popup_purchase_shortcut_with_hard.h"
 #include "ui_ingame/popups/run_end/popup_win_lose.h"
+#include "ui_ingame/tutorial/tuto_tooltip.h"
 #include "ui_menu/widgets/button_purchase.h"
 #include "ui_menu/widgets/button_reroll.h"
 #include "ui_menu/widgets/not_available_popup.h"
@@ -113,6 +114,39 @@ TEST_F(HudTest, GemsMakeUpForTheCoinsThatARerollLacks) {
     EXPECT_EQ(Run()->rerollCount, 1);
     EXPECT_EQ(Wallet(Ingame), 0);
     EXPECT_EQ(Wallet(Hard), 50 - EconomyManager::CurrencyToHard({{Ingame, 6}}));
+}
+
+TEST_F(HudTest, TheRerollHintLeavesTheLootWithinReach) {
+    StartLoot();
+    const auto hint = [] {
+        for (const Ref<TutoTooltip>& open : TutoTooltipManager::get->canvasRect->GetAllInChildren<TutoTooltip>()) {
+            if (open->Id == "tuto.reroll") return open;
+        }
+        return Ref<TutoTooltip>();
+    };
+    Script("pack\ntap Fight\nuntil ChestStand/Chest 120\ntap ChestStand/Chest\nuntil Fight\nwait 1");
+    ASSERT_TRUE(hint());
+    const Rect bubble = hint()->bubble->WorldRect();
+    EXPECT_GT(bubble.min.y, TutoTooltip::GetScreenRect(Hud()->ButtonRerollLoot()->object).max.y);
+
+    // The bubble lies over the tray: a piece of loot under it can still be picked up, and that closes the hint.
+    const Ref<Item> item = *std::ranges::find_if(Run()->LootZone()->currentLoot, [](const Ref<Item>& loot) {
+        return loot && loot->currentZone == ItemZoneType::Loot;
+    });
+    const Ref<Object> grip = item->listSlots.at(0)->object;
+    const Vec3 under = Camera::Main()->ScreenToWorld(bubble.Center());
+    item->object->SetPosition(item->object->Position() + Vec3(under.x, under.y, 0) -
+                              Vec3(grip->Position().x, grip->Position().y, 0));
+    game->Press(bubble.Center());
+    game->MoveTo(bubble.Center() + Vec2(60, 0));
+    EXPECT_TRUE(item->onDrag);
+    game->Release();
+    game->Wait(0.5f);
+    EXPECT_FALSE(hint());
+
+    // Seen once, it stays away from the next loot.
+    Script("pack\ntap Fight\nuntil ChestStand/Chest 120\ntap ChestStand/Chest\nuntil Fight\nwait 1");
+    EXPECT_FALSE(hint());
 }
 
 TEST_F(HudTest, TheWaveBarAnnouncesWhatComesNext) {

@@ -5,6 +5,7 @@
 #include "support/menu_fixture.h"
 #include "ui_ingame/bars/enemy_icon_ui.h"
 #include "ui_ingame/popups/popup_base.h"
+#include "ui_ingame/popups/popup_resume_game.h"
 #include "ui_ingame/widgets/buttons.h"
 #include "ui_ingame/widgets/level_enemy_row.h"
 #include "ui_ingame/widgets/notification.h"
@@ -52,11 +53,14 @@ protected:
 TEST_F(MenuFrame, AnUnfinishedRunAndAnApologyShowTogetherWithoutAnOffer) {
     OpenMenu(2);
     SaveManager::get->SetLeftDuringAGame(true);
+    SaveManager::get->SaveCurrentWave(3);
     SaveManager::get->thereWasAnIssueWithTheTransition = true;
     R::get->SetToPreviousLevel();
     ReloadMenu();
     EXPECT_EQ(OpenPopups(), (Names{"PopupResumeGame", "PopupOopsieSaveSorry"}));
     EXPECT_EQ(R::get->currentLevelGlobal, 1);
+    // The wave that the run goes on with, counted as the wave bar counts it.
+    EXPECT_THAT(Menu()->popupResume->textLevel->GetText(), testing::StartsWith("Chapter 2 - Wave 4/"));
 
     const Vec2 claim = game->PointOf("Claim");
     game->Tap(claim);
@@ -85,6 +89,18 @@ TEST_F(MenuFrame, EachStartIntroducesOneFeatureUntilOnlyOffersAreLeft) {
         ReloadMenu();
         EXPECT_EQ(OpenPopups(), Names{expected});
     }
+}
+
+TEST_F(MenuFrame, SummonsAreIntroducedOnlyOnceTheHeroesPageOpens) {
+    Start();
+    game->SetLevel(1);
+    EXPECT_FALSE(R::get->IsHeroesUnlocked());
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("PopupGachaTuto")));
+    EXPECT_FALSE(SaveManager::get->IsGatchaTutoSeen());
+
+    game->SetLevel(2);
+    EXPECT_TRUE(R::get->IsHeroesUnlocked());
+    EXPECT_EQ(OpenPopups(), Names{"PopupGachaTuto"});
 }
 
 TEST_F(MenuFrame, LockedTabsSayWhenTheyOpenAndStayOutOfView) {

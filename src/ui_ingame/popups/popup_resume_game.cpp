@@ -14,8 +14,9 @@ namespace {
 
 std::string DescribeSavedRun() {
     const auto word = [](std::string_view key) { return Localization::GetTranslation(key); };
-    const int wave = SaveManager::get->GetCurrentWave();
-    if (SaveManager::get->GetLeftInPvpMode()) return Format("{0} {1}", word("Pvp.round"), wave + 1);
+    // The saved index counts from 0; the player counts waves and rounds from 1, as the wave bar does.
+    const int wave = SaveManager::get->GetCurrentWave() + 1;
+    if (SaveManager::get->GetLeftInPvpMode()) return Format("{0} {1}", word("Pvp.round"), wave);
     if (SaveManager::get->GetLeftInSocialMode()) {
         return Format("{0}  - {1} {2}", word("SocialMode.Title"), word("Generic.Wave"), wave);
     }

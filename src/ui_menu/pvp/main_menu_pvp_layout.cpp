@@ -79,7 +79,7 @@ Ref<MainMenuPVP> BuildMainMenuPVP(Ref<Object> popupsParent) {
         Node("Room")
             .Stretch(kBetweenBars)
             .Holds({
-                Ribbon("Title", "Pvp.Title", Tone::Gold).At(Anchor::Top, 0, -40),
+                Ribbon("Title", "Pvp.Arena", Tone::Gold).At(Anchor::Top, 0, -40),
                 Picture("Arena", "worlds/desert_ruins/diorama@sunset").At(0, 190),
                 Node(BuildHeroPortrait(470)).At(0, 330).As(page->heroPortrait),
                 SideButton("Leaderboard", "icons/podium", "Pvp.Leaderboard")
