@@ -105,7 +105,9 @@ TEST_F(EnemyHits, ASlowDoesNotStackAndLeavesNothingBehind) {
     const Ref<Enemy> enemy = Place("Slime");
     enemy->Slow();
     enemy->Slow();
-    EXPECT_FLOAT_EQ(enemy->enemyAnimation->moveSpeedMultiplier, R::get->GS->itemsSettings->slowMultiplier);
+    // Slower, not faster: the multiplier stretches the time of its hops and attacks.
+    EXPECT_FLOAT_EQ(enemy->enemyAnimation->moveSpeedMultiplier, 1 / R::get->GS->itemsSettings->slowMultiplier);
+    EXPECT_GT(enemy->enemyAnimation->moveSpeedMultiplier, 1);
     enemy->Unslow();
     EXPECT_EQ(enemy->enemyAnimation->moveSpeedMultiplier, 1);
 }

@@ -244,7 +244,8 @@ void Enemy::UnFreeze() {
 }
 
 void Enemy::Slow() {
-    enemyAnimation->MultiplySpeed(Items().slowMultiplier);
+    // The setting is a speed, and the gait's multiplier stretches time.
+    enemyAnimation->MultiplySpeed(1 / Items().slowMultiplier);
     if (refHolder->slowFX) refHolder->slowFX->Show();
     TintBody(Items().slowFilter);
     ui->SetValue(UIEffectType::Slow, 1);
