@@ -244,8 +244,7 @@ void Enemy::UnFreeze() {
 }
 
 void Enemy::Slow() {
-    // The setting is a speed, and the gait's multiplier stretches time.
-    enemyAnimation->MultiplySpeed(1 / Items().slowMultiplier);
+    enemyAnimation->MultiplySpeed(Items().slowMultiplier);
     if (refHolder->slowFX) refHolder->slowFX->Show();
     TintBody(Items().slowFilter);
     ui->SetValue(UIEffectType::Slow, 1);
