@@ -48,6 +48,15 @@ TEST_F(GearScreens, ADearerUpgradeLiftsEveryPieceOfTheSlot) {
     for (const auto& piece : Manager()->allOwnedGear) EXPECT_EQ(piece->level, 4);
 }
 
+TEST_F(GearScreens, APieceAtItsCapSaysSoInItsPopup) {
+    SaveManager::get->SetGearSlotLevel(GearSlot::Head,
+                                       Manager()->settings->GetRaritySettings(GearRarity::Common).levelMax);
+    Loot("HeadCap", GearRarity::Common);
+    OpenGear();
+    Script("tap HeadCap\nwait 1");
+    EXPECT_EQ(Menu()->popupGearInfo->levelText->GetText(), "MAX");
+}
+
 TEST_F(GearScreens, ThreeCopiesFuseIntoOneThatStaysWorn) {
     Manager()->Equip(Loot("BookHex", GearRarity::Epic));
     for (int copy = 0; copy < 2; ++copy) Loot("BookHex", GearRarity::Epic);
