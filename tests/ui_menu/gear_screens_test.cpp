@@ -1,6 +1,7 @@
 #include "meta/gear/gear_manager.h"
 #include "support/menu_fixture.h"
 #include "ui_menu/gear/gear_fusion_screen.h"
+#include "ui_menu/gear/gear_info_popup.h"
 #include "ui_menu/gear/main_menu_gear.h"
 
 namespace zolvane {

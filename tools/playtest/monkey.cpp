@@ -39,6 +39,13 @@ public:
         listener = analytics->OnEventTracked.Add([this](const Json& event) { Note(event); });
     }
 
+    /// A clock set back makes the daily gifts due again.
+    void Look() {
+        const DateTime today = DateTimeManager::GetTodayDateTime();
+        if (today < latestDay) std::erase_if(paid, [](const std::string& claim) { return claim.ends_with(kDaily); });
+        latestDay = std::max(latestDay, today);
+    }
+
     /// What was paid twice, if anything.
     std::string twice;
 
@@ -51,7 +58,7 @@ private:
         if (placement == "GameOver" && R::get) {
             once = "the run " + std::to_string(R::get.Key());
         } else if (placement == "PremiumSubscriptionDailyReward" || placement == "DailyQuestBonus") {
-            once = DateTimeManager::GetTodayDateTime().ToIsoString();
+            once = DateTimeManager::GetTodayDateTime().ToIsoString() + kDaily;
         } else {
             return;
         }
@@ -59,9 +66,12 @@ private:
         if (!paid.insert(claim).second && twice.empty()) twice = claim + " was paid twice";
     }
 
+    static constexpr char kDaily[] = ", a day";
+
     Ref<AnalyticsManager> analytics;
     ListenerId listener = ListenerId::None;
     std::set<std::string> paid;
+    DateTime latestDay;
 };
 
 /// Looks, after each action, for what would leave a player stuck: a fault, a wave without end, or a screen whose
@@ -71,12 +81,14 @@ public:
     /// With the controls among which the next action is chosen.
     void Before(const Session& session, const std::vector<Pressable>& controls) {
         ledger.Follow();
+        ledger.Look();
         CheckScreen(session, controls);
     }
 
     void After(const Session& session) {
         ++actions;
         if (FaultCount() > faultsSeen) Fail(session, "a fault (the log names it)");
+        ledger.Look();
         if (!ledger.twice.empty()) Fail(session, ledger.twice);
         CheckWave(session);
     }
