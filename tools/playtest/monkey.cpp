@@ -22,8 +22,8 @@ constexpr float kLongestWaveSeconds = 600;
 constexpr int kPressesOfEachControl = 20;
 constexpr int kFewestActionsOnAScreen = 200;
 
-/// Pays at most once: the reward at a run's end, each currency once, and the daily gifts once a day. It learns of the
-/// payments from the analytics events, which the services raise whatever the player's consent.
+/// Keeps account of the rewards that are due once: a run's end pays each currency once, and a daily gift comes once a
+/// day. It learns of the payments from the analytics events, which the services raise whatever the player's consent.
 class RewardLedger {
 public:
     ~RewardLedger() {
