@@ -106,10 +106,13 @@ private:
         if (fighting && Time::Now() - waveStart > kLongestWaveSeconds) Fail(session, "a wave without end");
     }
 
-    /// A wave changes nothing on the screen for a long time, and so does loading; both are watched otherwise.
+    /// A wave changes nothing on the screen for a long time, and so does loading; both are watched otherwise. A battle
+    /// whose clock stands still, behind a popup that stops it, is a screen like any other.
     void CheckScreen(const Session& session, const std::vector<Pressable>& controls) {
         const Ref<GameManager> run = R::get ? R::get->game : nullptr;
-        if ((run && run->phase == GamePhase::Battle) || Scenes::IsLoadPending()) {
+        const double gameTimeBefore = std::exchange(gameTime, Time::Now());
+        const bool waveGoesOn = run && run->phase == GamePhase::Battle && Time::Now() > gameTimeBefore;
+        if (waveGoesOn || Scenes::IsLoadPending()) {
             screen.clear();
             return;
         }
@@ -129,6 +132,7 @@ private:
     double waveStart = Time::Now();
     std::string screen;
     int actionsOnScreen = 0;
+    double gameTime = Time::Now();
 };
 
 class Prankster {
