@@ -65,10 +65,12 @@ TEST_F(InterfaceTest, TheFrontMostTargetTakesThePointer) {
     // Behind the screen, though later in the tree.
     const Node behind = Node("Behind").Stretch().PointerTarget();
     OverlayCanvas("Low", -1).Under(Scenes::Root()).Holds({behind});
-    // A canvas nested in a clip is not hidden by it.
+    // A canvas nested in a clip is not hidden by it; what lies in a clip within a clip is hidden by both.
     const Node escaped = Node("Escaped").Size(300).With<Canvas>().PointerTarget();
+    const Node inner =
+        Node("Inner").Size(300).At(Anchor::Left).With<RectClip>().Holds({Node("Deep").Stretch().PointerTarget()});
     const Node clipped = Node("Clipped").Size(300).PointerTarget();
-    screen.Holds({Node("Clip").Size(100).With<RectClip>().Holds({escaped, clipped})});
+    screen.Holds({Node("Clip").Size(100).With<RectClip>().Holds({escaped, inner, clipped})});
     Frames(1);
 
     const InterfaceTargets targets;
