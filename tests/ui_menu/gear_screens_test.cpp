@@ -1,6 +1,7 @@
 #include "meta/gear/gear_manager.h"
 #include "support/menu_fixture.h"
 #include "ui_menu/gear/gear_fusion_screen.h"
+#include "ui_menu/gear/gear_info_popup.h"
 #include "ui_menu/gear/main_menu_gear.h"
 
 namespace zolvane {
@@ -46,6 +47,15 @@ TEST_F(GearScreens, ADearerUpgradeLiftsEveryPieceOfTheSlot) {
     EXPECT_EQ(Wallet(Soft), 0);
     EXPECT_EQ(Wallet(HeadBlueprint), 0);
     for (const auto& piece : Manager()->allOwnedGear) EXPECT_EQ(piece->level, 4);
+}
+
+TEST_F(GearScreens, APieceAtItsCapSaysSoInItsPopup) {
+    SaveManager::get->SetGearSlotLevel(GearSlot::Head,
+                                       Manager()->settings->GetRaritySettings(GearRarity::Common).levelMax);
+    Loot("HeadCap", GearRarity::Common);
+    OpenGear();
+    Script("tap HeadCap\nwait 1");
+    EXPECT_EQ(Menu()->popupGearInfo->levelText->GetText(), "MAX");
 }
 
 TEST_F(GearScreens, ThreeCopiesFuseIntoOneThatStaysWorn) {

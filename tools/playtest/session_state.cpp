@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "bag/grid/bag.h"
 #include "bag/grid/bag_zone.h"
 #include "bag/items/item.h"
@@ -39,6 +43,14 @@ void AddRun(Json& state, const GameManager& game) {
     }
 }
 
+/// The process's resident memory, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 }  // namespace
 
 Json Session::State() const {
@@ -56,6 +68,7 @@ Json Session::State() const {
     state.Set("runsLost", tally.runsLost);
     state.Set("frames", tally.frames);
     state.Set("faults", FaultCount());
+    state.Set("rssMB", ResidentMegabytes());
     return state;
 }
 

@@ -31,11 +31,11 @@ float GroupAlpha(Ref<Object> object) {
     return alpha;
 }
 
-bool WouldReach(const Ref<Object>& object, Vec2 point) {
+bool WouldReach(const InterfaceTargets& targets, const Ref<Object>& object, bool onOverlay, Vec2 point) {
     if (!Rect{{}, Screen::Size()}.Contains(point)) return false;
-    const Ref<Object> covering = Input::InterfaceAt(point);
-    if (!IsOnOverlay(object) && covering) return false;
-    const Ref<Object> pressed = IsOnOverlay(object) ? Input::PressTargetAt(point) : Input::WorldTargetAt(point);
+    const Ref<Object> covering = targets.At(point);
+    if (!onOverlay && covering) return false;
+    const Ref<Object> pressed = onOverlay ? targets.PressTargetAt(point) : Input::WorldTargetAt(point);
     if (pressed)
         return pressed == object || object->IsUnder(pressed) || (pressed->IsUnder(object) && !object->Get<Control>());
     return covering && covering->IsUnder(object);
@@ -90,6 +90,11 @@ bool IsOnScreen(Ref<Object> object) {
 }
 
 std::optional<Vec2> PressPoint(Ref<Object> object) {
+    return PressPoint(InterfaceTargets(), object);
+}
+
+std::optional<Vec2> PressPoint(const InterfaceTargets& targets, Ref<Object> object) {
+    const bool onOverlay = IsOnOverlay(object);
     std::vector<Rect> areas{ScreenRect(object)};
     for (const Ref<BoxCollider>& box : object->GetAllInChildren<BoxCollider>())
         areas.push_back(ToScreen(box->WorldBounds()));
@@ -97,17 +102,18 @@ std::optional<Vec2> PressPoint(Ref<Object> object) {
         if (area.Width() <= 0 || area.Height() <= 0) continue;
         for (const Vec2& fraction : {Vec2{0.5f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}, {0.1f, 0.5f}, {0.9f, 0.5f}}) {
             const Vec2 point = area.min + area.Size() * fraction;
-            if (WouldReach(object, point)) return point;
+            if (WouldReach(targets, object, onOverlay, point)) return point;
         }
     }
     return {};
 }
 
 std::vector<Pressable> Pressables() {
+    const InterfaceTargets targets;
     std::vector<Pressable> found;
     WalkActive([&](const Ref<Object>& object) {
         if (!AnswersPresses(object)) return;
-        if (const auto point = PressPoint(object)) found.push_back({object, *point});
+        if (const auto point = PressPoint(targets, object)) found.push_back({object, *point});
     });
     return found;
 }

@@ -16,6 +16,8 @@ bool IsOnScreen(Ref<Object> object);
 
 /// A point at which a press would reach the object; none while it is covered or off screen.
 std::optional<Vec2> PressPoint(Ref<Object> object);
+/// The same against targets taken once for many objects.
+std::optional<Vec2> PressPoint(const InterfaceTargets& targets, Ref<Object> object);
 
 struct Pressable {
     Ref<Object> object;

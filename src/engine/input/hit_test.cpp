@@ -11,31 +11,27 @@
 // What lies under a point of the screen.
 
 namespace engine {
-namespace {
 
-/// Walks the overlays in drawing order within each, and keeps the last target hit in the highest.
-class InterfaceProbe {
+/// Walks the overlays in drawing order within each, and notes every target with what decides whether a point hits it.
+class InterfaceTargets::Walk {
 public:
-    explicit InterfaceProbe(Vec2 point) : point(point) {}
+    explicit Walk(InterfaceTargets& into) : into(into) {}
 
     void FindOverlays(Object& object) {
         if (!object.IsActiveSelf()) return;
         if (const Ref<Canvas> canvas = object.Get<Canvas>()) {
-            if (canvas->space == Canvas::Space::Overlay) Visit(object, {}, {}, 0, false);
+            if (canvas->space == Canvas::Space::Overlay) Visit(object, {}, {}, 0, kNoClip);
             return;
         }
         for (const Ref<Object>& child : object.Children()) FindOverlays(*child);
     }
 
-    Ref<Object> hit;
-
 private:
-    void Visit(Object& object, const Affine& parentToScreen, const Rect& parentRect, int order, bool clippedAway) {
+    void Visit(Object& object, const Affine& parentToScreen, const Rect& parentRect, int order, int clip) {
         if (!object.IsActiveSelf()) return;
         const Affine toScreen = parentToScreen * object.LocalToParentWithin(parentRect);
         if (std::abs(toScreen.Determinant()) < 1e-8f) return;
         const Rect rect = object.LocalRectWithin(parentRect);
-        const bool inside = rect.Contains(toScreen.Inverse().Apply(point));
 
         bool isTarget = false;
         bool clips = false;
@@ -43,7 +39,7 @@ private:
             if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
                 if (!canvas->IsEnabled()) return;
                 order = canvas->sorting.order;
-                clippedAway = false;
+                clip = kNoClip;
             } else if (!component->IsEnabled()) {
                 continue;
             } else if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
@@ -54,25 +50,45 @@ private:
                 clips |= dynamic_cast<const RectClip*>(component.get()) || dynamic_cast<const Mask*>(component.get());
             }
         }
-        if (isTarget && inside && !clippedAway && order >= hitOrder) {
-            hit = &object;
-            hitOrder = order;
+        const Affine toLocal = toScreen.Inverse();
+        if (isTarget) into.targets.push_back({&object, {toLocal, rect}, order, clip});
+        if (clips) {
+            into.clips.push_back({{toLocal, rect}, clip});
+            clip = static_cast<int>(into.clips.size()) - 1;
         }
-        clippedAway |= clips && !inside;
-        for (const Ref<Object>& child : object.Children()) Visit(*child, toScreen, rect, order, clippedAway);
+        for (const Ref<Object>& child : object.Children()) Visit(*child, toScreen, rect, order, clip);
     }
 
-    Vec2 point;
-    int hitOrder = std::numeric_limits<int>::min();
+    InterfaceTargets& into;
 };
 
-}  // namespace
+InterfaceTargets::InterfaceTargets() {
+    Walk walk(*this);
+    walk.FindOverlays(*Scenes::Root());
+    walk.FindOverlays(*Scenes::KeptRoot());
+}
+
+Ref<Object> InterfaceTargets::At(Vec2 screenPoint) const {
+    Ref<Object> hit;
+    int hitOrder = std::numeric_limits<int>::min();
+    for (const Target& target : targets) {
+        if (target.order < hitOrder || !target.area.Contains(screenPoint)) continue;
+        bool clippedAway = false;
+        for (int clip = target.clip; clip != kNoClip && !clippedAway; clip = clips[clip].outer)
+            clippedAway = !clips[clip].area.Contains(screenPoint);
+        if (clippedAway) continue;
+        hit = target.object;
+        hitOrder = target.order;
+    }
+    return hit;
+}
+
+Ref<Object> InterfaceTargets::PressTargetAt(Vec2 screenPoint) const {
+    return detail::NearestWith<PressListener>(At(screenPoint));
+}
 
 Ref<Object> Input::InterfaceAt(Vec2 screenPoint) {
-    InterfaceProbe probe(screenPoint);
-    probe.FindOverlays(*Scenes::Root());
-    probe.FindOverlays(*Scenes::KeptRoot());
-    return probe.hit;
+    return InterfaceTargets().At(screenPoint);
 }
 
 bool Input::IsPointerOverInterface() {

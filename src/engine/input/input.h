@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -56,6 +57,45 @@ public:
 
 protected:
     ~WorldPressListener() = default;
+};
+
+/// The interface's pointer targets as they stand, taken in one walk of the tree, to ask about many points of the same
+/// frame: each answer is the one that Input gives. Take another after anything on a canvas has changed.
+class InterfaceTargets {
+public:
+    InterfaceTargets();
+
+    /// As Input::InterfaceAt.
+    Ref<Object> At(Vec2 screenPoint) const;
+    /// As Input::PressTargetAt.
+    Ref<Object> PressTargetAt(Vec2 screenPoint) const;
+
+private:
+    class Walk;
+    static constexpr int kNoClip = -1;
+
+    /// A rectangle of some object's own space.
+    struct Area {
+        Affine screenToLocal;
+        Rect rect;
+
+        bool Contains(Vec2 screenPoint) const { return rect.Contains(screenToLocal.Apply(screenPoint)); }
+    };
+    /// Everything under it is hidden outside its area.
+    struct Clip {
+        Area area;
+        int outer;
+    };
+    struct Target {
+        Ref<Object> object;
+        Area area;
+        int order;
+        int clip;
+    };
+
+    /// In the order in which they would be drawn, within each order.
+    std::vector<Target> targets;
+    std::vector<Clip> clips;
 };
 
 /// The one pointer, and the keyboard.

@@ -61,6 +61,30 @@ TEST_F(InterfaceTest, OnlyMarkedGraphicsTakeOrBlockThePointer) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(InterfaceTest, TheFrontMostTargetTakesThePointer) {
+    // Behind the screen, though later in the tree.
+    const Node behind = Node("Behind").Stretch().PointerTarget();
+    OverlayCanvas("Low", -1).Under(Scenes::Root()).Holds({behind});
+    // A canvas nested in a clip is not hidden by it; what lies in a clip within a clip is hidden by both.
+    const Node escaped = Node("Escaped").Size(300).With<Canvas>().PointerTarget();
+    const Node inner =
+        Node("Inner").Size(300).At(Anchor::Left).With<RectClip>().Holds({Node("Deep").Stretch().PointerTarget()});
+    const Node clipped = Node("Clipped").Size(300).PointerTarget();
+    screen.Holds({Node("Clip").Size(100).With<RectClip>().Holds({escaped, inner, clipped})});
+    Frames(1);
+
+    const InterfaceTargets targets;
+    const std::pair<Vec2, Ref<Object>> cases[] = {
+        {center, clipped.object},
+        {center + Vec2{120, 0}, escaped.object},
+        {center + Vec2{0, 200}, behind.object},
+    };
+    for (const auto& [point, expected] : cases) {
+        EXPECT_EQ(targets.At(point), expected) << point.x << "," << point.y;
+        EXPECT_EQ(Input::InterfaceAt(point), expected) << point.x << "," << point.y;
+    }
+}
+
 TEST_F(InterfaceTest, ADragGoesToTheViewOfItsDirectionAndCancelsTheTap) {
     const Node list =
         Scrolling(Axis::Vertical,
