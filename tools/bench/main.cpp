@@ -120,8 +120,9 @@ private:
                 session.Wait(1);
             }
         }
-        Report("scene_load_ms", Percentile(changes, 50), "a scene change with its first drawn frame, median");
-        Report("scene_load_ms_max", Percentile(changes, 100), "the slowest, with pictures drawn for the first time");
+        // A player meets the first change into each scene, whose pictures are drawn for the first time, so it counts.
+        Report("scene_load_ms", Percentile(changes, 100), "the slowest scene change with its first drawn frame");
+        Report("scene_load_ms_median", Percentile(changes, 50), "the median of those changes");
     }
 
     void StageBattle() {
