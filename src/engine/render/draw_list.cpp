@@ -70,14 +70,6 @@ public:
         Cut(space, HalfPlane::Through(box.max, {0, -1}));
     }
 
-    /// Whether a cut in the shape's own coordinates leaves nothing of it.
-    bool IsBehind(const HalfPlane& plane) const {
-        for (size_t i = 0; i < count; ++i) {
-            if (plane.Depth(corners[i].local) >= 0) return false;
-        }
-        return true;
-    }
-
     Rect Bounds(Space space) const {
         Rect bounds{corners[0].*space, corners[0].*space};
         for (size_t i = 1; i < count; ++i) bounds = Union(bounds, {corners[i].*space, corners[i].*space});
@@ -109,11 +101,7 @@ void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& pai
     if (!crossesClip && !clip.mask && cuts.empty() && !paint.gradient) return AddWhole(placement, patch, paint);
 
     Polygon polygon(placement, patch.area);
-    for (const HalfPlane& cut : cuts) {
-        // Of a filled bar, the pieces past the fill are cut away whole.
-        if (polygon.IsBehind(cut)) return;
-        polygon.Cut(&Polygon::Corner::local, cut);
-    }
+    for (const HalfPlane& cut : cuts) polygon.Cut(&Polygon::Corner::local, cut);
     if (crossesClip) polygon.Cut(&Polygon::Corner::screen, clip.box);
     if (!clip.mask) return AddPolygon(polygon, patch, paint, nullptr);
 

@@ -142,6 +142,9 @@ DrawList& Renderer::Build(float density) {
 // Only called on active objects: the test is made before the call, as a good part of what hangs in the tree is idle.
 void Renderer::Collect(const Object& object, const Context& parent) {
     const Roles roles(object);
+    // A leaf that neither draws nor gathers what is under it adds nothing; many are idle parts of a pooled object.
+    if (object.Children().empty() && !roles.draws && !roles.canvas && !roles.group && !roles.clips && !roles.mask)
+        return;
     Context context = parent;
     context.spot = {parent.spot.toScreen * object.LocalToParentWithin(parent.spot.rect),
                     object.LocalRectWithin(parent.spot.rect), parent.spot.alpha * roles.alpha};
