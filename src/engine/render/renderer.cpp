@@ -24,7 +24,8 @@ constexpr int kOverlayPile = 1;
 // What a component means to the drawing of a frame.
 enum class Role { None, Sprite, Image, Text, Particles, SortingGroup, Canvas, CanvasGroup, RectClip, Mask };
 
-Role FindRole(const Component& component) {
+// Out of line, so that the lookup below stays small enough to be inlined where it is asked for every component.
+[[gnu::noinline]] Role FindRole(const Component& component) {
     if (dynamic_cast<const SpriteRenderer*>(&component)) return Role::Sprite;
     if (dynamic_cast<const Image*>(&component)) return Role::Image;
     if (dynamic_cast<const Text*>(&component)) return Role::Text;
@@ -38,7 +39,7 @@ Role FindRole(const Component& component) {
 }
 
 // Those casts on every component of every frame would cost more than all the rest, so each class is asked once.
-Role RoleOf(const Component& component) {
+[[gnu::always_inline]] inline Role RoleOf(const Component& component) {
     struct Known {
         const std::type_info* type = nullptr;
         Role role = Role::None;
