@@ -79,7 +79,7 @@ public:
 
 private:
     void Report(const char* key, double value, const char* meaning) {
-        std::printf("%-18s %9.2f  %s\n", key, value, meaning);
+        std::printf("%-20s %9.2f  %s\n", key, value, meaning);
         figures.Set(key, std::round(value * 100) / 100);
     }
 
@@ -112,16 +112,17 @@ private:
         std::vector<double> changes;
         for (int round = 0; round < 5; ++round) {
             for (const auto load : {&R::LoadNextLevel, &R::LoadMainMenu}) {
-                ((*R::get).*load)();
+                // From the request to the new scene's first drawn frame, over every frame that the change takes.
                 const Ref<R> leaving = R::get;
-                double frame = 0;
-                while (leaving) frame = Milliseconds([this] { session.Frames(1); });
-                changes.push_back(frame + Milliseconds([this] { Draw(); }));
+                double change = Milliseconds([&] { ((*leaving).*load)(); });
+                while (leaving) change += Milliseconds([this] { session.Frames(1); });
+                changes.push_back(change + Milliseconds([this] { Draw(); }));
                 session.Wait(1);
             }
         }
-        Report("scene_load_ms", Percentile(changes, 50), "a scene change with its first drawn frame, median");
-        Report("scene_load_ms_max", Percentile(changes, 100), "the slowest, with pictures drawn for the first time");
+        // A player meets the first change into each scene, whose pictures are drawn for the first time, so it counts.
+        Report("scene_load_ms", Percentile(changes, 100), "the slowest scene change with its first drawn frame");
+        Report("scene_load_ms_median", Percentile(changes, 50), "the median of those changes");
     }
 
     void StageBattle() {

@@ -137,21 +137,28 @@ void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Paint
 void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Patch* maskPatch) {
     if (polygon.count < 3) return;
     std::array<Vertex, Polygon::kMostCorners> fan{};
+    // Without a gradient every corner has the same colours, which are worked out once.
+    Vertex evenly{};
+    if (!paint.gradient) SetColors(evenly, paint.tint, paint);
     for (size_t i = 0; i < polygon.count; ++i) {
         const Polygon::Corner& corner = polygon.corners[i];
         fan[i].position = corner.screen;
         fan[i].uv = ToUv(patch.uv.At(patch.area.FractionOf(corner.local)));
         fan[i].maskUv = maskPatch ? ToUv(maskPatch->uv.At(maskPatch->area.FractionOf(corner.mask))) : white;
-        Color tint = paint.tint;
         if (const auto& gradient = paint.gradient) {
-            tint = tint * Lerp(gradient->from, gradient->to, gradient->axis.Depth(corner.local));
+            SetColors(fan[i], paint.tint * Lerp(gradient->from, gradient->to, gradient->axis.Depth(corner.local)),
+                      paint);
+        } else {
+            fan[i].multiply = evenly.multiply;
+            fan[i].add = evenly.add;
         }
-        SetColors(fan[i], tint, paint);
     }
     const bool effects = maskPatch || paint.flash.a > 0 || paint.grey > 0;
     const Vec2 size = polygon.Bounds(&Polygon::Corner::screen).Size();
     for (size_t i = 1; i + 1 < polygon.count; i += 2) {
-        vertices.insert(vertices.end(), {fan[0], fan[i], fan[i + 1], fan[std::min(i + 2, polygon.count - 1)]});
+        for (const size_t corner : {size_t{0}, i, i + 1, std::min(i + 2, polygon.count - 1)}) {
+            vertices.push_back(fan[corner]);
+        }
         CountQuad(effects, size.x * size.y);
     }
 }

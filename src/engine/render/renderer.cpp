@@ -1,7 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <array>
-#include <tuple>
+#include <bit>
 #include <typeinfo>
 
 #include "engine/core/fault.h"
@@ -24,7 +24,8 @@ constexpr int kOverlayPile = 1;
 // What a component means to the drawing of a frame.
 enum class Role { None, Sprite, Image, Text, Particles, SortingGroup, Canvas, CanvasGroup, RectClip, Mask };
 
-Role FindRole(const Component& component) {
+// Out of line, so that the lookup below stays small enough to be inlined where it is asked for every component.
+[[gnu::noinline]] Role FindRole(const Component& component) {
     if (dynamic_cast<const SpriteRenderer*>(&component)) return Role::Sprite;
     if (dynamic_cast<const Image*>(&component)) return Role::Image;
     if (dynamic_cast<const Text*>(&component)) return Role::Text;
@@ -38,7 +39,7 @@ Role FindRole(const Component& component) {
 }
 
 // Those casts on every component of every frame would cost more than all the rest, so each class is asked once.
-Role RoleOf(const Component& component) {
+[[gnu::always_inline]] inline Role RoleOf(const Component& component) {
     struct Known {
         const std::type_info* type = nullptr;
         Role role = Role::None;
@@ -121,14 +122,13 @@ DrawList& Renderer::Build(float density) {
     pileCount = 0;
     NewPile();
     NewPile();
+    defaultLayer = Sorting().LayerIndex();
     for (const Ref<Object>& root : {Scenes::Root(), Scenes::KeptRoot()}) {
-        if (root) Collect(*root, {.spot = {worldToScreen}});
+        if (root && root->IsActiveSelf()) Collect(*root, {.spot = {worldToScreen}});
     }
 
     // Whatever is on a canvas has the same layer, order and z, and so stays in tree order.
-    const auto behind = [](const Entry& a, const Entry& b) {
-        return std::tie(a.layer, a.order, b.z, a.arrival) < std::tie(b.layer, b.order, a.z, b.arrival);
-    };
+    const auto behind = [](const Entry& a, const Entry& b) { return a.rank < b.rank; };
     for (std::vector<Entry>& pile : std::span(piles).first(pileCount)) {
         if (!std::ranges::is_sorted(pile, behind)) std::ranges::sort(pile, behind);
     }
@@ -140,16 +140,19 @@ DrawList& Renderer::Build(float density) {
     return list;
 }
 
+// Only called on active objects: the test is made before the call, as a good part of what hangs in the tree is idle.
 void Renderer::Collect(const Object& object, const Context& parent) {
-    if (!object.IsActiveSelf()) return;
     const Roles roles(object);
+    // A leaf that neither draws nor gathers what is under it adds nothing; many are idle parts of a pooled object.
+    if (object.Children().empty() && !roles.draws && !roles.canvas && !roles.group && !roles.clips && !roles.mask)
+        return;
     Context context = parent;
     context.spot = {parent.spot.toScreen * object.LocalToParentWithin(parent.spot.rect),
                     object.LocalRectWithin(parent.spot.rect), parent.spot.alpha * roles.alpha};
     if (context.spot.alpha <= 0) return;
 
     if (parent.canvasPile < 0) {
-        context.z += object.LocalPosition().z * parent.zScale;
+        context.z += object.LocalZ() * parent.zScale;
         context.zScale *= object.LocalScale().z;
         if (const SortingGroup* group = roles.group) {
             context.sortedPile =
@@ -162,7 +165,8 @@ void Renderer::Collect(const Object& object, const Context& parent) {
     const bool clips = context.canvasPile >= 0 && (roles.clips || roles.mask);
     if (clips) AddStep(context, roles.mask && roles.image ? Action::PushMask : Action::PushClip, roles.image);
     for (const Ref<Object>& child : object.Children()) {
-        if (const Object* alive = child.Get()) Collect(*alive, context);
+        const Object* alive = child.Get();
+        if (alive && alive->IsActiveSelf()) Collect(*alive, context);
     }
     if (clips) AddStep(context, Action::PopClip, nullptr);
 }
@@ -205,21 +209,33 @@ void Renderer::AddDrawables(const Object& object, const Roles& roles, const Cont
 void Renderer::AddStep(const Context& context, Action action, const Component* component, const Sorting* sorting) {
     const bool onCanvas = context.canvasPile >= 0;
     std::vector<Entry>& pile = piles[onCanvas ? context.canvasPile : context.sortedPile];
-    Entry entry{.arrival = static_cast<int>(pile.size()), .index = static_cast<int>(steps.size())};
-    if (!onCanvas) {
-        entry.layer = sorting ? sorting->LayerIndex() : Sorting().LayerIndex();
-        entry.order = sorting ? sorting->order : 0;
-        entry.z = context.z;
+    const int arrival = static_cast<int>(pile.size());
+    const int index = static_cast<int>(steps.size());
+    if (onCanvas) {
+        pile.push_back({Entry::Rank(0, 0, 0, arrival), false, index});
+    } else {
+        pile.push_back({Entry::Rank(sorting ? sorting->LayerIndex() : defaultLayer, sorting ? sorting->order : 0,
+                                    context.z, arrival),
+                        false, index});
     }
-    pile.push_back(entry);
     steps.push_back({action, component, context.spot});
 }
 
 int Renderer::AddPile(int parentPile, int layer, int order, float z) {
     const int pile = NewPile();
     std::vector<Entry>& parent = piles[parentPile];
-    parent.push_back({layer, order, z, static_cast<int>(parent.size()), true, pile});
+    parent.push_back({Entry::Rank(layer, order, z, static_cast<int>(parent.size())), true, pile});
     return pile;
+}
+
+unsigned __int128 Renderer::Entry::Rank(int layer, int order, float z, int arrival) {
+    // Flipping the sign bit keeps the order of signed integers as unsigned ones.
+    const auto rising = [](int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; };
+    // The bits of a float, made to fall as it rises: the far come first. Adding 0 makes -0 the same as 0.
+    const auto bits = std::bit_cast<uint32_t>(z + 0.0f);
+    const uint32_t falling = bits & 0x80000000u ? bits : ~bits & 0x7fffffffu;
+    return static_cast<unsigned __int128>(rising(layer)) << 96 | static_cast<unsigned __int128>(rising(order)) << 64 |
+           static_cast<uint64_t>(falling) << 32 | rising(arrival);
 }
 
 int Renderer::NewPile() {

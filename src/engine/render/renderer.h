@@ -37,12 +37,12 @@ private:
 
     /// A step, or a whole pile, in its place in a pile.
     struct Entry {
-        int layer = 0;
-        int order = 0;
-        float z = 0;
-        int arrival = 0;
+        /// Layer, order, far z before near, and arrival, packed so that one comparison sorts by all four.
+        unsigned __int128 rank = 0;
         bool isPile = false;
         int index = 0;
+
+        static unsigned __int128 Rank(int layer, int order, float z, int arrival);
     };
 
     /// What an object hands down to its children.
@@ -68,6 +68,8 @@ private:
 
     DrawList list;
     Affine worldToScreen;
+    /// Where whatever names no sorting of its own goes.
+    int defaultLayer = 0;
     std::vector<Step> steps;
     /// Kept from frame to frame for their memory; only the first `pileCount` are in use.
     std::vector<std::vector<Entry>> piles;

@@ -98,6 +98,8 @@ public:
 
     // Placement. Rotations are Euler angles in degrees, drawn flat: z turns anticlockwise, 180 about y mirrors.
     Vec3 LocalPosition() const;
+    /// LocalPosition().z, which the anchors never change, without the walk up to the parents' rectangles.
+    float LocalZ() const { return offset.z; }
     void SetLocalPosition(Vec3 position);
     void SetLocalX(float x);
     void SetLocalY(float y);

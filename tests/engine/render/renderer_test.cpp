@@ -57,12 +57,17 @@ protected:
 };
 
 TEST_F(Drawing, SortsByLayerOrderDepthAndTree) {
-    const Node near = WorldBlock(kRed);
-    near.object->SetLocalPosition({0, 0, -1});
+    const auto atDepth = [](const Node& node, float z) {
+        node.object->SetLocalPosition({0, 0, z});
+        return node;
+    };
     const std::pair<Node, Node> redInFront[] = {
         {WorldBlock(kRed), WorldBlock(kBlue).Sorted("Back", 9)},
         {WorldBlock(kRed).Sorted("Default", 1), WorldBlock(kBlue)},
-        {near, WorldBlock(kBlue)},
+        {WorldBlock(kRed).Sorted("Default", 1), WorldBlock(kBlue).Sorted("Default", -2)},
+        {atDepth(WorldBlock(kRed), -1), WorldBlock(kBlue)},
+        {atDepth(WorldBlock(kRed), 1), atDepth(WorldBlock(kBlue), 2)},
+        {atDepth(WorldBlock(kRed), -2), atDepth(WorldBlock(kBlue), -1)},
         {WorldBlock(kBlue), WorldBlock(kRed)},
         {WorldBlock(kRed).Sorted("Default", 1),
          Node("Group").With<SortingGroup>().Holds({WorldBlock(kBlue).Sorted("Default", 9)})},
