@@ -33,10 +33,21 @@ TEST_F(FighterBarsTest, AHitDropsTheRedAtOnceAndTheWhiteAfterIt) {
     EXPECT_FLOAT_EQ(ui->fill->fillAmount, 0.9f);
     game->Wait(0.13f);
     EXPECT_EQ(ui->fillWhite->fillAmount, 1);
+    EXPECT_TRUE(ui->fillWhite->IsEnabled());
     game->Wait(0.15f);
     EXPECT_THAT(ui->fillWhite->fillAmount, testing::AllOf(testing::Gt(0.9f), testing::Lt(1)));
     game->Wait(0.2f);
     EXPECT_FLOAT_EQ(ui->fillWhite->fillAmount, 0.9f);
+    // Caught up, the trail lies wholly under the fill, and is not drawn until the next hit.
+    EXPECT_FALSE(ui->fillWhite->IsEnabled());
+    ui->UpdateLifebar(0.95f, false, true);
+    game->Wait(0.6f);
+    EXPECT_FLOAT_EQ(ui->fillWhite->fillAmount, 0.95f);
+    EXPECT_FALSE(ui->fillWhite->IsEnabled());
+    ui->UpdateLifebar(0.5f, false, false);
+    EXPECT_TRUE(ui->fillWhite->IsEnabled());
+    ui->UpdateLifebar(0.4f, true, false);
+    EXPECT_FALSE(ui->fillWhite->IsEnabled());
 }
 
 TEST_F(FighterBarsTest, ABossShowsItsStatusesButNoBar) {

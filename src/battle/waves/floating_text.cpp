@@ -12,7 +12,7 @@ namespace {
 constexpr float kShowTime = 0.8f;
 
 Node Style(std::string name, std::uint32_t color, float fontSize = 54) {
-    return Node(std::move(name)).Size(700, 120).With<Text>([&](Text& text) {
+    return Node(std::move(name)).Size(700, 120).Inactive().With<Text>([&](Text& text) {
         text.color = Color::Hex(color);
         text.fontSize = fontSize;
         text.wrap = false;
@@ -28,6 +28,8 @@ void FloatingText::Hide() {
         text->SetEnabled(false);
     }
     object->SetActive(false);
+    // Only the text in use hangs in the tree while shown; hundreds of texts may be up at once in a crowded battle.
+    if (currentText) currentText->object->SetActive(false);
 }
 
 Ref<Text> FloatingText::TextFor(FloatingTextType type) const {
@@ -52,10 +54,11 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
     const float rise = Random::Range(0.0f, 0.28f) + 0.08f;
     const float drift = Random::Range(-0.17f, 0.17f);
 
+    currentText = TextFor(type);
+    currentText->object->SetActive(true);
     object->SetActive(true);
     object->SetPosition(start);
     object->SetLocalScale(0);
-    currentText = TextFor(type);
     currentText->SetEnabled(true);
     currentText->SetText(isLuck ? "<sprite=0> " + value + "!" : value);
     currentText->SetAlpha(0);

@@ -15,20 +15,28 @@ std::vector<std::string>& Layers() {
     return layers;
 }
 
+// Counts the lists of layers given, so that an answer found in an older one is not trusted.
+int layersGiven = 0;
+
 }  // namespace
 
 void Sorting::SetLayers(std::vector<std::string> backToFront) {
     Layers() = std::move(backToFront);
+    ++layersGiven;
 }
 
 int Sorting::LayerIndex() const {
+    if (foundInList == layersGiven && foundLayer == layer) return foundIndex;
     const std::vector<std::string>& layers = Layers();
     const auto found = std::ranges::find(layers, layer);
     if (found == layers.end()) {
         static std::set<std::string> reported;
         if (reported.insert(layer).second) ReportFault("unknown sorting layer \"" + layer + '"');
     }
-    return static_cast<int>(found - layers.begin());
+    foundLayer = layer;
+    foundIndex = static_cast<int>(found - layers.begin());
+    foundInList = layersGiven;
+    return foundIndex;
 }
 
 void Shine::Play() {

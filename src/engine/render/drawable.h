@@ -37,6 +37,13 @@ struct Sorting {
     static void SetLayers(std::vector<std::string> backToFront);
     /// Counted from the back.
     int LayerIndex() const;
+
+    // The last answer, kept while neither the layer nor the game's list of layers changes: looking a name up in the
+    // list for every sprite of every frame showed in the frame's cost. Public only so that a sorting may still be
+    // written as {layer, order}; it is no part of what a sorting says.
+    mutable std::string foundLayer;
+    mutable int foundIndex = -1;
+    mutable int foundInList = -1;
 };
 
 /// Sorts everything under it as one, so that a fighter's parts never mingle with another's.

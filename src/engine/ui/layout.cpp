@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/lists.h"
 #include "engine/scene/object.h"
@@ -180,16 +181,20 @@ void Layouts::Invalidate(Object& object) {
 }
 
 void Layouts::Flush() {
+    if (pending.empty()) return;
+    // A battle changes hundreds of texts a frame, so what is already listed is looked up rather than searched for.
     std::vector<Ref<Object>> roots;
+    std::unordered_set<const Object*> listed;
     for (Ref<Object> object : std::exchange(pending, {})) {
         if (!object) continue;
         object->layoutPending = false;
         while (object->parent && object->parent->Get<LayoutGroup>()) object = object->parent;
-        if (object->activeInScene && !Contains(roots, object)) roots.push_back(object);
+        if (object->activeInScene && listed.insert(object.Get()).second) roots.push_back(object);
     }
     for (const Ref<Object>& root : roots) {
-        const bool covered =
-            Any(roots, [&](const Ref<Object>& other) { return other != root && root->IsUnder(other); });
+        bool covered = false;
+        for (Ref<Object> above = root->parent; above && !covered; above = above->parent)
+            covered = listed.contains(above.Get());
         if (!covered) Rebuild(root);
     }
 }

@@ -49,6 +49,7 @@ void EnemyUI::Init(Ref<Enemy> enemy) {
     lifeBarCont->SetActive(enemy->type != EnemyType::Boss);
     if (enemy->type != EnemyType::Base)
         object->SetLocalScale(enemy->type == EnemyType::Boss ? kBossScale : kEliteScale);
+    ShowTrailWhileAhead();
 }
 
 void EnemyUI::UpdateLifebar(float ratio, bool instant, bool forceTweenRed) {
@@ -64,8 +65,17 @@ void EnemyUI::UpdateLifebar(float ratio, bool instant, bool forceTweenRed) {
     if (instant) {
         fillWhite->fillAmount = ratio;
     } else {
-        Tween::Field(fillWhite, &Image::fillAmount, ratio, kSlideSeconds).Delay(kTrailDelay).Id(id);
+        Tween::Field(fillWhite, &Image::fillAmount, ratio, kSlideSeconds).Delay(kTrailDelay).Id(id).OnComplete([this] {
+            ShowTrailWhileAhead();
+        });
     }
+    ShowTrailWhileAhead();
+}
+
+void EnemyUI::ShowTrailWhileAhead() {
+    // The trail has the fill's shape and lies under it, so it is only seen where it reaches further; most of the
+    // time it does not, and a battle has hundreds of bars.
+    fillWhite->SetEnabled(fillWhite->fillAmount > fill->fillAmount);
 }
 
 }  // namespace zolvane

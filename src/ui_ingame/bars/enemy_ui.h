@@ -43,6 +43,8 @@ public:
     void AnimOnApplyEffect(UIEffectType type) { effectIconsDico.at(type)->OnEffectApplied(); }
 
 private:
+    void ShowTrailWhileAhead();
+
     std::map<UIEffectType, Ref<EffectIcon>> effectIconsDico;
 };
 

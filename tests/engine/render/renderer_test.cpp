@@ -82,6 +82,19 @@ TEST_F(Drawing, SortsByLayerOrderDepthAndTree) {
     }
 }
 
+TEST_F(Drawing, ALayerIsFoundAgainWhenItOrTheListOfLayersChanges) {
+    Sorting sorting{"Back", 0};
+    EXPECT_EQ(sorting.LayerIndex(), 0);
+    sorting.layer = "Default";
+    EXPECT_EQ(sorting.LayerIndex(), 1);
+    const Sorting copy = sorting;
+    Sorting::SetLayers({"Default", "Back"});
+    EXPECT_EQ(sorting.LayerIndex(), 0);
+    EXPECT_EQ(copy.LayerIndex(), 0);
+    sorting.layer = "Back";
+    EXPECT_EQ(sorting.LayerIndex(), 1);
+}
+
 TEST_F(Drawing, ARigStandsOnItsObjectAsTheCameraSeesIt) {
     const Node doll("Doll");
     const Ref<Rig> rig = doll.Add<Rig>();
