@@ -145,6 +145,22 @@ TEST_F(EnemyHits, FloatingTextsComeFromAPoolThatGrowsAndRefillsOnRealTime) {
     EXPECT_EQ(battle()->poolFloatingText[0]->currentText->GetText(), "<sprite=0> 5!");
 }
 
+TEST_F(EnemyHits, AReusedTextKeepsOnlyItsNewStyleInTheTree) {
+    for (int shown = 0; shown < 6; ++shown) battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Normal);
+    game->Frames(60);
+    ASSERT_EQ(Count(battle()->poolFloatingText), 6);
+    const Ref<FloatingText> text = battle()->poolFloatingText[0];
+    EXPECT_FALSE(text->textNormal->object->IsActiveSelf());
+    battle()->ShowFloatingText({0, 4, 0}, 7, FloatingTextType::Max);
+    for (const Ref<Text>& style : {text->textNormal, text->textCrit, text->textBad, text->textLuck, text->textSnipe,
+                                   text->textDot, text->textFree, text->textBoosted}) {
+        const bool inUse = style == text->textCrit;
+        EXPECT_EQ(style->object->IsActiveInScene(), inUse) << style->object->name;
+        EXPECT_EQ(style->IsEnabled(), inUse) << style->object->name;
+    }
+    EXPECT_EQ(text->currentText->GetText(), "7");
+}
+
 }  // namespace
 
 }  // namespace zolvane

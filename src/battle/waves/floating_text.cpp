@@ -54,7 +54,8 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
     const float rise = Random::Range(0.0f, 0.28f) + 0.08f;
     const float drift = Random::Range(-0.17f, 0.17f);
 
-    currentText = TextFor(type);
+    const Ref<Text> previous = std::exchange(currentText, TextFor(type));
+    if (previous && previous != currentText) previous->object->SetActive(false);
     currentText->object->SetActive(true);
     object->SetActive(true);
     object->SetPosition(start);
