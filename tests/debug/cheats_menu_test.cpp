@@ -5,8 +5,10 @@
 #include "bag/loot/loot_zone.h"
 #include "bag/run_context.h"
 #include "bag/shop/upgrades_manager.h"
+#include "battle/field/level.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
+#include "battle/the.h"
 #include "debug/console/debug_console.h"
 #include "debug/debug_fixture.h"
 #include "engine/platform/prefs.h"
@@ -96,6 +98,35 @@ TEST_F(CheatsTest, AJumpLoopsThroughTheLevelsAndRefusesAnAbsurdOne) {
     Submit("2147483647");
     Restart();
     EXPECT_EQ(R::get->maxLevelGlobal, 12);
+}
+
+// A wave in progress is where a jump is most likely to leave something behind.
+TEST_F(CheatsTest, AJumpInAFightPlaysTheLevelJumpedToAndInAMatchLeavesIt) {
+    StartRun(3);
+    Script("until Start\ntap Start\nuntil Fight\npack\ntap Fight\nwait 2");
+    OpenCheats();
+    Tap("JumpToLevel");
+    Submit("51");
+    game->Until("Start");
+    // The 30 levels are all passed through once, and then from the second on.
+    EXPECT_EQ(The::Field()->data, R::get->GS->levels.at(22));
+    EXPECT_EQ(R::get->currentLevelGlobal, 51);
+
+    Script(
+        "set level 12\nset skills 130\ndismiss\ntap TabTournament\nuntil FindMatch\ntap FindMatch\n"
+        "until PvpShopBar/Reroll\nwait 2\npack\ntap Fight\nwait 2");
+    for (const char* cheat : {"Reload", "JumpToLevel"}) {
+        OpenCheats();
+        Tap(cheat);
+        if (Cheats()->jumpToLevelPopup->IsOpen()) Submit("13");
+        game->Until("TabBattle");
+        EXPECT_EQ(Scenes::CurrentName(), "MainMenu") << cheat;
+        Script(
+            "dismiss\ntap TabTournament\nuntil FindMatch\ntap FindMatch\nuntil PvpShopBar/Reroll\nwait 2\n"
+            "pack\ntap Fight\nwait 2");
+    }
+    EXPECT_EQ(R::get->currentLevelGlobal, 13);
+    Script("play 1");
 }
 
 TEST_F(CheatsTest, AMinusEmptiesACurrencyAndNonsenseKeepsThePopupOpen) {

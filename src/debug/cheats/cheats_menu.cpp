@@ -7,6 +7,7 @@
 #include "bag/items/item.h"
 #include "bag/quirks/quirk.h"
 #include "battle/fighters/hero.h"
+#include "battle/run/game_manager.h"
 #include "debug/cheats/cheat_checks.h"
 #include "engine/platform/prefs.h"
 #include "foundation/boot/r.h"
@@ -16,6 +17,7 @@
 #include "foundation/services/date_time_manager.h"
 #include "foundation/stats/gear_global_settings.h"
 #include "meta/league/social_mode_manager.h"
+#include "meta/pvp/pvp_manager.h"
 #include "ui_ingame/popups/popup_base.h"
 
 namespace zolvane {
@@ -134,7 +136,16 @@ void CheatsMenu::Refresh() {
 void CheatsMenu::ReloadCurrentScene() {
     // A forced speed ends with the scene, and so does the pause of a popup that will never be closed now.
     Time::scale = 1;
-    cheats::Guarded([] { Scenes::Load(Scenes::CurrentIndex()); });
+    cheats::Guarded([] {
+        // A match is set up by the PvP loading screen, around the load of its scene: loaded again alone, it would
+        // start with no opponent, in a wave that never ends. The match is left instead, as at its end; a round that
+        // it saved is offered again in the menu.
+        if (R::get->mode == Mode::Game && PvpManager::IsInPvp()) {
+            R::get->game->pvpManager->LeavePvpGame();
+        } else {
+            Scenes::Load(Scenes::CurrentIndex());
+        }
+    });
 }
 
 }  // namespace zolvane

@@ -1,8 +1,10 @@
 // The cheats that change what is saved: levels, heroes, the wallet and gear.
 
+#include "battle/run/game_manager.h"
 #include "debug/cheats/cheat_checks.h"
 #include "debug/cheats/cheats_menu.h"
 #include "foundation/boot/r.h"
+#include "foundation/boot/reload_scene_settings.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_manager.h"
@@ -10,6 +12,7 @@
 #include "foundation/stats/gear_global_settings.h"
 #include "meta/gear/gear_manager.h"
 #include "meta/progress_track/progress_track_manager.h"
+#include "meta/pvp/pvp_manager.h"
 #include "ui_ingame/popups/popup_base.h"
 #include "ui_menu/collection/collection_screen.h"
 #include "ui_menu/collection/enemies_tab.h"
@@ -24,11 +27,21 @@ namespace {
 
 constexpr int kHandful = 10;
 
-void SaveGlobalLevel(int level) {
+/// Returns the chapter, the index of the level's data.
+int SaveGlobalLevel(int level) {
     // The first pass goes through every level; later ones leave out the first, as winning them one by one would.
     const int laterPassLength = std::max(Count(R::get->GS->levels) - 1, 1);
     const int loops = std::max(level - 1, 0) / laterPassLength;
-    SaveManager::get->SetLevelValues(level - loops * laterPassLength, level, loops, level);
+    const int chapter = level - loops * laterPassLength;
+    SaveManager::get->SetLevelValues(chapter, level, loops, level);
+    return chapter;
+}
+
+/// A story run is rebuilt from the level that it was given when it started; the run that follows a jump is the level
+/// jumped to, as the one that the map then starts would be.
+void PlayLevelAfterReload(int chapter) {
+    const bool inStoryRun = R::get->mode == Mode::Game && !PvpManager::IsInPvp() && !R::get->game->inSocialMode;
+    if (inStoryRun) ReloadSceneSettings::currentLevelData = R::get->GS->levels.at(chapter % Count(R::get->GS->levels));
 }
 
 void AddAvailableExperience(int amount) {
@@ -50,7 +63,7 @@ void CheatsMenu::JumpToLevel(int level) {
     const std::optional<int> target = level >= 0 ? level : TypedCount(selectLevelToGoToText);
     if (!target || !NeedSaneLevel(*target)) return;
     Guarded([&] {
-        SaveGlobalLevel(*target);
+        PlayLevelAfterReload(SaveGlobalLevel(*target));
         ReloadCurrentScene();
     });
 }
