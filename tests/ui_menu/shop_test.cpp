@@ -1,5 +1,7 @@
+#include "engine/text/text_layout.h"
 #include "foundation/economy/shop_economy_data.h"
 #include "foundation/services/date_time_manager.h"
+#include "foundation/services/localization.h"
 #include "foundation/stats/gear_global_settings.h"
 #include "meta/gear/gear_manager.h"
 #include "services/bridges/zolvane_iap.h"
@@ -128,6 +130,21 @@ TEST_F(Shop, AtNoonTheOffersChangeAndTheLadderStartsOverEvenAfterAVisitElsewhere
     EXPECT_EQ(Ladder()->countdown->label->GetText(), "New offers in 11:59:59");
     EXPECT_NE(DailyGroup(), morningGroup);
     EXPECT_EQ(LadderMarks(), "-LLLL");
+}
+
+TEST_F(Shop, TheCountdownsKeepToOneLineInEveryLanguage) {
+    OpenMenu(6);
+    for (const std::string& language : Localization::LanguageCodes()) {
+        Localization::SetLanguage(language);
+        game->Frames(1);
+        for (const Ref<OfferCountdown>& countdown : {Ladder()->countdown, Page()->counterDailyOffers}) {
+            const Ref<Text> label = countdown->label;
+            const TextLayout& layout = label->LayoutIn(label->object->Size());
+            EXPECT_EQ(layout.LineCount(), 1) << language << ": " << label->GetText();
+            EXPECT_GE(layout.Scale() * label->fontSize, label->minFontSize) << language;
+        }
+    }
+    Localization::SetLanguage("EN");
 }
 
 TEST_F(Shop, ASavedStepBeyondTheLadderMeansThatItIsFinished) {

@@ -205,6 +205,8 @@ Ref<OfferCountdown> BuildOfferCountdown() {
     const auto countdown = root.Add<OfferCountdown>();
     root.As("Amount", countdown->label);
     countdown->label->fontSize = kSmall.size;
+    // A clock that breaks across two lines reads as two things; a long translation is set smaller instead.
+    countdown->label->wrap = false;
     return countdown;
 }
 
