@@ -37,11 +37,13 @@ int SaveGlobalLevel(int level) {
     return chapter;
 }
 
-/// A story run is rebuilt from the level that it was given when it started; the run that follows a jump is the level
-/// jumped to, as the one that the map then starts would be.
+/// A story run is rebuilt from the level that it was given when it started, and a resumed one from the saved run; the
+/// run that follows a jump is the level jumped to, from its start, as the one that the map then starts would be.
 void PlayLevelAfterReload(int chapter) {
     const bool inStoryRun = R::get->mode == Mode::Game && !PvpManager::IsInPvp() && !R::get->game->inSocialMode;
-    if (inStoryRun) ReloadSceneSettings::currentLevelData = R::get->GS->levels.at(chapter % Count(R::get->GS->levels));
+    if (!inStoryRun) return;
+    ReloadSceneSettings::currentLevelData = R::get->GS->levels.at(chapter % Count(R::get->GS->levels));
+    ReloadSceneSettings::resumePreviousGame = false;
 }
 
 void AddAvailableExperience(int amount) {
