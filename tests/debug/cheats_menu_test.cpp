@@ -9,6 +9,7 @@
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
 #include "battle/the.h"
+#include "battle/waves/battle_manager.h"
 #include "debug/console/debug_console.h"
 #include "debug/debug_fixture.h"
 #include "engine/platform/prefs.h"
@@ -17,6 +18,7 @@
 #include "foundation/stats/gear_global_settings.h"
 #include "meta/gear/gear_manager.h"
 #include "meta/pvp/pvp_ranking_manager.h"
+#include "playtest/player.h"
 #include "ui_ingame/popups/popup_base.h"
 
 namespace zolvane {
@@ -108,9 +110,34 @@ TEST_F(CheatsTest, AJumpInAFightPlaysTheLevelJumpedToAndInAMatchLeavesIt) {
     Tap("JumpToLevel");
     Submit("51");
     game->Until("Start");
-    // The 30 levels are all passed through once, and then from the second on.
-    EXPECT_EQ(The::Field()->data, R::get->GS->levels.at(22));
+    // The field plays the level that the map shows and plays.
+    EXPECT_EQ(The::Field()->data, R::get->GetNextLevelData());
     EXPECT_EQ(R::get->currentLevelGlobal, 51);
+
+    // A resumed run is rebuilt from its saved record, which belongs to the level left. The menu and its popups stay
+    // open across a load.
+    const auto closeCheats = [] {
+        Cheats()->jumpToLevelPopup->Hide(true);
+        Cheats()->HideMenu();
+    };
+    closeCheats();
+    const auto inBattle = [] {
+        return R::get && R::get->game && run::Battle()->isOn && R::get->game->currentWave >= 1;
+    };
+    playtest::PlayUntil(*game, inBattle);
+    Restart();
+    ASSERT_TRUE(game->WaitFor([this] { return game->CanPress("Resume"); }));
+    Tap("Resume");
+    playtest::PlayUntil(*game, inBattle);
+    ASSERT_EQ(The::Field()->data, R::get->GetNextLevelData());
+    OpenCheats();
+    Tap("JumpToLevel");
+    Submit("40");
+    game->Until("Start");
+    EXPECT_EQ(R::get->currentLevelGlobal, 40);
+    EXPECT_EQ(The::Field()->data, R::get->GetNextLevelData());
+    EXPECT_EQ(R::get->game->currentWave, 0);
+    closeCheats();
 
     Script(
         "set level 12\nset skills 130\ndismiss\ntap TabTournament\nuntil FindMatch\ntap FindMatch\n"

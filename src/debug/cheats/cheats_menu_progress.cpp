@@ -27,22 +27,20 @@ namespace {
 
 constexpr int kHandful = 10;
 
-/// Returns the chapter, the index of the level's data.
-int SaveGlobalLevel(int level) {
+void SaveGlobalLevel(int level) {
     // The first pass goes through every level; later ones leave out the first, as winning them one by one would.
     const int laterPassLength = std::max(Count(R::get->GS->levels) - 1, 1);
     const int loops = std::max(level - 1, 0) / laterPassLength;
-    const int chapter = level - loops * laterPassLength;
-    SaveManager::get->SetLevelValues(chapter, level, loops, level);
-    return chapter;
+    SaveManager::get->SetLevelValues(level - loops * laterPassLength, level, loops, level);
 }
 
 /// A story run is rebuilt from the level that it was given when it started, and a resumed one from the saved run; the
-/// run that follows a jump is the level jumped to, from its start, as the one that the map then starts would be.
-void PlayLevelAfterReload(int chapter) {
+/// run that follows a jump is the level jumped to, from its start. The reloaded scene's registry reads its level index
+/// from the global level, as the map's play button then would.
+void PlayLevelAfterReload(int level) {
     const bool inStoryRun = R::get->mode == Mode::Game && !PvpManager::IsInPvp() && !R::get->game->inSocialMode;
     if (!inStoryRun) return;
-    ReloadSceneSettings::currentLevelData = R::get->GS->levels.at(chapter % Count(R::get->GS->levels));
+    ReloadSceneSettings::currentLevelData = R::get->GS->levels.at(level % Count(R::get->GS->levels));
     ReloadSceneSettings::resumePreviousGame = false;
 }
 
@@ -65,7 +63,8 @@ void CheatsMenu::JumpToLevel(int level) {
     const std::optional<int> target = level >= 0 ? level : TypedCount(selectLevelToGoToText);
     if (!target || !NeedSaneLevel(*target)) return;
     Guarded([&] {
-        PlayLevelAfterReload(SaveGlobalLevel(*target));
+        SaveGlobalLevel(*target);
+        PlayLevelAfterReload(*target);
         ReloadCurrentScene();
     });
 }
