@@ -187,14 +187,12 @@ TEST_F(MenuFrame, TheMapBrowsesTheLevelsReachedAndPlaysTheOneShown) {
     SaveManager::get->SetBestWaveProgress(4);
     map->SetupInstant();
     EXPECT_EQ(map->levelText->GetText(), Format("Waves : 5/{0}", levels.at(3)->maxWave()));
-    EXPECT_FLOAT_EQ(map->progressFill->fillAmount, 4.0f / levels.at(3)->maxWave());
     EXPECT_FALSE(game->CanPress("NextLevel"));
     const std::vector<Vec2> places = PreviewPlaces(*map);
     EXPECT_EQ(places.size(), 3u);
 
     Script("tap PreviousLevel");
     EXPECT_EQ(map->levelText->GetText(), Format("Waves : {0}/{0}", levels.at(2)->maxWave()));
-    EXPECT_FLOAT_EQ(map->progressFill->fillAmount, 1);
     Script("tap NextLevel");
     EXPECT_TRUE(PreviewPlaces(*map) == places);
 

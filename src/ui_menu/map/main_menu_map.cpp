@@ -99,12 +99,9 @@ void MainMenuMap::SetupInstant() {
 void MainMenuMap::ShowProgress() {
     const int waves = R::get->GetNextLevelData()->maxWave();
     const bool beaten = R::get->currentLevelGlobal < R::get->maxLevelGlobal;
-    const int bestWave = SaveManager::get->GetBestWaveProgress();
-    const int progress = beaten ? waves : bestWave + 1;
+    const int progress = beaten ? waves : SaveManager::get->GetBestWaveProgress() + 1;
     levelText->SetText(Format("{0} : {1}/{2}", Localization::GetTranslation("MapMenu.Progress"), progress, waves));
-    // The label names the wave reached; the bar shows the waves cleared, so that it is full only once the level is won.
-    const int cleared = beaten ? waves : bestWave;
-    progressFill->fillAmount = Clamp(static_cast<float>(cleared) / static_cast<float>(waves), 0.0f, 1.0f);
+    progressFill->fillAmount = Clamp(static_cast<float>(progress) / static_cast<float>(waves), 0.0f, 1.0f);
 }
 
 void MainMenuMap::ClickPreviousLevel() {
