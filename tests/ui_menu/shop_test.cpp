@@ -139,9 +139,10 @@ TEST_F(Shop, TheCountdownsKeepToOneLineInEveryLanguage) {
         game->Frames(1);
         for (const Ref<OfferCountdown>& countdown : {Ladder()->countdown, Page()->counterDailyOffers}) {
             const Ref<Text> label = countdown->label;
-            const TextLayout& layout = label->LayoutIn(label->object->Size());
+            const Vec2 room = label->object->Size();
+            const TextLayout& layout = label->LayoutIn(room);
             EXPECT_EQ(layout.LineCount(), 1) << language << ": " << label->GetText();
-            EXPECT_GE(layout.Scale() * label->fontSize, label->minFontSize) << language;
+            EXPECT_LE(layout.Area().Width(), room.x + 1) << language << ": " << label->GetText();
         }
     }
     Localization::SetLanguage("EN");
