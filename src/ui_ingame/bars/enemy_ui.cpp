@@ -38,6 +38,7 @@ void EffectIcon::OnEffectApplied() {
 
 void EnemyUI::Init(Ref<Enemy> enemy) {
     parentEnemy = enemy;
+    trailId = "TweenLifebarWhite" + ToText(enemy->ID);
     Hide();
     for (const Ref<EffectIcon>& effect : object->GetAllInChildren<EffectIcon>()) {
         effectIconsDico[effect->type] = effect;
@@ -55,19 +56,19 @@ void EnemyUI::Init(Ref<Enemy> enemy) {
 void EnemyUI::UpdateLifebar(float ratio, bool instant, bool forceTweenRed) {
     if (!parentEnemy->dead && parentEnemy->type != EnemyType::Boss) Show();
 
-    const std::string id = "TweenLifebarWhite" + ToText(parentEnemy->ID);
-    Tweens(id).Kill();
+    Tweens(trailId).Kill();
     if (forceTweenRed) {
-        Tween::Field(fill, &Image::fillAmount, ratio, kSlideSeconds).Id(id);
+        Tween::Field(fill, &Image::fillAmount, ratio, kSlideSeconds).Id(trailId);
     } else {
         fill->fillAmount = ratio;
     }
     if (instant) {
         fillWhite->fillAmount = ratio;
     } else {
-        Tween::Field(fillWhite, &Image::fillAmount, ratio, kSlideSeconds).Delay(kTrailDelay).Id(id).OnComplete([this] {
-            ShowTrailWhileAhead();
-        });
+        Tween::Field(fillWhite, &Image::fillAmount, ratio, kSlideSeconds)
+            .Delay(kTrailDelay)
+            .Id(trailId)
+            .OnComplete([this] { ShowTrailWhileAhead(); });
     }
     ShowTrailWhileAhead();
 }

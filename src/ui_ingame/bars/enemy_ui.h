@@ -46,6 +46,8 @@ private:
     void ShowTrailWhileAhead();
 
     std::map<UIEffectType, Ref<EffectIcon>> effectIconsDico;
+    /// Made once, as every hit looks the bar's tweens up by it.
+    std::string trailId;
 };
 
 /// For a parent in world units. Its origin is the middle of the life bar; the statuses stand above.
