@@ -23,13 +23,13 @@ void EffectIcon::Init(Ref<EnemyUI> parent) {
 }
 
 void EffectIcon::Refresh(int value) {
-    valueText->SetText(ToText(value));
+    if (valueText) valueText->SetText(ToText(value));
     if (value > 0 && !object->IsActiveInScene() && !parentUI->parentEnemy->dead) parentUI->Show();
     object->SetActive(value > 0);
 }
 
 void EffectIcon::OnIncrease() {
-    PunchAfresh(valueText->object, 0.5f);
+    if (valueText) PunchAfresh(valueText->object, 0.5f);
 }
 
 void EffectIcon::OnEffectApplied() {

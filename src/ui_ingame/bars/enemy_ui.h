@@ -13,6 +13,7 @@ class EffectIcon : public Component {
 public:
     UIEffectType type = UIEffectType::Poison;
     Ref<Image> icon;
+    /// Only for the statuses that are counted.
     Ref<Text> valueText;
 
     void Init(Ref<EnemyUI> parent);

@@ -25,15 +25,16 @@ Node LifeBar(Color color, float width, float height) {
         });
 }
 
-/// Only shields and barriers are counted; the other statuses are on or off, and so as wide as their icon. Those need no
-/// layout of their own, which matters when a spreading poison marks a hundred enemies in one frame.
+/// Only shields and barriers are counted; the other statuses are on or off, and so are only their icon. Every enemy
+/// carries all of them, and a spreading poison marks a hundred enemies in one frame: the fewer parts, the better.
 Node Status(UIEffectType type, std::string_view icon, bool counted) {
     constexpr float kIconSide = 44;
     const Node root = counted ? Row(EnumName(type), 0) : Node(EnumName(type)).Size(kIconSide);
     const auto effect = root.Add<EffectIcon>();
     effect->type = type;
-    const Node count = Label("Count", kSmall).FitWidth().As(effect->valueText);
-    return root.Holds({Icon("Icon", icon, kIconSide).As(effect->icon), counted ? count : count.Inactive()});
+    root.Holds({Icon("Icon", icon, kIconSide).As(effect->icon)});
+    if (counted) root.Holds({Label("Count", kSmall).FitWidth().As(effect->valueText)});
+    return root;
 }
 
 Node Buff(ItemBuffIcon& buff) {
