@@ -40,10 +40,7 @@ void EnemyUI::Init(Ref<Enemy> enemy) {
     parentEnemy = enemy;
     trailId = "TweenLifebarWhite" + ToText(enemy->ID);
     Hide();
-    for (const Ref<EffectIcon>& effect : object->GetAllInChildren<EffectIcon>()) {
-        effectIconsDico[effect->type] = effect;
-        effect->Init(this);
-    }
+    for (const auto& [type, effect] : effectIconsDico) effect->Init(this);
 
     iconElite->SetActive(enemy->type == EnemyType::Elite);
     // A boss has the wide bar at the top of the screen instead.

@@ -33,6 +33,8 @@ public:
     Ref<Image> fillWhite;
     Ref<Object> lifeBarCont;
     Ref<Object> iconElite;
+    /// Filled as the bar is built, so that each enemy made from it need not search its tree.
+    std::map<UIEffectType, Ref<EffectIcon>> effectIconsDico;
     Ref<Enemy> parentEnemy;
 
     void Init(Ref<Enemy> enemy);
@@ -46,7 +48,6 @@ public:
 private:
     void ShowTrailWhileAhead();
 
-    std::map<UIEffectType, Ref<EffectIcon>> effectIconsDico;
     /// Made once, as every hit looks the bar's tweens up by it.
     std::string trailId;
 };
