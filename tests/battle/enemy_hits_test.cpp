@@ -131,7 +131,12 @@ TEST_F(EnemyHits, QueriesChooseAmongThoseInRangeAndTheEarliestWinsATie) {
     EXPECT_EQ(battle()->GetLowestHPEnemyOnScreen(true), far);
     EXPECT_EQ(battle()->GetHighestHPEnemyOnScreen(true), flier);
     EXPECT_EQ(battle()->GetHighestMaxHPEnemyOnScreen(true, true), far);
-    EXPECT_FALSE(battle()->GetRandomEnemyOnScreen(false));
+    // The other side has no hero in a battle against monsters, and nothing to aim at.
+    for (const auto& query : {&BattleManager::GetClosestEnemyOnScreen, &BattleManager::GetLowestHPEnemyOnScreen,
+                              &BattleManager::GetHighestHPEnemyOnScreen, &BattleManager::GetHighestMaxHPEnemyOnScreen,
+                              &BattleManager::GetRandomEnemyOnScreen}) {
+        EXPECT_FALSE(((*battle()).*query)(false, false));
+    }
     EXPECT_TRUE(Contains(battle()->GetEnemiesAroundPos(true, flier->object->Position(), 0), flier));
     EXPECT_TRUE(battle()->GetEnemiesAroundTarget(true, flier, 0.5f).empty());
 }

@@ -64,9 +64,11 @@ std::vector<Ref<Enemy>> BattleManager::ScreenCandidates(bool isPlayer, bool forA
 }
 
 Ref<Enemy> BattleManager::GetClosestEnemyOnScreen(bool isPlayer, bool forAOEWeapon) const {
+    const std::vector<Ref<Enemy>> candidates = ScreenCandidates(isPlayer, forAOEWeapon);
+    // A side with nothing to aim at may have no hero either: the monsters' side has none.
+    if (candidates.empty()) return {};
     const float heroX = HeroOf(isPlayer)->object->Position().x;
-    return Lowest(ScreenCandidates(isPlayer, forAOEWeapon),
-                  [&](const Ref<Enemy>& enemy) { return std::abs(enemy->object->Position().x - heroX); });
+    return Lowest(candidates, [&](const Ref<Enemy>& enemy) { return std::abs(enemy->object->Position().x - heroX); });
 }
 
 Ref<Enemy> BattleManager::GetLowestHPEnemyOnScreen(bool isPlayer, bool forAOEWeapon) const {
