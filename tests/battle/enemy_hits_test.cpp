@@ -131,7 +131,12 @@ TEST_F(EnemyHits, QueriesChooseAmongThoseInRangeAndTheEarliestWinsATie) {
     EXPECT_EQ(battle()->GetLowestHPEnemyOnScreen(true), far);
     EXPECT_EQ(battle()->GetHighestHPEnemyOnScreen(true), flier);
     EXPECT_EQ(battle()->GetHighestMaxHPEnemyOnScreen(true, true), far);
-    EXPECT_FALSE(battle()->GetRandomEnemyOnScreen(false));
+    // The other side has no hero in a battle against monsters, and nothing to aim at.
+    for (const auto& query : {&BattleManager::GetClosestEnemyOnScreen, &BattleManager::GetLowestHPEnemyOnScreen,
+                              &BattleManager::GetHighestHPEnemyOnScreen, &BattleManager::GetHighestMaxHPEnemyOnScreen,
+                              &BattleManager::GetRandomEnemyOnScreen}) {
+        EXPECT_FALSE(((*battle()).*query)(false, false));
+    }
     EXPECT_TRUE(Contains(battle()->GetEnemiesAroundPos(true, flier->object->Position(), 0), flier));
     EXPECT_TRUE(battle()->GetEnemiesAroundTarget(true, flier, 0.5f).empty());
 }
@@ -143,6 +148,31 @@ TEST_F(EnemyHits, FloatingTextsComeFromAPoolThatGrowsAndRefillsOnRealTime) {
     game->Frames(50);
     ASSERT_EQ(Count(battle()->poolFloatingText), 7);
     EXPECT_EQ(battle()->poolFloatingText[0]->currentText->GetText(), "<sprite=0> 5!");
+}
+
+TEST_F(EnemyHits, AFloatingTextPopsRisesSettlesAndFades) {
+    const Ref<FloatingText> text = battle()->poolFloatingText.front();
+    battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Luck);
+    const Ref<Object> shown = text->object;
+    EXPECT_EQ(shown->LocalScale().x, 0);
+    EXPECT_EQ(text->currentText->color.a, 0);
+
+    struct Moment {
+        int frames;
+        float scale;
+        float alpha;
+    };
+    // At 0.2 s the luck text is at its largest, 1.3 times its own size of 1.3; at 0.4 s it has settled and stopped
+    // rising; half way through its fade, an easing in, it shows three quarters.
+    for (const auto& [frames, scale, alpha] : {Moment{12, 1.69f, 1}, Moment{12, 1.3f, 1}, Moment{21, 1.3f, 0.75f}}) {
+        game->Frames(frames);
+        EXPECT_NEAR(shown->LocalScale().x, scale, 1e-3f) << frames;
+        EXPECT_NEAR(text->currentText->color.a, alpha, 1e-3f) << frames;
+    }
+    const Vec3 risen = shown->Position() - Vec3(0, 4.25f, 0);
+    EXPECT_TRUE(risen.y >= 0.08f && risen.y <= 0.36f && std::abs(risen.x) <= 0.17f) << risen.x << ", " << risen.y;
+    game->Frames(3);
+    EXPECT_FALSE(shown->IsActiveSelf());
 }
 
 TEST_F(EnemyHits, AReusedTextKeepsOnlyItsNewStyleInTheTree) {

@@ -150,6 +150,7 @@ protected:
     /// The blow of every enemy that fights at close quarters.
     void MeleeAttack();
     void Flash(Ref<SpriteRenderer> sprite);
+    const std::string& HitFlashId();
     void PlaySound(std::string_view suffix) const;
     float DistanceToHero() const;
     int WithDuelDamageReceived(int dmg);
@@ -179,6 +180,8 @@ private:
     std::map<DOTType, int> dotTicksRemaining;
     std::map<DOTType, int> dotDamageRemaining;
     std::map<DOTType, Ref<FX>> dotFXs;
+    /// Made on first use, as every hit looks its flash up by it.
+    std::string hitFlashId;
     float attackTimer = 0;
     float hiddenDeadCounter = 0;
     int freezeCount = 0;

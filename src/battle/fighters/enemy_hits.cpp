@@ -108,13 +108,18 @@ void Enemy::ShowLife(bool instant, bool forceTweenRed) {
 
 void Enemy::DoHitFeedback(bool isCrit) {
     PlaySound(HitSound(isCrit));
-    Tweens(TweenId("TweenHitEnemy", this)).Complete();
+    Tweens(HitFlashId()).Complete();
     Flash(refHolder->spriteRenderer);
+}
+
+const std::string& Enemy::HitFlashId() {
+    if (hitFlashId.empty()) hitFlashId = TweenId("TweenHitEnemy", this);
+    return hitFlashId;
 }
 
 void Enemy::Flash(Ref<SpriteRenderer> sprite) {
     sprite->flash = 1;
-    Tween::Field(sprite, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic).Id(TweenId("TweenHitEnemy", this));
+    Tween::Field(sprite, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic).Id(HitFlashId());
 }
 
 void Enemy::TintBody(Color color) {

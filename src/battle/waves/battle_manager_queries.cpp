@@ -23,11 +23,20 @@ bool IsOnScreen(Vec3 position) {
     return U::CheckIfPosIsOnScreen(position, R::get->mainCamera);
 }
 
-/// The first of those with the lowest score.
+/// The first of those with the lowest score. Each is scored once: a score looks up positions through the whole tree,
+/// and items aim at crowds of hundreds.
 template <class Score>
 Ref<Enemy> Lowest(const std::vector<Ref<Enemy>>& candidates, Score score) {
-    const auto best = std::ranges::min_element(candidates, {}, score);
-    return best == candidates.end() ? Ref<Enemy>() : *best;
+    Ref<Enemy> best;
+    std::optional<decltype(score(candidates.front()))> lowest;
+    for (const Ref<Enemy>& candidate : candidates) {
+        const auto scored = score(candidate);
+        if (!lowest || scored < *lowest) {
+            lowest = scored;
+            best = candidate;
+        }
+    }
+    return best;
 }
 
 /// A hero's proxy has no life of its own.
@@ -55,8 +64,11 @@ std::vector<Ref<Enemy>> BattleManager::ScreenCandidates(bool isPlayer, bool forA
 }
 
 Ref<Enemy> BattleManager::GetClosestEnemyOnScreen(bool isPlayer, bool forAOEWeapon) const {
-    return Lowest(ScreenCandidates(isPlayer, forAOEWeapon),
-                  [&](const Ref<Enemy>& enemy) { return Get2DDistance(enemy->object, HeroOf(isPlayer)->object); });
+    const std::vector<Ref<Enemy>> candidates = ScreenCandidates(isPlayer, forAOEWeapon);
+    // A side with nothing to aim at may have no hero either: the monsters' side has none.
+    if (candidates.empty()) return {};
+    const float heroX = HeroOf(isPlayer)->object->Position().x;
+    return Lowest(candidates, [&](const Ref<Enemy>& enemy) { return std::abs(enemy->object->Position().x - heroX); });
 }
 
 Ref<Enemy> BattleManager::GetLowestHPEnemyOnScreen(bool isPlayer, bool forAOEWeapon) const {

@@ -11,6 +11,37 @@ namespace {
 
 constexpr float kShowTime = 0.8f;
 
+/// Frame times add up a hair short of round figures; a strand that is that close to its end has ended.
+constexpr float kTimeTolerance = 1e-5f;
+
+/// One part of the animation: it plays from `start` for `seconds`, eased.
+struct Strand {
+    float start;
+    float seconds;
+    Ease ease;
+
+    constexpr float End() const { return start + seconds; }
+    bool StartedBy(float time) const { return time >= start; }
+    bool OverBy(float time) const { return StartedBy(time) && time - start + kTimeTolerance >= seconds; }
+    /// The eased share of it that has been played by `time`, once it has started.
+    float Done(float time) const { return OverBy(time) ? 1 : Evaluate(ease, Clamp01((time - start) / seconds)); }
+};
+
+/// The text fades in, grows past its size, rises and drifts, settles to its size, and fades out.
+constexpr Strand kFadeIn{0, 0.1f, Ease::OutQuad};
+constexpr Strand kPopUp{0, 0.2f, Ease::OutBack};
+constexpr Strand kRise{0, 0.4f, Ease::OutCubic};
+constexpr Strand kSettle{0.2f, 0.2f, Ease::InOutQuad};
+constexpr Strand kFadeOut{0.7f, 0.1f, Ease::InQuad};
+constexpr float kAnimationTime = std::max({kFadeIn.End(), kPopUp.End(), kRise.End(), kSettle.End(), kFadeOut.End()});
+/// How far past its size the text grows at first.
+constexpr float kPop = 1.3f;
+
+template <class T>
+T Between(T from, T to, float done) {
+    return done == 1 ? to : from + (to - from) * done;
+}
+
 Node Style(std::string name, std::uint32_t color, float fontSize = 54) {
     return Node(std::move(name)).Size(700, 120).Inactive().With<Text>([&](Text& text) {
         text.color = Color::Hex(color);
@@ -64,13 +95,31 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
     currentText->SetText(isLuck ? "<sprite=0> " + value + "!" : value);
     currentText->SetAlpha(0);
 
-    animation = Tween::Timeline(this)
-                    .Insert(0, Tween::Fade(currentText, 1, 0.1f))
-                    .Insert(0, Tween::Scale(object, 1.3f * size, 0.2f).Eased(Ease::OutBack))
-                    .Insert(0, Tween::Move(object, start + Vec3(drift, rise, 0), 0.4f).Eased(Ease::OutCubic))
-                    .Insert(0.2f, Tween::Scale(object, size, 0.2f).Eased(Ease::InOutQuad))
-                    .Insert(0.7f, Tween::Fade(currentText, 0, 0.1f).Eased(Ease::InQuad));
+    Animate(start + Vec3(drift, rise, 0), size);
     After(kShowTime, [this] { The::Battle()->AddFloatingTextBackToPool(this); }).Unscaled();
+}
+
+void FloatingText::Animate(Vec3 destination, float size) {
+    // One tween plays every strand: hundreds of texts may be up at once, and a tween for each strand cost more than
+    // the rest of the text. Each strand starts from the value that it finds, and is left alone once it has ended.
+    const Ref<Text> text = currentText;
+    const Vec3 origin = object->Position();
+    const Vec3 popped(kPop * size);
+    const Vec3 settled(size);
+    animation = Tween::Value(this, 0, 1, kAnimationTime,
+                             [this, text, origin, destination, popped, settled, shown = -1.0f](float progress) mutable {
+                                 const float time = progress * kAnimationTime;
+                                 const auto runs = [&](const Strand& strand) {
+                                     return strand.StartedBy(time) && !strand.OverBy(shown);
+                                 };
+                                 if (runs(kFadeIn)) text->SetAlpha(Between(0.0f, 1.0f, kFadeIn.Done(time)));
+                                 if (runs(kPopUp)) object->SetLocalScale(Between(Vec3(0), popped, kPopUp.Done(time)));
+                                 if (runs(kRise)) object->SetPosition(Between(origin, destination, kRise.Done(time)));
+                                 if (runs(kSettle)) object->SetLocalScale(Between(popped, settled, kSettle.Done(time)));
+                                 if (runs(kFadeOut)) text->SetAlpha(Between(1.0f, 0.0f, kFadeOut.Done(time)));
+                                 shown = time;
+                             })
+                    .Eased(Ease::Linear);
 }
 
 Ref<FloatingText> BuildFloatingText() {

@@ -25,6 +25,7 @@ public:
 
 private:
     Ref<Text> TextFor(FloatingTextType type) const;
+    void Animate(Vec3 destination, float size);
 
     Tween animation;
 };

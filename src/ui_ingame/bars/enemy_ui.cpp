@@ -23,13 +23,13 @@ void EffectIcon::Init(Ref<EnemyUI> parent) {
 }
 
 void EffectIcon::Refresh(int value) {
-    valueText->SetText(ToText(value));
+    if (valueText) valueText->SetText(ToText(value));
     if (value > 0 && !object->IsActiveInScene() && !parentUI->parentEnemy->dead) parentUI->Show();
     object->SetActive(value > 0);
 }
 
 void EffectIcon::OnIncrease() {
-    PunchAfresh(valueText->object, 0.5f);
+    if (valueText) PunchAfresh(valueText->object, 0.5f);
 }
 
 void EffectIcon::OnEffectApplied() {
@@ -38,11 +38,9 @@ void EffectIcon::OnEffectApplied() {
 
 void EnemyUI::Init(Ref<Enemy> enemy) {
     parentEnemy = enemy;
+    trailId = "TweenLifebarWhite" + ToText(enemy->ID);
     Hide();
-    for (const Ref<EffectIcon>& effect : object->GetAllInChildren<EffectIcon>()) {
-        effectIconsDico[effect->type] = effect;
-        effect->Init(this);
-    }
+    for (const auto& [type, effect] : effectIconsDico) effect->Init(this);
 
     iconElite->SetActive(enemy->type == EnemyType::Elite);
     // A boss has the wide bar at the top of the screen instead.
@@ -55,19 +53,19 @@ void EnemyUI::Init(Ref<Enemy> enemy) {
 void EnemyUI::UpdateLifebar(float ratio, bool instant, bool forceTweenRed) {
     if (!parentEnemy->dead && parentEnemy->type != EnemyType::Boss) Show();
 
-    const std::string id = "TweenLifebarWhite" + ToText(parentEnemy->ID);
-    Tweens(id).Kill();
+    Tweens(trailId).Kill();
     if (forceTweenRed) {
-        Tween::Field(fill, &Image::fillAmount, ratio, kSlideSeconds).Id(id);
+        Tween::Field(fill, &Image::fillAmount, ratio, kSlideSeconds).Id(trailId);
     } else {
         fill->fillAmount = ratio;
     }
     if (instant) {
         fillWhite->fillAmount = ratio;
     } else {
-        Tween::Field(fillWhite, &Image::fillAmount, ratio, kSlideSeconds).Delay(kTrailDelay).Id(id).OnComplete([this] {
-            ShowTrailWhileAhead();
-        });
+        Tween::Field(fillWhite, &Image::fillAmount, ratio, kSlideSeconds)
+            .Delay(kTrailDelay)
+            .Id(trailId)
+            .OnComplete([this] { ShowTrailWhileAhead(); });
     }
     ShowTrailWhileAhead();
 }

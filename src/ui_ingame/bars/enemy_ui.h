@@ -13,6 +13,7 @@ class EffectIcon : public Component {
 public:
     UIEffectType type = UIEffectType::Poison;
     Ref<Image> icon;
+    /// Only for the statuses that are counted.
     Ref<Text> valueText;
 
     void Init(Ref<EnemyUI> parent);
@@ -32,6 +33,8 @@ public:
     Ref<Image> fillWhite;
     Ref<Object> lifeBarCont;
     Ref<Object> iconElite;
+    /// Filled as the bar is built, so that each enemy made from it need not search its tree.
+    std::map<UIEffectType, Ref<EffectIcon>> effectIconsDico;
     Ref<Enemy> parentEnemy;
 
     void Init(Ref<Enemy> enemy);
@@ -45,7 +48,8 @@ public:
 private:
     void ShowTrailWhileAhead();
 
-    std::map<UIEffectType, Ref<EffectIcon>> effectIconsDico;
+    /// Made once, as every hit looks the bar's tweens up by it.
+    std::string trailId;
 };
 
 /// For a parent in world units. Its origin is the middle of the life bar; the statuses stand above.

@@ -25,13 +25,17 @@ Node LifeBar(Color color, float width, float height) {
         });
 }
 
-/// Only shields and barriers are counted; the other statuses are on or off.
-Node Status(UIEffectType type, std::string_view icon, bool counted) {
-    const Node root = Row(EnumName(type), 0);
+/// Only shields and barriers are counted; the other statuses are on or off, and so are only their icon. Every enemy
+/// carries all of them, and a spreading poison marks a hundred enemies in one frame: the fewer parts, the better.
+Node Status(EnemyUI& ui, UIEffectType type, std::string_view icon, bool counted) {
+    constexpr float kIconSide = 44;
+    const Node root = counted ? Row(EnumName(type), 0) : Node(EnumName(type)).Size(kIconSide);
     const auto effect = root.Add<EffectIcon>();
     effect->type = type;
-    const Node count = Label("Count", kSmall).FitWidth().As(effect->valueText);
-    return root.Holds({Icon("Icon", icon, 44).As(effect->icon), counted ? count : count.Inactive()});
+    ui.effectIconsDico[type] = effect;
+    root.Holds({Icon("Icon", icon, kIconSide).As(effect->icon)});
+    if (counted) root.Holds({Label("Count", kSmall).FitWidth().As(effect->valueText)});
+    return root;
 }
 
 Node Buff(ItemBuffIcon& buff) {
@@ -59,11 +63,11 @@ Ref<EnemyUI> BuildEnemyUI() {
                 Row("Statuses", 2)
                     .At(0, 38)
                     .Holds({
-                        Status(UIEffectType::Shield, "icons/shield", true),
-                        Status(UIEffectType::Barrier, "hud/barrier", true),
-                        Status(UIEffectType::Poison, "icons/poison", false),
-                        Status(UIEffectType::Slow, "stats/slowness", false),
-                        Status(UIEffectType::Freeze, "icons/snowflake", false),
+                        Status(*ui, UIEffectType::Shield, "icons/shield", true),
+                        Status(*ui, UIEffectType::Barrier, "hud/barrier", true),
+                        Status(*ui, UIEffectType::Poison, "icons/poison", false),
+                        Status(*ui, UIEffectType::Slow, "stats/slowness", false),
+                        Status(*ui, UIEffectType::Freeze, "icons/snowflake", false),
                     }),
             }),
     });
