@@ -17,6 +17,8 @@ std::multiset<std::string> MarksOf(const std::string& text) {
 
 using Languages = GameTest;
 
+constexpr char32_t kZeroWidthSpace = 0x200b;
+
 TEST_F(Languages, EachHasEveryTextWithItsPlaceholdersAndAGlyphForEveryCharacter) {
     Start();
     EXPECT_EQ(Count(Localization::LanguageCodes()), 12);
@@ -26,8 +28,10 @@ TEST_F(Languages, EachHasEveryTextWithItsPlaceholdersAndAGlyphForEveryCharacter)
             ASSERT_TRUE(Localization::IsTranslated(key, language)) << language << " lacks " << key;
             const std::string text = Localization::GetTranslation(key, language);
             EXPECT_EQ(MarksOf(text), MarksOf(Localization::GetTranslation(key, "EN"))) << language << " " << key;
+            // A zero-width space is never drawn: it marks where a line may break.
             for (const char32_t character : DecodeUtf8(text))
-                EXPECT_TRUE(character == '\n' || Font::GlyphFor(character).Exists()) << language << " " << key;
+                EXPECT_TRUE(character == '\n' || character == kZeroWidthSpace || Font::GlyphFor(character).Exists())
+                    << language << " " << key;
         }
     }
 }

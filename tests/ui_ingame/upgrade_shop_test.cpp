@@ -1,5 +1,8 @@
 #include "bag/shop/upgrades_manager.h"
 #include "battle/fighters/hero.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
+#include "foundation/services/localization.h"
 #include "foundation/stats/stats_settings.h"
 #include "hud_fixture.h"
 #include "ui_ingame/shop/gameplay_upgrades_item.h"
@@ -117,6 +120,24 @@ TEST_F(UpgradeShopTest, ARerollCostsGemsAndTheFirstShopEverHasNone) {
     Script("wait 0.5\ntap UpgradeShop/Reroll");
     EXPECT_LT(Wallet(Hard), 100);
     EXPECT_NE(Card(0)->UpgradeData(), first);
+}
+
+TEST_F(UpgradeShopTest, EverySpecialCardHoldsItsNameAndDescriptionInEveryLanguage) {
+    StartLoot();
+    for (const std::string& language : Localization::LanguageCodes()) {
+        Localization::SetLanguage(language);
+        Font::SetLanguage(language);
+        for (const Shared<ShopUpgradeData>& data : Upgrades()->specialUpgradesData) {
+            Open({data->ID, "Damage", "Luck"});
+            for (const Ref<Text>& text : {Card(0)->title, Card(0)->descSpecial}) {
+                // A text that has to go down to its smallest size may still not fit.
+                const TextLayout& layout = text->LayoutIn(text->object->Size());
+                EXPECT_GT(layout.Scale(), text->minFontSize / text->fontSize)
+                    << language << " " << data->ID << ": " << text->GetText();
+                EXPECT_LE(layout.Area().Width(), text->object->Size().x + 1) << language << " " << data->ID;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -38,11 +38,13 @@ bool BreaksAnywhere(char32_t code) {
            (code >= 0xff00 && code <= 0xffef);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+// A text that marks where its lines may break, with zero-width spaces, breaks only there and at its spaces: a Japanese
+// phrase then stays whole where breaking between any two characters would split a word.
+bool MayBreakBetween(char32_t before, char32_t after, bool hinted) {
     if (IsSpace(after) || kNeverStartALine.find(after) != kNeverStartALine.npos) return false;
     if (kNeverEndALine.find(before) != kNeverEndALine.npos) return false;
     const bool afterHyphen = before == '-' && after > '9' && after != RichText::kPicture;
-    return IsSpace(before) || afterHyphen || BreaksAnywhere(before) || BreaksAnywhere(after);
+    return IsSpace(before) || afterHyphen || (!hinted && (BreaksAnywhere(before) || BreaksAnywhere(after)));
 }
 
 struct Line {
@@ -72,6 +74,7 @@ public:
                                         : 0;
             glyphs.push_back(glyph);
             advances.push_back(ems * lettering.size);
+            hinted = hinted || code == kZeroWidthSpace;
         }
     }
 
@@ -114,7 +117,7 @@ private:
         for (size_t i = first; i < characters.size(); ++i) {
             const char32_t code = characters[i].code;
             if (code == '\n') return i + 1;
-            if (i > first && MayBreakBetween(characters[i - 1].code, code)) lastBreak = i;
+            if (i > first && MayBreakBetween(characters[i - 1].code, code, hinted)) lastBreak = i;
             width += advances[i];
             if (width <= room || i == first || IsSpace(code)) continue;
             if (lastBreak > first) return lastBreak;
@@ -142,6 +145,7 @@ private:
 
     const std::vector<RichText::Character>& characters;
     const TextFrame& frame;
+    bool hinted = false;
 };
 
 }  // namespace

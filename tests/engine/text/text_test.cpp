@@ -72,6 +72,8 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
         {"mmmmm", "mm", "mm", 3},
         {"日本語日本語日", "日本語", "日本語", 3},
         {"日本語。", "日本語", "日本", 2},
+        // Zero-width spaces mark the phrases of a text written without spaces, which then stay whole.
+        {"日本\u200b語日本\u200b語", "日本語", "語日本", 3},
         {"Prêt !", "Prêt !", "Prêt !", 1},
         {"i mm !", "i mmi", "mm !", 2},
     };
