@@ -143,6 +143,7 @@ TEST_F(Passives, SicklyTradesLifeForHealingAndCriticalDamageWhileUnhurt) {
 
 TEST_F(Passives, ShatterHitsTheFrozenEnemyAndThoseNearIt) {
     Fight("Chara7", 1);
+    Data<CharacterPassiveShatterData>()->blastDamage = {12};
     Data<CharacterPassiveShatterData>()->percentFreeze = {0};
     const Ref<Enemy> frozen = Dummy(-0.5f);
     const Ref<Enemy> near = Dummy(0.2f);
