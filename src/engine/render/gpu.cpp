@@ -95,9 +95,9 @@ void SizeTexture(int width, int height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
-// The atlas's first size, and past that its largest. A texture given a new size keeps its old storage until the next
-// frame has been drawn, and making one of 64 MB takes a good part of a frame, so it grows once, and never while the
-// atlas is at its first size. The atlas may then fill only a corner of it.
+// The atlas's first size, and once the atlas outgrows that, its largest at once. A texture given a new size keeps its
+// old storage until the next frame has been drawn, and making one of 64 MB takes a good part of a frame, so it is
+// sized anew once at most. A grown atlas may then fill only a part of it.
 glm::ivec2 TextureSizeFor(glm::ivec2 atlas) {
     return atlas == glm::ivec2(Atlas::kFirstSide) ? atlas : glm::ivec2(Atlas::kLargestSide);
 }
