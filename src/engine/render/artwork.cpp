@@ -293,6 +293,8 @@ std::optional<Patch> Artwork::Rasterized(Atlas& atlas, float scale) const {
         atlas.Schedule(this, scale, pixels, [this, pixels] { return PaintedPiece(Draw(pixels.x, pixels.y)); });
         return std::nullopt;
     }
+    // Nothing is packed behind a picture that waits to be made, so that a frame packs in the order in which it draws.
+    if (atlas.Full()) return std::nullopt;
     if (!job->problem.empty()) ReportFault(fmt::format("cannot draw \"{}\": {}", name, job->problem));
     // Finest first, which is the one to use of two that serve.
     const auto place = std::ranges::find_if(rasters, [&](const Raster& other) { return other.scale < scale; });

@@ -189,6 +189,45 @@ TEST(Atlas, PicturesMadeTogetherAreThoseMadeOneByOne) {
               0);
 }
 
+// Pictures kept from an earlier frame are made again when the atlas starts over; the others, made this frame, must
+// still be packed in the order of drawing, as a frame that shows them all for the first time packs them.
+TEST(Atlas, StartingAgainMidFrameKeepsThePlacesOfAFirstShowing) {
+    const TestPictures pictures;
+    const auto draw = [](DrawList& list, bool all) {
+        for (int i = 0; i < 4; ++i) {
+            if (!all && i % 2 == 1) continue;
+            const float side = 20.f * static_cast<float>(1 << i);
+            Shape(list, {}, Artwork::Find("test/disc@" + std::to_string(i)), {{0, 0}, {side, side}})
+                .Draw({.tint = kWhite});
+        }
+        // More than the first size of the atlas holds.
+        if (!all) return;
+        for (int i = 0; i < 5; ++i) {
+            Shape(list, {}, Artwork::Find("test/block@big" + std::to_string(i)), {{0, 0}, {400, 400}})
+                .Draw({.tint = kWhite});
+        }
+    };
+
+    DrawList seen;
+    seen.Build({1000, 1000}, 2, [&] { draw(seen, false); });
+    const int generation = seen.atlas.Generation();
+    seen.Build({1000, 1000}, 2, [&] { draw(seen, true); });
+    ASSERT_NE(seen.atlas.Generation(), generation) << "the atlas did not start again";
+    DrawList fresh;
+    fresh.Build({1000, 1000}, 2, [&] { draw(fresh, true); });
+
+    ASSERT_EQ(seen.atlas.Size(), fresh.atlas.Size());
+    const std::vector<Atlas::Upload> uploads = seen.atlas.TakeUploads();
+    const std::vector<Atlas::Upload> expected = fresh.atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), expected.size());
+    for (size_t i = 0; i < uploads.size(); ++i) {
+        EXPECT_EQ(glm::ivec2(uploads[i].x, uploads[i].y), glm::ivec2(expected[i].x, expected[i].y)) << i;
+        EXPECT_EQ(uploads[i].bitmap.pixels, expected[i].bitmap.pixels) << i;
+    }
+    ASSERT_EQ(seen.Vertices().size(), fresh.Vertices().size());
+    EXPECT_EQ(std::memcmp(seen.Vertices().data(), fresh.Vertices().data(), std::span(seen.Vertices()).size_bytes()), 0);
+}
+
 TEST(Atlas, AFrameThatDoesNotFitIsStillDrawnWholeWithinTheBudget) {
     const TestPictures pictures;
     constexpr int kPictures = 24;
