@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 namespace engine {
@@ -100,7 +101,14 @@ void Atlas::MakeScheduled() {
         const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
         const size_t helpers = std::min<size_t>(cores, waiting.size()) - 1;
         std::vector<std::jthread> threads;
-        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        for (size_t i = 0; i < helpers; ++i) {
+            // A thread that the system refuses leaves its share to the others, this one among them.
+            try {
+                threads.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
         work();
     }
     for (Job* job : waiting) {
