@@ -141,17 +141,26 @@ std::optional<std::array<int, 4>> PaintedArea(const Bitmap& bitmap) {
                       std::min(bottom + 1, bitmap.height)};
 }
 
-std::optional<Patch> PackPaintedArea(Atlas& atlas, const Bitmap& whole, Vec2 size) {
+// What a bitmap holds within its painted area; blank when it holds nothing.
+Atlas::Piece PaintedPiece(const Bitmap& whole) {
     const auto painted = PaintedArea(whole);
-    if (!painted) return std::nullopt;
+    if (!painted) return {};
     const auto [left, top, right, bottom] = *painted;
     Bitmap cropped(right - left, bottom - top);
     for (int y = top; y < bottom; ++y) std::copy_n(&whole.At(left, y), cropped.width, &cropped.At(0, y - top));
+    return {std::move(cropped), {left, top}};
+}
 
-    const std::optional<Rect> uv = atlas.Add(cropped);
+// `pixels` is the size of the bitmap that the piece was cut from, which covers the picture's `size`.
+std::optional<Patch> PackPiece(Atlas& atlas, const Atlas::Piece& piece, glm::ivec2 pixels, Vec2 size) {
+    if (piece.bitmap.pixels.empty()) return std::nullopt;
+    const std::optional<Rect> uv = atlas.Add(piece.bitmap);
     if (!uv) return std::nullopt;
-    const Vec2 pixel = size / Vec2(whole.width, whole.height);
-    return Patch{{Vec2(left, whole.height - bottom) * pixel, Vec2(right, whole.height - top) * pixel}, *uv};
+    const Vec2 pixel = size / Vec2(pixels);
+    const Vec2 topLeft(piece.corner);
+    const Vec2 bottomRight = topLeft + Vec2(piece.bitmap.width, piece.bitmap.height);
+    return Patch{{Vec2(topLeft.x, pixels.y - bottomRight.y) * pixel, Vec2(bottomRight.x, pixels.y - topLeft.y) * pixel},
+                 *uv};
 }
 
 struct Entry {
@@ -237,17 +246,23 @@ Artwork::Artwork(std::string pictureName, std::string_view svgText, std::string_
 }
 
 Bitmap Artwork::Rasterize(int width, int height) const {
+    try {
+        return Draw(width, height);
+    } catch (const std::exception& error) {
+        ReportFault(fmt::format("cannot draw \"{}\": {}", name, error.what()));
+        return Bitmap(width, height);
+    }
+}
+
+Bitmap Artwork::Draw(int width, int height) const {
     const std::string svg = fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"{})",
                                         width, height, viewBox, body);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(source.get()),
                                                                            SDL_FreeSurface);
+    if (!surface) throw std::runtime_error(SDL_GetError());
     Bitmap bitmap(width, height);
-    if (!surface) {
-        ReportFault(fmt::format("cannot draw \"{}\": {}", name, SDL_GetError()));
-        return bitmap;
-    }
     for (int y = 0; y < std::min(height, surface->h); ++y) {
         const auto* row =
             reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
@@ -268,13 +283,22 @@ std::optional<Patch> Artwork::Rasterized(Atlas& atlas, float scale) const {
     for (const Raster& raster : rasters) {
         if (RasterServes(raster.scale, scale)) return raster.patch;
     }
-    if (atlas.Full()) return std::nullopt;
+    if (!atlas.HasRoom()) return std::nullopt;
 
     scale = std::min(RasterStep(side * scale <= kOversampledUpToSide ? scale * kOversampling : scale), largest);
-    const Bitmap bitmap = Rasterize(std::max(1, RoundToInt(size.x * scale)), std::max(1, RoundToInt(size.y * scale)));
+    const glm::ivec2 pixels(std::max(1, RoundToInt(size.x * scale)), std::max(1, RoundToInt(size.y * scale)));
+    const Atlas::Job* job = atlas.Finished(this, scale);
+    if (!job) {
+        // Artworks stay for good, and drawing reads only what never changes after they are made.
+        atlas.Schedule(this, scale, pixels, [this, pixels] { return PaintedPiece(Draw(pixels.x, pixels.y)); });
+        return std::nullopt;
+    }
+    // Nothing is packed behind a picture that waits to be made, so that a frame packs in the order in which it draws.
+    if (atlas.Full()) return std::nullopt;
+    if (!job->problem.empty()) ReportFault(fmt::format("cannot draw \"{}\": {}", name, job->problem));
     // Finest first, which is the one to use of two that serve.
     const auto place = std::ranges::find_if(rasters, [&](const Raster& other) { return other.scale < scale; });
-    return rasters.insert(place, {scale, PackPaintedArea(atlas, bitmap, size)})->patch;
+    return rasters.insert(place, {scale, PackPiece(atlas, job->piece, pixels, size)})->patch;
 }
 
 }  // namespace engine

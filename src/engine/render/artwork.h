@@ -26,8 +26,10 @@ public:
     Artwork(std::string name, std::string_view svgText, std::string_view palettes = {});
 
     /// The painted area of the picture and its place in the atlas, for drawing at `scale` bitmap pixels to one of its
-    /// own. Nothing for a blank picture, or while the atlas is full.
+    /// own. Nothing for a blank picture, while the atlas is full, or while its bitmap, or one drawn before it in the
+    /// frame, waits to be made.
     std::optional<Patch> Rasterized(Atlas& atlas, float scale) const;
+    /// A picture that cannot be drawn is a fault, and blank.
     Bitmap Rasterize(int width, int height) const;
 
     Vec2 Borders() const { return lowBorder + highBorder; }
@@ -43,6 +45,9 @@ public:
     std::vector<std::string> parts;
 
 private:
+    /// Safe on any thread, beside others. Throws when the picture cannot be drawn.
+    Bitmap Draw(int width, int height) const;
+
     struct Raster {
         float scale = 0;
         std::optional<Patch> patch;

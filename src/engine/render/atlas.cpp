@@ -1,15 +1,18 @@
 #include "engine/render/atlas.h"
 
+#include <atomic>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 namespace {
 
-constexpr int kFirstSide = 2048;
-constexpr int kLargestSide = 4096;  // 64 MB
 // Filling up again this soon means that the things in use do not fit, rather than that old ones have piled up.
 constexpr int kCrowdedWithinFrames = 120;
 constexpr float kDetailStep = 0.75f;
+// Making bitmaps is all that these threads do, and a frame waits for the last of them.
+constexpr unsigned kMostThreads = 8;
 
 // Repeats the outermost pixels, so that filtering at an edge never reads a neighbour.
 Bitmap WithBorder(const Bitmap& bitmap) {
@@ -41,6 +44,8 @@ std::optional<Rect> Atlas::Add(const Bitmap& bitmap) {
 }
 
 void Atlas::StartAgain() {
+    if (unmade > 0) MakeScheduled();
+    if (!full) return;
     if (framesSinceStart >= kCrowdedWithinFrames) {
         detail = std::min(1.f, detail / kDetailStep);
     } else if (size.y < kLargestSide) {
@@ -51,6 +56,66 @@ void Atlas::StartAgain() {
         detail *= kDetailStep;
     }
     Clear();
+}
+
+void Atlas::CountFrame() {
+    ++framesSinceStart;
+    jobs.clear();
+}
+
+void Atlas::Schedule(const void* owner, float scale, glm::ivec2 bitmapSize, std::function<Piece()> make) {
+    const auto same = [&](const Job& job) { return job.owner == owner && job.scale == scale; };
+    if (std::ranges::any_of(jobs, same)) return;
+    jobs.push_back({.owner = owner, .scale = scale, .size = bitmapSize, .make = std::move(make)});
+    ++unmade;
+}
+
+const Atlas::Job* Atlas::Finished(const void* owner, float scale) const {
+    const auto job =
+        std::ranges::find_if(jobs, [&](const Job& job) { return job.owner == owner && job.scale == scale; });
+    return job != jobs.end() && job->made ? &*job : nullptr;
+}
+
+void Atlas::MakeScheduled() {
+    std::vector<Job*> waiting;
+    for (Job& job : jobs) {
+        if (!job.made) waiting.push_back(&job);
+    }
+    // The largest first, so that no thread is left with a big one when the others are done.
+    std::ranges::stable_sort(waiting, std::greater{},
+                             [](const Job* job) { return static_cast<int64_t>(job->size.x) * job->size.y; });
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < waiting.size(); i = next++) {
+            Job& job = *waiting[i];
+            try {
+                job.piece = job.make();
+            } catch (const std::exception& error) {
+                job.problem = error.what();
+            } catch (...) {
+                job.problem = "an unknown error";
+            }
+        }
+    };
+    {
+        const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+        const size_t helpers = std::min<size_t>(cores, waiting.size()) - 1;
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < helpers; ++i) {
+            // A thread that the system refuses leaves its share to the others, this one among them.
+            try {
+                threads.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        work();
+    }
+    for (Job* job : waiting) {
+        job->made = true;
+        job->make = nullptr;
+    }
+    unmade = 0;
 }
 
 void Atlas::Clear() {

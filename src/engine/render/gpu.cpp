@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ using Vertex = DrawList::Vertex;
 
 constexpr const char* kVertexShader = R"(
 uniform vec2 screenSize;
+uniform vec2 uvScale;
 attribute vec2 position;
 attribute vec4 uvs;
 attribute vec4 multiply;
@@ -27,10 +29,10 @@ varying vec2 vMaskUv;
 varying vec4 vAdd;
 #endif
 void main() {
-    vUv = uvs.xy;
+    vUv = uvs.xy * uvScale;
     vMultiply = multiply;
 #ifdef EFFECTS
-    vMaskUv = uvs.zw;
+    vMaskUv = uvs.zw * uvScale;
     vAdd = add;
 #endif
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
@@ -93,6 +95,13 @@ void SizeTexture(int width, int height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
+// The atlas's first size, and once the atlas outgrows that, its largest at once. A texture given a new size keeps its
+// old storage until the next frame has been drawn, and making one of 64 MB takes a good part of a frame, so it is
+// sized anew once at most. A grown atlas may then fill only a part of it.
+glm::ivec2 TextureSizeFor(glm::ivec2 atlas) {
+    return atlas == glm::ivec2(Atlas::kFirstSide) ? atlas : glm::ivec2(Atlas::kLargestSide);
+}
+
 std::vector<GLushort> QuadIndices() {
     std::vector<GLushort> indices;
     for (int quad = 0; quad < DrawList::kQuadsPerBatch; ++quad) {
@@ -150,7 +159,7 @@ Gpu::Program Gpu::Link(bool effects) {
         glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
         throw std::runtime_error(fmt::format("the graphics driver refused the shader: {}", reason.data()));
     }
-    return {program, glGetUniformLocation(program, "screenSize")};
+    return {program, glGetUniformLocation(program, "screenSize"), glGetUniformLocation(program, "uvScale")};
 }
 
 void Gpu::Clear(Color color) {
@@ -167,10 +176,8 @@ void Gpu::Clear(Color color, const Rect& area) {
 
 void Gpu::UpdateTexture(DrawList& list) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    const glm::ivec2 size = list.atlas.Size();
-    if (size.x != textureWidth || size.y != textureHeight) {
-        textureWidth = size.x;
-        textureHeight = size.y;
+    if (const glm::ivec2 size = TextureSizeFor(list.atlas.Size()); size != textureSize) {
+        textureSize = size;
         SizeTexture(size.x, size.y);
     }
     for (const auto& [x, y, bitmap] : list.atlas.TakeUploads()) {
@@ -188,6 +195,9 @@ void Gpu::Draw(DrawList& list, const Rect& viewport) {
         const Program& program = batch.effects ? withEffects : plain;
         glUseProgram(program.id);
         glUniform2f(program.screenSize, list.ScreenSize().x, list.ScreenSize().y);
+        // Of two powers of two, so that the texels sampled are exactly those of a texture of the atlas's own size.
+        const Vec2 uvScale = Vec2(list.atlas.Size()) / Vec2(textureSize);
+        glUniform2f(program.uvScale, uvScale.x, uvScale.y);
         PointAttributesAt(batch.firstQuad);
         glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
     }

@@ -32,6 +32,7 @@ private:
     struct Program {
         unsigned id = 0;
         int screenSize = 0;
+        int uvScale = 0;
     };
 
     static Program Link(bool effects);
@@ -42,8 +43,7 @@ private:
     unsigned texture = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
-    int textureWidth = 0;
-    int textureHeight = 0;
+    glm::ivec2 textureSize{0};
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "engine/core/fault.h"
 #include "engine/render/shape.h"
 #include "engine/render/sprite.h"
@@ -17,6 +19,13 @@ constexpr Pixel kRedPixel{255, 0, 0, 255};
 constexpr Pixel kGreenPixel{0, 255, 0, 255};
 constexpr Pixel kBluePixel{0, 0, 255, 255};
 constexpr Pixel kYellowPixel{255, 255, 0, 255};
+
+// As a frame has it: a first pass schedules the bitmap, which is made before the second packs it.
+std::optional<Patch> RasterizedNow(const Artwork& picture, Atlas& atlas, float scale) {
+    if (auto patch = picture.Rasterized(atlas, scale)) return patch;
+    if (atlas.Full()) atlas.StartAgain();
+    return picture.Rasterized(atlas, scale);
+}
 
 TEST(Artwork, ReadsItsMeasuresInPixelsFromTheBottomLeft) {
     const TestPictures pictures;
@@ -72,7 +81,7 @@ TEST(Artwork, EveryPictureOfTheGameDrawsSomethingInEachOfItsParts) {
         const Artwork* whole = Artwork::Find(name);
         ASSERT_TRUE(whole) << name;
         Atlas atlas;
-        EXPECT_TRUE(whole->Rasterized(atlas, 0.2f)) << name;
+        EXPECT_TRUE(RasterizedNow(*whole, atlas, 0.2f)) << name;
         for (const std::string& part : whole->parts) EXPECT_TRUE(Artwork::Exists(name + ':' + part)) << name << part;
     }
 }
@@ -84,8 +93,9 @@ TEST(Atlas, AGrowingPictureIsRasterisedAFewTimesAndThenReused) {
     const auto uploadsForAPop = [&] {
         atlas.TakeUploads();
         for (int frame = 1; frame <= 120; ++frame) {
-            const Patch patch = disc.Rasterized(atlas, frame / 60.f).value();
+            const Patch patch = RasterizedNow(disc, atlas, frame / 60.f).value();
             EXPECT_GE(patch.uv.Width() * atlas.Size().x, 0.9f * 100 * frame / 60) << "blurred";
+            atlas.CountFrame();
         }
         return atlas.TakeUploads().size();
     };
@@ -108,6 +118,114 @@ TEST(Atlas, PacksWithoutOverlapUntilItIsFull) {
         area += place.Width() * place.Height();
     }
     EXPECT_GT(area, 0.7f * atlas.Size().x * atlas.Size().y);
+}
+
+TEST(Atlas, AJobIsMadeOnceAFrameAndOutlivesTheAtlasStartingAgain) {
+    Atlas atlas;
+    int made = 0;
+    const int owner = 0;
+    const auto make = [&] {
+        ++made;
+        return Atlas::Piece{Bitmap(3, 2), {1, 1}};
+    };
+    atlas.Schedule(&owner, 1, {5, 4}, make);
+    atlas.Schedule(&owner, 1, {5, 4}, make);
+    atlas.Schedule(&owner, 2, {10, 8}, []() -> Atlas::Piece { throw std::runtime_error("no such colour"); });
+    EXPECT_TRUE(atlas.Full());
+    EXPECT_FALSE(atlas.Finished(&owner, 1));
+
+    const int generation = atlas.Generation();
+    atlas.StartAgain();
+    EXPECT_FALSE(atlas.Full());
+    EXPECT_EQ(atlas.Generation(), generation) << "emptied with room to spare";
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(atlas.Finished(&owner, 1)->piece.bitmap.width, 3);
+    EXPECT_EQ(atlas.Finished(&owner, 2)->problem, "no such colour");
+
+    while (atlas.Add(Bitmap(500, 500))) {
+    }
+    atlas.StartAgain();
+    EXPECT_NE(atlas.Generation(), generation);
+    EXPECT_TRUE(atlas.Finished(&owner, 1)) << "made again";
+    atlas.CountFrame();
+    EXPECT_FALSE(atlas.Finished(&owner, 1));
+    EXPECT_EQ(made, 1);
+}
+
+// Made side by side, the bitmaps of a frame are those made one at a time, packed in the same places.
+TEST(Atlas, PicturesMadeTogetherAreThoseMadeOneByOne) {
+    std::vector<const Artwork*> pictures;
+    for (const std::string& file : Assets::List("art/items", ".svg")) {
+        if (pictures.size() < 12) pictures.push_back(Artwork::Find(file.substr(4, file.size() - 8)));
+    }
+    ASSERT_EQ(pictures.size(), 12u);
+    const auto draw = [&](DrawList& list, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            Shape(list, {}, pictures[i], {{0, 0}, pictures[i]->size * (1 + i % 3 / 2.f)}).Draw({});
+        }
+    };
+
+    DrawList together;
+    together.Build({2000, 2000}, 0.4f, [&] { draw(together, pictures.size()); });
+    DrawList oneByOne;
+    const int generation = oneByOne.atlas.Generation();
+    std::vector<Atlas::Upload> expected;
+    for (size_t count = 1; count <= pictures.size(); ++count) {
+        oneByOne.Build({2000, 2000}, 0.4f, [&] { draw(oneByOne, count); });
+        std::ranges::move(oneByOne.atlas.TakeUploads(), std::back_inserter(expected));
+    }
+
+    ASSERT_EQ(oneByOne.atlas.Generation(), generation) << "the atlas had to start again";
+    const std::vector<Atlas::Upload> uploads = together.atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), expected.size());
+    for (size_t i = 0; i < uploads.size(); ++i) {
+        EXPECT_EQ(uploads[i].x, expected[i].x) << i;
+        EXPECT_EQ(uploads[i].y, expected[i].y) << i;
+        EXPECT_EQ(uploads[i].bitmap.pixels, expected[i].bitmap.pixels) << i;
+    }
+    ASSERT_EQ(together.Vertices().size(), oneByOne.Vertices().size());
+    EXPECT_EQ(std::memcmp(together.Vertices().data(), oneByOne.Vertices().data(),
+                          std::span(together.Vertices()).size_bytes()),
+              0);
+}
+
+// Pictures kept from an earlier frame are made again when the atlas starts over; the others, made this frame, must
+// still be packed in the order of drawing, as a frame that shows them all for the first time packs them.
+TEST(Atlas, StartingAgainMidFrameKeepsThePlacesOfAFirstShowing) {
+    const TestPictures pictures;
+    const auto draw = [](DrawList& list, bool all) {
+        for (int i = 0; i < 4; ++i) {
+            if (!all && i % 2 == 1) continue;
+            const float side = 20.f * static_cast<float>(1 << i);
+            Shape(list, {}, Artwork::Find("test/disc@" + std::to_string(i)), {{0, 0}, {side, side}})
+                .Draw({.tint = kWhite});
+        }
+        // More than the first size of the atlas holds.
+        if (!all) return;
+        for (int i = 0; i < 5; ++i) {
+            Shape(list, {}, Artwork::Find("test/block@big" + std::to_string(i)), {{0, 0}, {400, 400}})
+                .Draw({.tint = kWhite});
+        }
+    };
+
+    DrawList seen;
+    seen.Build({1000, 1000}, 2, [&] { draw(seen, false); });
+    const int generation = seen.atlas.Generation();
+    seen.Build({1000, 1000}, 2, [&] { draw(seen, true); });
+    ASSERT_NE(seen.atlas.Generation(), generation) << "the atlas did not start again";
+    DrawList fresh;
+    fresh.Build({1000, 1000}, 2, [&] { draw(fresh, true); });
+
+    ASSERT_EQ(seen.atlas.Size(), fresh.atlas.Size());
+    const std::vector<Atlas::Upload> uploads = seen.atlas.TakeUploads();
+    const std::vector<Atlas::Upload> expected = fresh.atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), expected.size());
+    for (size_t i = 0; i < uploads.size(); ++i) {
+        EXPECT_EQ(glm::ivec2(uploads[i].x, uploads[i].y), glm::ivec2(expected[i].x, expected[i].y)) << i;
+        EXPECT_EQ(uploads[i].bitmap.pixels, expected[i].bitmap.pixels) << i;
+    }
+    ASSERT_EQ(seen.Vertices().size(), fresh.Vertices().size());
+    EXPECT_EQ(std::memcmp(seen.Vertices().data(), fresh.Vertices().data(), std::span(seen.Vertices()).size_bytes()), 0);
 }
 
 TEST(Atlas, AFrameThatDoesNotFitIsStillDrawnWholeWithinTheBudget) {
