@@ -130,6 +130,12 @@ private:
         session.Wait(1);
         The::Game()->StartGame();
         session.Wait(5);
+        // The run opens on its boosters and a chest of loot, which a player passes before the fight.
+        for (const std::string_view step : {"BoostersScreen/Continue", "Chest"}) {
+            if (!session.CanPress(step)) continue;
+            session.Tap(step);
+            session.Wait(2);
+        }
         FillBag();
         Hero::heroDoesNotGetHit = true;
         The::Game()->StartBattle();
