@@ -54,8 +54,7 @@ bool IsCloning() {
 RefBase::RefBase(const Entity* entity) : handle(entity ? entity->handle : Handle{}) {}
 RefBase::RefBase(const RefBase& other) : handle(cloning ? InClone(other.handle) : other.handle) {}
 
-Entity* RefBase::Require() const {
-    if (Entity* entity = Find()) return entity;
+void RefBase::Fail() const {
     throw std::logic_error(handle.slot == 0 ? "an empty reference was used" : "a destroyed object was used");
 }
 

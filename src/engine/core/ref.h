@@ -51,9 +51,15 @@ protected:
         const Slot& slot = slots[handle.slot];
         return slot.generation == handle.generation ? slot.entity : nullptr;
     }
-    Entity* Require() const;
+    /// Inline, as every use of a Ref asks it: only the failure is out of line.
+    Entity* Require() const {
+        if (Entity* entity = Find()) return entity;
+        Fail();
+    }
 
 private:
+    [[noreturn]] void Fail() const;
+
     Handle handle;
 };
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,6 +14,30 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+
+namespace detail {
+
+/// Remembers, for each class of component met, whether it is of one kind. A dynamic cast that fails climbs the whole
+/// of the class's ancestry, and the lookups of a battle's layouts ask tens of thousands of times a frame.
+class KindMemo {
+public:
+    bool Test(const Component& component, bool (*cast)(const Component&)) {
+        static_assert(alignof(std::type_info) >= 2, "the answer is kept in the lowest bit of the class's address");
+        const auto type = reinterpret_cast<std::uintptr_t>(&typeid(component));
+        // One word a class, so that a thread that reads while another writes sees a whole answer or none.
+        std::atomic<std::uintptr_t>& entry = entries[type / alignof(std::type_info) % entries.size()];
+        const std::uintptr_t known = entry.load(std::memory_order_relaxed);
+        if ((known & ~std::uintptr_t{1}) == type) return (known & 1) != 0;
+        const bool is = cast(component);
+        entry.store(type | static_cast<std::uintptr_t>(is), std::memory_order_relaxed);
+        return is;
+    }
+
+private:
+    std::array<std::atomic<std::uintptr_t>, 256> entries{};
+};
+
+}  // namespace detail
 
 /// What a new parent leaves unchanged: the object's local placement, or where it is seen.
 enum class Keep { Local, World };
@@ -163,7 +191,8 @@ private:
 
     template <class T>
     static bool Is(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        static detail::KindMemo memo;
+        return memo.Test(component, [](const Component& tested) { return dynamic_cast<const T*>(&tested) != nullptr; });
     }
     template <class T>
     std::vector<Ref<T>> Collect(Reach reach) const {
