@@ -1,6 +1,9 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <cstddef>
+#include <new>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -29,16 +32,19 @@ void SetColors(DrawList::Vertex& vertex, Color tint, const Paint& paint) {
 }
 
 // Room for `N` of a kind, left unwritten until used: polygons and fans are made for every quad that is cut, and
-// clearing the room that they never use showed in the frame's cost.
+// clearing the room that they never use showed in the frame's cost. What is put there is plain data, an aggregate
+// that the bytes hold as it is written.
 template <class T, size_t N>
-struct Room {
-    Room() {}
-    T& operator[](size_t index) { return items[index]; }
-    const T& operator[](size_t index) const { return items[index]; }
+class Room {
+public:
+    static_assert(std::is_aggregate_v<T> && std::is_trivially_destructible_v<T>);
 
-    union {
-        std::array<T, N> items;
-    };
+    Room() {}
+    T& operator[](size_t index) { return std::launder(reinterpret_cast<T*>(bytes))[index]; }
+    const T& operator[](size_t index) const { return std::launder(reinterpret_cast<const T*>(bytes))[index]; }
+
+private:
+    alignas(T) std::byte bytes[sizeof(T) * N];
 };
 
 }  // namespace
