@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <new>
 #include <type_traits>
 
@@ -163,6 +164,9 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Pain
     // Without a gradient every corner has the same colours, which are worked out once.
     Vertex evenly{};
     if (!paint.gradient) SetColors(evenly, paint.tint, paint);
+    // Along a gradient, corners at the same depth share their colours, as the two of each side of a bar do.
+    Vertex shaded{};
+    float shadedDepth = std::numeric_limits<float>::quiet_NaN();
     for (size_t i = 0; i < polygon.count; ++i) {
         const Polygon::Corner& corner = polygon.corners[i];
         fan[i].position = corner.screen;
@@ -170,8 +174,14 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Pain
         fan[i].uv = ToUv(patch.uv.At(patch.area.FractionOf(corner.local)));
         fan[i].maskUv = maskPatch ? ToUv(maskPatch->uv.At(maskPatch->area.FractionOf(corner.mask))) : white;
         if (const auto& gradient = paint.gradient) {
-            SetColors(fan[i], paint.tint * Lerp(gradient->from, gradient->to, gradient->axis.Depth(corner.local)),
-                      paint);
+            const float depth = gradient->axis.Depth(corner.local);
+            if (depth != shadedDepth) {
+                shaded = {};
+                SetColors(shaded, paint.tint * Lerp(gradient->from, gradient->to, depth), paint);
+                shadedDepth = depth;
+            }
+            fan[i].multiply = shaded.multiply;
+            fan[i].add = shaded.add;
         } else {
             fan[i].multiply = evenly.multiply;
             fan[i].add = evenly.add;
