@@ -24,17 +24,24 @@ public:
     bool Test(const Component& component, bool (*cast)(const Component&)) {
         static_assert(alignof(std::type_info) >= 2, "the answer is kept in the lowest bit of the class's address");
         const auto type = reinterpret_cast<std::uintptr_t>(&typeid(component));
+        // Each class may sit in either of two places, so that two that meet often do not keep pushing each other out.
+        const std::size_t first = type / alignof(std::type_info) % entries.size();
+        std::atomic<std::uintptr_t>& home = entries[first];
+        std::atomic<std::uintptr_t>& spare = entries[(first + 1) % entries.size()];
         // One word a class, so that a thread that reads while another writes sees a whole answer or none.
-        std::atomic<std::uintptr_t>& entry = entries[type / alignof(std::type_info) % entries.size()];
-        const std::uintptr_t known = entry.load(std::memory_order_relaxed);
-        if ((known & ~std::uintptr_t{1}) == type) return (known & 1) != 0;
+        for (const std::atomic<std::uintptr_t>* entry : {&home, &spare}) {
+            const std::uintptr_t known = entry->load(std::memory_order_relaxed);
+            if ((known & ~std::uintptr_t{1}) == type) return (known & 1) != 0;
+        }
         const bool is = cast(component);
-        entry.store(type | static_cast<std::uintptr_t>(is), std::memory_order_relaxed);
+        (home.load(std::memory_order_relaxed) == 0 ? home : spare)
+            .store(type | static_cast<std::uintptr_t>(is), std::memory_order_relaxed);
         return is;
     }
 
 private:
-    std::array<std::atomic<std::uintptr_t>, 256> entries{};
+    /// Small, as there is one for each kind that is looked for.
+    std::array<std::atomic<std::uintptr_t>, 32> entries{};
 };
 
 }  // namespace detail
