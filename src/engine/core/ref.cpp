@@ -54,7 +54,8 @@ bool IsCloning() {
 RefBase::RefBase(const Entity* entity) : handle(entity ? entity->handle : Handle{}) {}
 RefBase::RefBase(const RefBase& other) : handle(cloning ? InClone(other.handle) : other.handle) {}
 
-void RefBase::Fail() const {
+Entity* RefBase::Require() const {
+    if (Entity* entity = Find()) return entity;
     throw std::logic_error(handle.slot == 0 ? "an empty reference was used" : "a destroyed object was used");
 }
 

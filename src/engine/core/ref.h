@@ -51,15 +51,9 @@ protected:
         const Slot& slot = slots[handle.slot];
         return slot.generation == handle.generation ? slot.entity : nullptr;
     }
-    /// Inline, as every use of a Ref asks it: only the failure is out of line.
-    Entity* Require() const {
-        if (Entity* entity = Find()) return entity;
-        Fail();
-    }
+    Entity* Require() const;
 
 private:
-    [[noreturn]] void Fail() const;
-
     Handle handle;
 };
 
