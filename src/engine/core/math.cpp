@@ -55,14 +55,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
     return distance <= maxDistance || distance == 0 ? to : from + (to - from) / distance * maxDistance;
 }
 
-Rect Affine::Apply(const Rect& rect) const {
-    const Vec2 center = Apply(rect.Center());
-    const Vec2 half = rect.Size() * 0.5f;
-    const Vec2 reach{std::abs(xAxis.x * half.x) + std::abs(yAxis.x * half.y),
-                     std::abs(xAxis.y * half.x) + std::abs(yAxis.y * half.y)};
-    return {center - reach, center + reach};
-}
-
 Affine Affine::Inverse() const {
     const float determinant = Determinant();
     if (std::abs(determinant) < 1e-20f) return {{}, {}, {}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #define GLM_FORCE_CTOR_INIT
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -70,7 +72,13 @@ struct Affine {
 
     Vec2 Apply(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
     /// The upright bounds of a transformed rectangle.
-    Rect Apply(const Rect& rect) const;
+    Rect Apply(const Rect& rect) const {
+        const Vec2 center = Apply(rect.Center());
+        const Vec2 half = rect.Size() * 0.5f;
+        const Vec2 reach{std::abs(xAxis.x * half.x) + std::abs(yAxis.x * half.y),
+                         std::abs(xAxis.y * half.x) + std::abs(yAxis.y * half.y)};
+        return {center - reach, center + reach};
+    }
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
     /// A space squashed flat has no inverse: everything then maps to its origin.
     Affine Inverse() const;

@@ -1,6 +1,10 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <cstddef>
+#include <limits>
+#include <new>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -28,6 +32,22 @@ void SetColors(DrawList::Vertex& vertex, Color tint, const Paint& paint) {
                   ToByte(paint.grey)};
 }
 
+// Room for `N` of a kind, left unwritten until used: polygons and fans are made for every quad that is cut, and
+// clearing the room that they never use showed in the frame's cost. What is put there is plain data, an aggregate
+// that the bytes hold as it is written.
+template <class T, size_t N>
+class Room {
+public:
+    static_assert(std::is_aggregate_v<T> && std::is_trivially_destructible_v<T>);
+
+    Room() {}
+    T& operator[](size_t index) { return std::launder(reinterpret_cast<T*>(bytes))[index]; }
+    const T& operator[](size_t index) const { return std::launder(reinterpret_cast<const T*>(bytes))[index]; }
+
+private:
+    alignas(T) std::byte bytes[sizeof(T) * N];
+};
+
 }  // namespace
 
 // A convex polygon that is cut down step by step. Each corner is known in every space that a cut may be given in.
@@ -46,8 +66,11 @@ public:
         }
     }
 
+    Polygon(const Polygon& other) : count(other.count) { std::copy_n(&other.corners[0], count, &corners[0]); }
+
     void Cut(Space space, const HalfPlane& plane) {
-        const std::array<Corner, kMostCorners> old = corners;
+        Room<Corner, kMostCorners> old;
+        std::copy_n(&corners[0], count, &old[0]);
         const size_t oldCount = std::exchange(count, 0);
         for (size_t i = 0; i < oldCount && count + 2 <= kMostCorners; ++i) {
             const Corner& from = old[i];
@@ -77,7 +100,7 @@ public:
     }
 
     static constexpr size_t kMostCorners = 20;
-    std::array<Corner, kMostCorners> corners;
+    Room<Corner, kMostCorners> corners;
     size_t count = 0;
 };
 
@@ -92,9 +115,10 @@ void DrawList::Begin(Vec2 screenSize, float newDensity) {
 }
 
 void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts) {
+    if (paint.tint.a <= 0 || patch.area.Empty()) return;
     const Clip& clip = clips.back();
     const Rect bounds = placement.Apply(patch.area);
-    if (paint.tint.a <= 0 || patch.area.Empty() || !clip.box.Overlaps(bounds)) return;
+    if (!clip.box.Overlaps(bounds)) return;
 
     // The edge of the screen needs no cutting: the viewport sees to it.
     const bool crossesClip = clips.size() > 1 && !Encloses(clip.box, bounds);
@@ -136,18 +160,28 @@ void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Paint
 
 void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Patch* maskPatch) {
     if (polygon.count < 3) return;
-    std::array<Vertex, Polygon::kMostCorners> fan{};
+    Room<Vertex, Polygon::kMostCorners> fan;
     // Without a gradient every corner has the same colours, which are worked out once.
     Vertex evenly{};
     if (!paint.gradient) SetColors(evenly, paint.tint, paint);
+    // Along a gradient, corners at the same depth share their colours, as the two of each side of a bar do.
+    Vertex shaded{};
+    float shadedDepth = std::numeric_limits<float>::quiet_NaN();
     for (size_t i = 0; i < polygon.count; ++i) {
         const Polygon::Corner& corner = polygon.corners[i];
         fan[i].position = corner.screen;
+        fan[i].add = {};
         fan[i].uv = ToUv(patch.uv.At(patch.area.FractionOf(corner.local)));
         fan[i].maskUv = maskPatch ? ToUv(maskPatch->uv.At(maskPatch->area.FractionOf(corner.mask))) : white;
         if (const auto& gradient = paint.gradient) {
-            SetColors(fan[i], paint.tint * Lerp(gradient->from, gradient->to, gradient->axis.Depth(corner.local)),
-                      paint);
+            const float depth = gradient->axis.Depth(corner.local);
+            if (depth != shadedDepth) {
+                shaded = {};
+                SetColors(shaded, paint.tint * Lerp(gradient->from, gradient->to, depth), paint);
+                shadedDepth = depth;
+            }
+            fan[i].multiply = shaded.multiply;
+            fan[i].add = shaded.add;
         } else {
             fan[i].multiply = evenly.multiply;
             fan[i].add = evenly.add;

@@ -51,7 +51,9 @@ void Lifecycle::RefreshActivity(Object& object) {
     std::vector<Ref<Component>> changed;
     Propagate(object, object.parent ? object.parent->activeInScene : object.isSceneRoot, changed);
     if (object.activeInScene) {
-        std::ranges::stable_sort(changed, {}, [](const Ref<Component>& component) { return component->WakeOrder(); });
+        const auto wakeOrder = [](const Ref<Component>& component) { return component->WakeOrder(); };
+        // Nearly always so already; sorting anyway would take a buffer from the heap each time something is shown.
+        if (!std::ranges::is_sorted(changed, {}, wakeOrder)) std::ranges::stable_sort(changed, {}, wakeOrder);
     } else {
         for (const Ref<Component>& component : changed) {
             if (component) component->StopAllSequences();

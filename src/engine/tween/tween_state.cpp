@@ -1,5 +1,6 @@
 #include "engine/tween/tween_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -14,6 +15,11 @@ namespace {
 /// Sums of frame times fall a hair short of round figures; this keeps that from costing a whole frame.
 constexpr float kTimeTolerance = 1e-5f;
 
+/// Finds the running tweens by target or id.
+///
+/// An entry that empties is kept for the next tween of the same target or id: pooled objects start the same tweens over
+/// and over, and a battle's bursts of them otherwise spent their time making and freeing entries. The empty ones are
+/// swept out once they may outnumber the rest, so that the index never holds many more than what runs.
 template <class Key>
 class Index {
 public:
@@ -23,7 +29,7 @@ public:
         const auto entry = entries.find(key);
         if (entry == entries.end()) return;
         std::erase(entry->second, state);
-        if (entry->second.empty()) entries.erase(entry);
+        if (entry->second.empty() && ++emptied > std::max(kFewEmptied, entries.size() / 2)) Sweep();
     }
 
     const std::vector<TweenState*>& At(const Key& key) const {
@@ -32,8 +38,17 @@ public:
     }
 
 private:
+    static constexpr std::size_t kFewEmptied = 256;
+
+    void Sweep() {
+        std::erase_if(entries, [](const auto& entry) { return entry.second.empty(); });
+        emptied = 0;
+    }
+
     std::unordered_map<Key, std::vector<TweenState*>> entries;
     std::vector<TweenState*> none;
+    /// At least as many as are empty.
+    std::size_t emptied = 0;
 };
 
 std::vector<std::shared_ptr<TweenState>> playing;

@@ -22,6 +22,13 @@ Ref<T> EnabledOn(const Object& object) {
     return component && component->IsEnabled() ? component : nullptr;
 }
 
+/// Whether a child takes part in its parent's layout.
+bool IsMember(const Object& child) {
+    if (!child.IsActiveSelf()) return false;
+    const Ref<LayoutElement> element = child.Get<LayoutElement>();
+    return !(element && element->ignore);
+}
+
 float FlexibleShare(const Ref<Object>& child) {
     const Ref<LayoutElement> element = child->Get<LayoutElement>();
     return element ? element->flexible : 0;
@@ -37,21 +44,24 @@ void Fit(Object& object, const SizeFitter& fitter, const Ref<LayoutGroup>& group
     const Ref<Text> text = object.Get<Text>();
     if (!group && !text) return;
     Vec2 size = object.Size();
+    // Nothing changes the object's size before the end, so what the group holds is measured once.
+    const Vec2 content = group && (fitter.fitWidth || fitter.fitHeight) ? group->ContentSize() : Vec2{};
     if (fitter.fitWidth)
-        size.x = Clamp((group ? group->ContentSize() : text->PreferredSize()).x, fitter.minSize.x, fitter.maxSize.x);
+        size.x = Clamp((group ? content : text->PreferredSize()).x, fitter.minSize.x, fitter.maxSize.x);
     if (fitter.fitHeight)
-        size.y =
-            Clamp((group ? group->ContentSize() : text->PreferredSize(size.x)).y, fitter.minSize.y, fitter.maxSize.y);
+        size.y = Clamp((group ? content : text->PreferredSize(size.x)).y, fitter.minSize.y, fitter.maxSize.y);
     object.SetSize(size);
 }
 
 }  // namespace
 
 std::vector<Ref<Object>> LayoutGroup::Members() const {
-    return Where(object->Children(), [](const Ref<Object>& child) {
-        const Ref<LayoutElement> element = child->Get<LayoutElement>();
-        return child->IsActiveSelf() && !(element && element->ignore);
-    });
+    std::vector<Ref<Object>> members;
+    members.reserve(object->Children().size());
+    for (const Ref<Object>& child : object->Children()) {
+        if (IsMember(*child)) members.push_back(child);
+    }
+    return members;
 }
 
 Rect LayoutGroup::Room() const {
@@ -73,15 +83,19 @@ void LayoutGroup::OnEnable() {
     object->InvalidateLayout();
 }
 
+// Asked several times over for each layout that is redone, so it walks the children without listing them.
 Vec2 LinearLayout::ContentSize() const {
     const int along = IndexOf(axis);
-    const auto members = Members();
     Vec2 size;
-    for (const Ref<Object>& child : members) {
-        size[along] += child->Size()[along];
-        size[1 - along] = std::max(size[1 - along], child->Size()[1 - along]);
+    int count = 0;
+    for (const Ref<Object>& child : object->Children()) {
+        if (!IsMember(*child)) continue;
+        const Vec2 childSize = child->Size();
+        size[along] += childSize[along];
+        size[1 - along] = std::max(size[1 - along], childSize[1 - along]);
+        ++count;
     }
-    size[along] += spacing * static_cast<float>(std::max(0, Count(members) - 1));
+    size[along] += spacing * static_cast<float>(std::max(0, count - 1));
     return size + padding.Total();
 }
 
@@ -91,10 +105,14 @@ void LinearLayout::SizeChildren() {
     const Vec2 room = Room().Size();
     float shares = 0;
     float spare = room[along] - spacing * static_cast<float>(Count(members) - 1);
+    bool anyFlexible = false;
     for (const Ref<Object>& child : members) {
-        shares += FlexibleShare(child);
-        if (FlexibleShare(child) <= 0) spare -= child->Size()[along];
+        const float share = FlexibleShare(child);
+        shares += share;
+        anyFlexible = anyFlexible || share > 0;
+        if (share <= 0) spare -= child->Size()[along];
     }
+    if (!anyFlexible && !stretchAcross) return;
     for (const Ref<Object>& child : members) {
         if (stretchAcross) SetLength(child, 1 - along, room[1 - along]);
         if (FlexibleShare(child) > 0) SetLength(child, along, std::max(0.0f, spare) * FlexibleShare(child) / shares);
@@ -151,6 +169,7 @@ void Layouts::Rebuild(Ref<Object> root) {
     const auto fitter = EnabledOn<SizeFitter>(*root);
     const auto sizes = [&] {
         std::vector<Vec2> all;
+        all.reserve(root->Children().size());
         for (const Ref<Object>& child : root->Children()) all.push_back(child->Size());
         return all;
     };

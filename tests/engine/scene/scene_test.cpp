@@ -57,6 +57,18 @@ private:
     int order;
 };
 
+class Kind : public Component {};
+template <int N>
+class Plain : public Component {};
+template <int N>
+class OfKind : public Kind {};
+
+template <int... N>
+void AddMany(const Ref<Object>& object, std::integer_sequence<int, N...>) {
+    (object->Add<Plain<N>>(), ...);
+    (object->Add<OfKind<N>>(), ...);
+}
+
 class SceneTest : public Stage {
 protected:
     SceneTest() { trace.clear(); }
@@ -201,6 +213,23 @@ TEST_F(SceneTest, PlacementSurvivesANewParentThatIsScaledTurnedAndMirrored) {
     EXPECT_LT(Distance(child->Position(), {1, 2, 0}), 1e-5f);
     EXPECT_LT(Distance(child->ToWorld({1, 0, 0}), {2, 2, 0}), 1e-5f);
     EXPECT_LT(Distance(child->ToWorld({0, 1, 0}), {1, 3, 0}), 1e-5f);
+}
+
+TEST_F(SceneTest, ComponentsAreFoundByKindAmongMoreClassesThanAreRemembered) {
+    constexpr int kClasses = 48;
+    const Ref<Object> many = Object::Create("many", Scenes::Root());
+    AddMany(many, std::make_integer_sequence<int, kClasses>());
+    const auto& all = many->Components();
+    // Asked first, then again from what was remembered.
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<Ref<Kind>> kinds = many->GetAll<Kind>();
+        ASSERT_EQ(kinds.size(), size_t{kClasses});
+        EXPECT_EQ(kinds.front().Get(), all.at(kClasses).get());
+        EXPECT_EQ(kinds.back().Get(), all.back().get());
+        EXPECT_EQ(many->Get<OfKind<7>>().Get(), all.at(kClasses + 7).get());
+        EXPECT_EQ(many->Get<Plain<7>>().Get(), all.at(7).get());
+        EXPECT_EQ(many->GetAll<Component>().size(), size_t{2 * kClasses});
+    }
 }
 
 }  // namespace

@@ -134,5 +134,24 @@ TEST_F(TweenTest, ATimelinePlaysItsPartsInTurnOnEveryLoop) {
     EXPECT_EQ(object->LocalPosition().y, 7);
 }
 
+TEST_F(TweenTest, TargetsAndIdsAreFoundWhileHundredsOfOthersComeAndGo) {
+    Slide(10, 100).Id("long");
+    const Ref<Object> pooled = Object::Create("pooled", Scenes::Root());
+    for (int round = 0; round < 600; ++round) {
+        // A pooled object starts over, a passing one ends with its tween or is destroyed under it.
+        Tween::LocalMoveY(pooled, static_cast<float>(round), 0.01f).Id("pooled");
+        const Ref<Object> passing = Object::Create("passing", Scenes::Root());
+        Tween::LocalMoveX(passing, 1, round % 2 == 0 ? 0.01f : 1).Id("passing");
+        if (round % 2 == 1) passing->Destroy();
+        Wait(0.05f);
+    }
+    EXPECT_EQ(pooled->LocalPosition().y, 599);
+    EXPECT_FALSE(Tweens(pooled).Any());
+    EXPECT_FALSE(Tweens("passing").Any());
+    EXPECT_TRUE(Tweens(object).Any());
+    Tweens("long").Complete();
+    EXPECT_EQ(X(), 10);
+}
+
 }  // namespace
 }  // namespace engine
