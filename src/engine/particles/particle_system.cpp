@@ -103,9 +103,10 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::LateUpdate() {
     if (!IsPlaying() && !flight.unfinished) return;
     const float seconds = style.unscaledTime ? Time::RealDelta() : Time::Delta();
-    FollowEmitter();
+    const int births = TakeBirths(seconds);
+    FollowEmitter(births > 0);
     const int arrivals = Advance(seconds);
-    GiveBirth(TakeBirths(seconds));
+    GiveBirth(births);
     flight.unfinished = IsPlaying();
 
     // Listeners may play it again, or destroy it.
@@ -115,12 +116,15 @@ void ParticleSystem::LateUpdate() {
     if (ended && destroyWhenDone && !IsDestroyed() && !IsPlaying()) object->Destroy();
 }
 
-void ParticleSystem::FollowEmitter() {
-    const Vec2 origin(object->Position());
-    if (style.followsEmitter) {
-        for (Particle& particle : flight.particles) particle.position += origin - flight.origin;
+void ParticleSystem::FollowEmitter(bool givingBirth) {
+    // Finding the emitter's place walks up the tree, and most emitters only need it for the particles that they give.
+    if (style.followsEmitter || givingBirth) {
+        const Vec2 origin(object->Position());
+        if (style.followsEmitter) {
+            for (Particle& particle : flight.particles) particle.position += origin - flight.origin;
+        }
+        flight.origin = origin;
     }
-    flight.origin = origin;
     if (attractor) flight.target = PositionSeenFrom(*object, *attractor);
 }
 

@@ -118,6 +118,7 @@ private:
         bool emitting = false;
         /// Its end is still to be announced.
         bool unfinished = false;
+        /// Where the emitter was at the last birth, or last frame when its particles follow it.
         Vec2 origin;
         Vec2 target;
         /// World units to one of the style's.
@@ -125,7 +126,8 @@ private:
     };
 
     void LateUpdate() override;
-    void FollowEmitter();
+    /// Carries the particles along with the emitter, if they follow it, and finds where new ones are born.
+    void FollowEmitter(bool givingBirth);
     int TakeBirths(float seconds);
     void GiveBirth(int count);
     /// Returns how many particles arrived.

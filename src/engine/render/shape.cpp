@@ -1,5 +1,7 @@
 #include "engine/render/shape.h"
 
+#include <bit>
+
 #include "engine/render/artwork.h"
 
 namespace engine {
@@ -57,6 +59,44 @@ void KeepOffTheBorders(Band& middle, int atlasSide) {
     middle.uvTo -= inset;
 }
 
+// Everything that a sliced picture's patches follow from, bit for bit: the picture's measures stand for the picture,
+// and the raster's place for the atlas and its generation.
+using SliceKey = std::array<uint32_t, 21>;
+
+SliceKey KeyOf(const Artwork& picture, const Rect& area, float scale, const Patch& painted, glm::ivec2 atlasSize) {
+    const std::array points{picture.size,     picture.lowBorder, picture.highBorder, area.min,      area.max,
+                            painted.area.min, painted.area.max,  painted.uv.min,     painted.uv.max};
+    SliceKey key;
+    auto word = key.begin();
+    for (const Vec2& point : points) {
+        *word++ = std::bit_cast<uint32_t>(point.x);
+        *word++ = std::bit_cast<uint32_t>(point.y);
+    }
+    *word++ = std::bit_cast<uint32_t>(scale);
+    *word++ = static_cast<uint32_t>(atlasSize.x);
+    *word = static_cast<uint32_t>(atlasSize.y);
+    return key;
+}
+
+struct SlicedPatches {
+    SliceKey key{};
+    bool used = false;
+    uint8_t count = 0;
+    std::array<Patch, 9> patches;
+};
+
+// Hundreds of life bars and panels are sliced alike frame after frame, so their patches are kept, one set in each slot.
+// A key must match bit for bit: then the patches are what slicing would make again. Only the drawing thread draws.
+std::array<SlicedPatches, 1024> slicings;
+
+// Pictures differ in where their rasters lie, and bars of one picture in their area and scale: those words are enough
+// to spread keys over the slots.
+SlicedPatches& SlotFor(const SliceKey& key) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const size_t spread : {6, 7, 8, 9, 14, 15, 18}) hash = (hash ^ key[spread]) * 1099511628211ull;
+    return slicings[(hash ^ (hash >> 32)) % slicings.size()];
+}
+
 Vec2 Direction(float degrees) {
     return {std::cos(degrees * kDegreesToRadians), std::sin(degrees * kDegreesToRadians)};
 }
@@ -94,17 +134,24 @@ void Shape::Slice(const Artwork& picture, float borderScale) {
     const float scale = FittedBorderScale(picture, area, borderScale);
     const auto painted = RasterFor(list, picture, StretchOf(placement) * scale);
     if (!painted) return;
-    std::array<Band, 3> columns = BandsOf(0, picture, *painted, area, scale);
-    std::array<Band, 3> rows = BandsOf(1, picture, *painted, area, scale);
-    if (picture.Borders().x > 0) KeepOffTheBorders(columns[1], list.atlas.Size().x);
-    if (picture.Borders().y > 0) KeepOffTheBorders(rows[1], list.atlas.Size().y);
-    for (const Band& row : rows) {
-        for (const Band& column : columns) {
-            const Patch patch{{{column.from, row.from}, {column.to, row.to}},
-                              {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}}};
-            if (!patch.area.Empty()) patches[count++] = patch;
+    const SliceKey key = KeyOf(picture, area, scale, *painted, list.atlas.Size());
+    SlicedPatches& kept = SlotFor(key);
+    if (!kept.used || kept.key != key) {
+        kept = {.key = key, .used = true};
+        std::array<Band, 3> columns = BandsOf(0, picture, *painted, area, scale);
+        std::array<Band, 3> rows = BandsOf(1, picture, *painted, area, scale);
+        if (picture.Borders().x > 0) KeepOffTheBorders(columns[1], list.atlas.Size().x);
+        if (picture.Borders().y > 0) KeepOffTheBorders(rows[1], list.atlas.Size().y);
+        for (const Band& row : rows) {
+            for (const Band& column : columns) {
+                const Patch patch{{{column.from, row.from}, {column.to, row.to}},
+                                  {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}}};
+                if (!patch.area.Empty()) kept.patches[kept.count++] = patch;
+            }
         }
     }
+    count = kept.count;
+    std::copy_n(kept.patches.begin(), count, patches.begin());
 }
 
 void Shape::Draw(const Paint& paint, std::span<const HalfPlane> cuts) const {

@@ -107,5 +107,35 @@ TEST_F(Particles, AListenerMayDestroyTheEmitter) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(Particles, AreBornWhereTheEmitterIsAndGoWithItOnlyWhenTheyFollowIt) {
+    Node("Camera").With<Camera>().At(0, 3).Under(Scenes::Root());
+    const Ref<Camera> camera = Camera::Main();
+    emitter->style = {.sprite = Sprite("test/disc"), .rate = 20, .loop = true, .lifetime = {10, 10}};
+    Renderer renderer;
+    for (const bool follows : {false, true}) {
+        emitter->Clear();
+        emitter->style.followsEmitter = follows;
+        emitter->object->SetPosition({0, 3, 0});
+        emitter->Play();
+        // A unit in a second, with a particle every twentieth of it.
+        for (int frame = 0; frame < 100; ++frame) {
+            emitter->object->Translate({0.01f, 0, 0});
+            engine.Step(0.01f);
+        }
+        const float start = camera->WorldToScreen({0, 3, 0}).x;
+        const float end = camera->WorldToScreen(emitter->object->Position()).x;
+        const float birthSpacing = (end - start) / 20;
+
+        const auto& corners = renderer.Build(1).Vertices();
+        ASSERT_EQ(corners.size(), 4u * emitter->ParticleCount());
+        std::vector<float> seen;
+        for (size_t i = 0; i < corners.size(); i += 4)
+            seen.push_back((corners[i].position.x + corners[i + 2].position.x) / 2);
+        const auto [left, right] = std::ranges::minmax(seen);
+        EXPECT_NEAR(right, end, follows ? 0.01f : 1.5f * birthSpacing) << follows;
+        EXPECT_NEAR(left, follows ? end : start, follows ? 0.01f : 1.5f * birthSpacing) << follows;
+    }
+}
+
 }  // namespace
 }  // namespace engine

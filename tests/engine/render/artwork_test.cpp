@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <glm/common.hpp>
 
 #include "engine/core/fault.h"
 #include "engine/render/shape.h"
@@ -240,6 +241,54 @@ TEST(Atlas, AFrameThatDoesNotFitIsStillDrawnWholeWithinTheBudget) {
     EXPECT_EQ(list.Vertices().size(), 4u * kPictures);
     EXPECT_EQ(list.atlas.Size(), glm::ivec2(4096));
     EXPECT_LT(list.atlas.Detail(), 1);
+}
+
+TEST(Shape, ASlicedPictureIsSlicedAfreshWhenItsAreaBordersOrAtlasChange) {
+    const TestPictures pictures;
+    const Artwork& frame = *Artwork::Find("test/frame");
+    DrawList list;
+    struct Seen {
+        Rect bounds;
+        std::vector<float> edges;  // where patches meet, along x
+        Rect uv;
+    };
+    const auto slice = [&](const Rect& area, float borderScale) {
+        list.Begin({1000, 1000}, 1);
+        Shape(list, {}, &frame, area, borderScale).Draw({.tint = kWhite});
+        Seen seen{{Vec2(1e9f), Vec2(-1e9f)}, {}, {Vec2(1e9f), Vec2(-1e9f)}};
+        for (const DrawList::Vertex& vertex : list.Vertices()) {
+            seen.bounds = {glm::min(seen.bounds.min, vertex.position), glm::max(seen.bounds.max, vertex.position)};
+            const Vec2 uv = Vec2(vertex.uv.u, vertex.uv.v) / 65535.f;
+            seen.uv = {glm::min(seen.uv.min, uv), glm::max(seen.uv.max, uv)};
+            if (std::ranges::find(seen.edges, vertex.position.x) == seen.edges.end())
+                seen.edges.push_back(vertex.position.x);
+        }
+        std::ranges::sort(seen.edges);
+        return seen;
+    };
+    // Drawn at one bitmap pixel to each of its own, the frame's raster is the one that the artwork hands out at 1.
+    const auto within = [&](const Rect& uv) {
+        const Rect raster = frame.Rasterized(list.atlas, 1).value().uv;
+        const Vec2 slack(1.f / 65535);
+        return Encloses({glm::min(raster.min, raster.max) - slack, glm::max(raster.min, raster.max) + slack}, uv);
+    };
+
+    const Seen wide = slice({{0, 0}, {300, 120}}, 1);
+    EXPECT_EQ(wide.bounds.max, Vec2(300, 120));
+    EXPECT_THAT(wide.edges, ElementsAre(0, 30, 270, 300));
+    EXPECT_TRUE(within(wide.uv));
+
+    const Seen narrow = slice({{0, 0}, {200, 120}}, 1);
+    EXPECT_EQ(narrow.bounds.max, Vec2(200, 120));
+    EXPECT_THAT(narrow.edges, ElementsAre(0, 30, 170, 200));
+
+    EXPECT_THAT(slice({{0, 0}, {200, 120}}, 2).edges, ElementsAre(0, 60, 140, 200));
+
+    // A larger atlas holds the same raster at other texture coordinates.
+    list.atlas.StartAgain();
+    const Seen regrown = slice({{0, 0}, {200, 120}}, 1);
+    EXPECT_NE(regrown.uv.max, narrow.uv.max);
+    EXPECT_TRUE(within(regrown.uv));
 }
 
 }  // namespace
