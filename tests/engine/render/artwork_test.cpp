@@ -253,8 +253,7 @@ TEST(Shape, ASlicedPictureIsSlicedAfreshWhenItsAreaBordersOrAtlasChange) {
         Rect uv;
     };
     const auto slice = [&](const Rect& area, float borderScale) {
-        list.Begin({1000, 1000}, 1);
-        Shape(list, {}, &frame, area, borderScale).Draw({.tint = kWhite});
+        list.Build({1000, 1000}, 1, [&] { Shape(list, {}, &frame, area, borderScale).Draw({.tint = kWhite}); });
         Seen seen{{Vec2(1e9f), Vec2(-1e9f)}, {}, {Vec2(1e9f), Vec2(-1e9f)}};
         for (const DrawList::Vertex& vertex : list.Vertices()) {
             seen.bounds = {glm::min(seen.bounds.min, vertex.position), glm::max(seen.bounds.max, vertex.position)};
@@ -284,8 +283,11 @@ TEST(Shape, ASlicedPictureIsSlicedAfreshWhenItsAreaBordersOrAtlasChange) {
 
     EXPECT_THAT(slice({{0, 0}, {200, 120}}, 2).edges, ElementsAre(0, 60, 140, 200));
 
-    // A larger atlas holds the same raster at other texture coordinates.
+    // A larger atlas holds the same raster at other texture coordinates. It grows once it has run out of room.
+    const glm::ivec2 size = list.atlas.Size();
+    EXPECT_FALSE(list.atlas.Add(Bitmap(size.x, size.y)));
     list.atlas.StartAgain();
+    ASSERT_NE(list.atlas.Size(), size);
     const Seen regrown = slice({{0, 0}, {200, 120}}, 1);
     EXPECT_NE(regrown.uv.max, narrow.uv.max);
     EXPECT_TRUE(within(regrown.uv));
