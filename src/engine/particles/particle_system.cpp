@@ -120,11 +120,13 @@ void ParticleSystem::FollowEmitter(bool givingBirth) {
     // Finding the emitter's place walks up the tree, and most emitters only need it for the particles that they give.
     if (style.followsEmitter || givingBirth) {
         const Vec2 origin(object->Position());
-        if (style.followsEmitter) {
+        // Until it followed last frame, the origin kept may be from a birth long ago, and is no measure of a step.
+        if (style.followsEmitter && flight.followed) {
             for (Particle& particle : flight.particles) particle.position += origin - flight.origin;
         }
         flight.origin = origin;
     }
+    flight.followed = style.followsEmitter;
     if (attractor) flight.target = PositionSeenFrom(*object, *attractor);
 }
 

@@ -120,6 +120,8 @@ private:
         bool unfinished = false;
         /// Where the emitter was at the last birth, or last frame when its particles follow it.
         Vec2 origin;
+        /// The origin was taken last frame, for particles that follow the emitter.
+        bool followed = false;
         Vec2 target;
         /// World units to one of the style's.
         float unit = 1;

@@ -137,5 +137,26 @@ TEST_F(Particles, AreBornWhereTheEmitterIsAndGoWithItOnlyWhenTheyFollowIt) {
     }
 }
 
+TEST_F(Particles, ThatStartToFollowInFlightTakeOnlyTheEmittersLaterSteps) {
+    Node("Camera").With<Camera>().At(0, 3).Under(Scenes::Root());
+    const Ref<Camera> camera = Camera::Main();
+    emitter->style = {.sprite = Sprite("test/disc"), .burst = 1, .lifetime = {10, 10}};
+    emitter->object->SetPosition({0, 3, 0});
+    emitter->Play();
+    RunFor(0.1f);
+    // Left behind while nothing is born, then taken along.
+    emitter->object->SetPosition({2, 3, 0});
+    RunFor(0.1f);
+    emitter->style.followsEmitter = true;
+    RunFor(0.1f);
+    emitter->object->Translate({0.5f, 0, 0});
+    RunFor(0.1f);
+
+    Renderer renderer;
+    const auto& corners = renderer.Build(1).Vertices();
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_NEAR((corners[0].position.x + corners[2].position.x) / 2, camera->WorldToScreen({0.5f, 3, 0}).x, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -293,5 +293,50 @@ TEST(Shape, ASlicedPictureIsSlicedAfreshWhenItsAreaBordersOrAtlasChange) {
     EXPECT_TRUE(within(regrown.uv));
 }
 
+TEST(Shape, SlicingsOfDrawListsThatShareARasterPlaceAreKeptApart) {
+    const TestPictures pictures;
+    pictures.Add("thin",
+                 R"(width="90" height="90" data-slice="10 10 10 10"><rect width="90" height="90" fill="#ff0000"/>)");
+    struct Seen {
+        std::vector<float> edges;  // where patches meet, along x
+        Rect uv;
+    };
+    const auto slice = [](DrawList& list, const char* name) {
+        list.Begin({1000, 1000}, 1);
+        Shape(list, {}, Artwork::Find(name), {{0, 0}, {200, 120}}, 1).Draw({.tint = kWhite});
+        Seen seen{{}, {Vec2(1e9f), Vec2(-1e9f)}};
+        for (const DrawList::Vertex& vertex : list.Vertices()) {
+            const Vec2 uv = Vec2(vertex.uv.u, vertex.uv.v) / 65535.f;
+            seen.uv = {glm::min(seen.uv.min, uv), glm::max(seen.uv.max, uv)};
+            if (std::ranges::find(seen.edges, vertex.position.x) == seen.edges.end())
+                seen.edges.push_back(vertex.position.x);
+        }
+        std::ranges::sort(seen.edges);
+        return seen;
+    };
+
+    DrawList first;
+    const Seen frame = slice(first, "test/frame");
+    EXPECT_THAT(frame.edges, ElementsAre(0, 30, 170, 200));
+
+    // A picture of the same size, first in a fresh atlas of the same size, lies where the frame lies.
+    DrawList second;
+    const Seen thin = slice(second, "test/thin");
+    ASSERT_EQ(thin.uv.min, frame.uv.min);
+    EXPECT_THAT(thin.edges, ElementsAre(0, 10, 190, 200));
+
+    // The frame after another picture lies elsewhere in an atlas of the same size.
+    DrawList third;
+    third.Begin({1000, 1000}, 1);
+    Shape(third, {}, Artwork::Find("test/block"), {{0, 0}, {100, 100}}).Draw({.tint = kWhite});
+    ASSERT_EQ(third.atlas.Size(), first.atlas.Size());
+    const Seen moved = slice(third, "test/frame");
+    const Rect raster = Artwork::Find("test/frame")->Rasterized(third.atlas, 1).value().uv;
+    EXPECT_NE(moved.uv.min, frame.uv.min);
+    const Vec2 slack(1.f / 65535);
+    EXPECT_TRUE(
+        Encloses({glm::min(raster.min, raster.max) - slack, glm::max(raster.min, raster.max) + slack}, moved.uv));
+}
+
 }  // namespace
 }  // namespace engine
