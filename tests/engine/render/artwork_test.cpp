@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <glm/common.hpp>
+#include <span>
 
 #include "engine/core/fault.h"
 #include "engine/render/shape.h"
@@ -301,11 +302,16 @@ TEST(Shape, SlicingsOfDrawListsThatShareARasterPlaceAreKeptApart) {
         std::vector<float> edges;  // where patches meet, along x
         Rect uv;
     };
-    const auto slice = [](DrawList& list, const char* name) {
-        list.Begin({1000, 1000}, 1);
-        Shape(list, {}, Artwork::Find(name), {{0, 0}, {200, 120}}, 1).Draw({.tint = kWhite});
+    // The frame's vertices come after those of the picture drawn before it, if any.
+    const auto slice = [](DrawList& list, const char* name, const char* before = nullptr) {
+        size_t first = 0;
+        list.Build({1000, 1000}, 1, [&] {
+            if (before) Shape(list, {}, Artwork::Find(before), {{0, 0}, {100, 100}}).Draw({.tint = kWhite});
+            first = list.Vertices().size();
+            Shape(list, {}, Artwork::Find(name), {{0, 0}, {200, 120}}, 1).Draw({.tint = kWhite});
+        });
         Seen seen{{}, {Vec2(1e9f), Vec2(-1e9f)}};
-        for (const DrawList::Vertex& vertex : list.Vertices()) {
+        for (const DrawList::Vertex& vertex : std::span(list.Vertices()).subspan(first)) {
             const Vec2 uv = Vec2(vertex.uv.u, vertex.uv.v) / 65535.f;
             seen.uv = {glm::min(seen.uv.min, uv), glm::max(seen.uv.max, uv)};
             if (std::ranges::find(seen.edges, vertex.position.x) == seen.edges.end())
@@ -327,10 +333,8 @@ TEST(Shape, SlicingsOfDrawListsThatShareARasterPlaceAreKeptApart) {
 
     // The frame after another picture lies elsewhere in an atlas of the same size.
     DrawList third;
-    third.Begin({1000, 1000}, 1);
-    Shape(third, {}, Artwork::Find("test/block"), {{0, 0}, {100, 100}}).Draw({.tint = kWhite});
+    const Seen moved = slice(third, "test/frame", "test/block");
     ASSERT_EQ(third.atlas.Size(), first.atlas.Size());
-    const Seen moved = slice(third, "test/frame");
     const Rect raster = Artwork::Find("test/frame")->Rasterized(third.atlas, 1).value().uv;
     EXPECT_NE(moved.uv.min, frame.uv.min);
     const Vec2 slack(1.f / 65535);
