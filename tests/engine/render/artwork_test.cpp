@@ -244,27 +244,33 @@ TEST(Atlas, AFrameThatDoesNotFitIsStillDrawnWholeWithinTheBudget) {
     EXPECT_LT(list.atlas.Detail(), 1);
 }
 
+/// What a sliced picture's vertices show: their bounds, where patches meet along x, and the texture area used.
+struct Slicing {
+    Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+    std::vector<float> edges;
+    Rect uv{Vec2(1e9f), Vec2(-1e9f)};
+};
+
+Slicing SlicingOf(std::span<const DrawList::Vertex> vertices) {
+    Slicing seen;
+    for (const DrawList::Vertex& vertex : vertices) {
+        seen.bounds = {glm::min(seen.bounds.min, vertex.position), glm::max(seen.bounds.max, vertex.position)};
+        const Vec2 uv = Vec2(vertex.uv.u, vertex.uv.v) / 65535.f;
+        seen.uv = {glm::min(seen.uv.min, uv), glm::max(seen.uv.max, uv)};
+        if (std::ranges::find(seen.edges, vertex.position.x) == seen.edges.end())
+            seen.edges.push_back(vertex.position.x);
+    }
+    std::ranges::sort(seen.edges);
+    return seen;
+}
+
 TEST(Shape, ASlicedPictureIsSlicedAfreshWhenItsAreaBordersOrAtlasChange) {
     const TestPictures pictures;
     const Artwork& frame = *Artwork::Find("test/frame");
     DrawList list;
-    struct Seen {
-        Rect bounds;
-        std::vector<float> edges;  // where patches meet, along x
-        Rect uv;
-    };
     const auto slice = [&](const Rect& area, float borderScale) {
         list.Build({1000, 1000}, 1, [&] { Shape(list, {}, &frame, area, borderScale).Draw({.tint = kWhite}); });
-        Seen seen{{Vec2(1e9f), Vec2(-1e9f)}, {}, {Vec2(1e9f), Vec2(-1e9f)}};
-        for (const DrawList::Vertex& vertex : list.Vertices()) {
-            seen.bounds = {glm::min(seen.bounds.min, vertex.position), glm::max(seen.bounds.max, vertex.position)};
-            const Vec2 uv = Vec2(vertex.uv.u, vertex.uv.v) / 65535.f;
-            seen.uv = {glm::min(seen.uv.min, uv), glm::max(seen.uv.max, uv)};
-            if (std::ranges::find(seen.edges, vertex.position.x) == seen.edges.end())
-                seen.edges.push_back(vertex.position.x);
-        }
-        std::ranges::sort(seen.edges);
-        return seen;
+        return SlicingOf(list.Vertices());
     };
     // Drawn at one bitmap pixel to each of its own, the frame's raster is the one that the artwork hands out at 1.
     const auto within = [&](const Rect& uv) {
@@ -273,12 +279,12 @@ TEST(Shape, ASlicedPictureIsSlicedAfreshWhenItsAreaBordersOrAtlasChange) {
         return Encloses({glm::min(raster.min, raster.max) - slack, glm::max(raster.min, raster.max) + slack}, uv);
     };
 
-    const Seen wide = slice({{0, 0}, {300, 120}}, 1);
+    const Slicing wide = slice({{0, 0}, {300, 120}}, 1);
     EXPECT_EQ(wide.bounds.max, Vec2(300, 120));
     EXPECT_THAT(wide.edges, ElementsAre(0, 30, 270, 300));
     EXPECT_TRUE(within(wide.uv));
 
-    const Seen narrow = slice({{0, 0}, {200, 120}}, 1);
+    const Slicing narrow = slice({{0, 0}, {200, 120}}, 1);
     EXPECT_EQ(narrow.bounds.max, Vec2(200, 120));
     EXPECT_THAT(narrow.edges, ElementsAre(0, 30, 170, 200));
 
@@ -289,7 +295,7 @@ TEST(Shape, ASlicedPictureIsSlicedAfreshWhenItsAreaBordersOrAtlasChange) {
     EXPECT_FALSE(list.atlas.Add(Bitmap(size.x, size.y)));
     list.atlas.StartAgain();
     ASSERT_NE(list.atlas.Size(), size);
-    const Seen regrown = slice({{0, 0}, {200, 120}}, 1);
+    const Slicing regrown = slice({{0, 0}, {200, 120}}, 1);
     EXPECT_NE(regrown.uv.max, narrow.uv.max);
     EXPECT_TRUE(within(regrown.uv));
 }
@@ -298,10 +304,6 @@ TEST(Shape, SlicingsOfDrawListsThatShareARasterPlaceAreKeptApart) {
     const TestPictures pictures;
     pictures.Add("thin",
                  R"(width="90" height="90" data-slice="10 10 10 10"><rect width="90" height="90" fill="#ff0000"/>)");
-    struct Seen {
-        std::vector<float> edges;  // where patches meet, along x
-        Rect uv;
-    };
     // The frame's vertices come after those of the picture drawn before it, if any.
     const auto slice = [](DrawList& list, const char* name, const char* before = nullptr) {
         size_t first = 0;
@@ -310,30 +312,22 @@ TEST(Shape, SlicingsOfDrawListsThatShareARasterPlaceAreKeptApart) {
             first = list.Vertices().size();
             Shape(list, {}, Artwork::Find(name), {{0, 0}, {200, 120}}, 1).Draw({.tint = kWhite});
         });
-        Seen seen{{}, {Vec2(1e9f), Vec2(-1e9f)}};
-        for (const DrawList::Vertex& vertex : std::span(list.Vertices()).subspan(first)) {
-            const Vec2 uv = Vec2(vertex.uv.u, vertex.uv.v) / 65535.f;
-            seen.uv = {glm::min(seen.uv.min, uv), glm::max(seen.uv.max, uv)};
-            if (std::ranges::find(seen.edges, vertex.position.x) == seen.edges.end())
-                seen.edges.push_back(vertex.position.x);
-        }
-        std::ranges::sort(seen.edges);
-        return seen;
+        return SlicingOf(std::span(list.Vertices()).subspan(first));
     };
 
     DrawList first;
-    const Seen frame = slice(first, "test/frame");
+    const Slicing frame = slice(first, "test/frame");
     EXPECT_THAT(frame.edges, ElementsAre(0, 30, 170, 200));
 
     // A picture of the same size, first in a fresh atlas of the same size, lies where the frame lies.
     DrawList second;
-    const Seen thin = slice(second, "test/thin");
+    const Slicing thin = slice(second, "test/thin");
     ASSERT_EQ(thin.uv.min, frame.uv.min);
     EXPECT_THAT(thin.edges, ElementsAre(0, 10, 190, 200));
 
     // The frame after another picture lies elsewhere in an atlas of the same size.
     DrawList third;
-    const Seen moved = slice(third, "test/frame", "test/block");
+    const Slicing moved = slice(third, "test/frame", "test/block");
     ASSERT_EQ(third.atlas.Size(), first.atlas.Size());
     const Rect raster = Artwork::Find("test/frame")->Rasterized(third.atlas, 1).value().uv;
     EXPECT_NE(moved.uv.min, frame.uv.min);
