@@ -1,5 +1,6 @@
 #include "bag/items/item.h"
 #include "battle/run/game_manager.h"
+#include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/services/date_time_manager.h"
 #include "playtest/player.h"
@@ -100,7 +101,8 @@ private:
 
     void CheckWave(const Session& session) {
         const Ref<GameManager> run = R::get ? R::get->game : nullptr;
-        const bool fighting = run && run->phase == GamePhase::Battle;
+        // A run's boosters are shown in the battle's phase already, before its wave begins: only a begun wave counts.
+        const bool fighting = run && run->phase == GamePhase::Battle && run->battleManager->isOn;
         const std::pair wave{fighting ? R::get.Key() : 0, fighting ? run->currentWave : -1};
         if (std::exchange(lastWave, wave) != wave) waveStart = Time::Now();
         if (fighting && Time::Now() - waveStart > kLongestWaveSeconds) Fail(session, "a wave without end");
