@@ -59,35 +59,123 @@ Affine WorldToScreen() {
     return Placed(-view.min * scale, scale);
 }
 
+// What the walk keeps of an object's components in the object's drawing note, so that it looks through them again
+// only once they change. A component is named by its place in the object's list plus one; 0 names none.
+struct Note {
+    enum Flag : uint8_t { kKept = 1, kDraws = 2, kClips = 4, kSeveralFades = 8 };
+
+    uint8_t flags = kKept;
+    uint8_t canvas = 0;
+    uint8_t group = 0;
+    uint8_t mask = 0;
+    uint8_t image = 0;
+    /// The canvas group, when there is only one.
+    uint8_t fade = 0;
+    /// The component that draws, when only one does.
+    uint8_t drawable = 0;
+    uint8_t unused = 0;
+
+    static constexpr int kMostPlaces = 255;
+};
+static_assert(sizeof(Note) == sizeof(uint64_t));
+
 }  // namespace
 
 // The components of one object that bear on everything under it.
 struct Renderer::Roles {
     explicit Roles(const Object& object) {
-        for (const auto& component : object.Components()) {
-            const Role role = RoleOf(*component);
-            if (role == Role::None || component->IsDestroyed()) continue;
-            // A canvas matters when it is disabled too: it hides its tree.
-            if (role == Role::Canvas) canvas = static_cast<const Canvas*>(component.get());
-            if (!component->IsEnabled()) continue;
-            switch (role) {
-                case Role::SortingGroup: group = static_cast<const SortingGroup*>(component.get()); break;
-                case Role::CanvasGroup: alpha *= Clamp01(static_cast<const CanvasGroup&>(*component).alpha); break;
-                case Role::RectClip: clips = true; break;
-                case Role::Mask: mask = static_cast<const Mask*>(component.get()); break;
-                case Role::Image: image = static_cast<const Image*>(component.get()); [[fallthrough]];
-                default: draws = true;
-            }
+        const uint64_t kept = object.DrawingNote();
+        if (!kept) {
+            Look(object);
+            return;
+        }
+        const auto note = std::bit_cast<Note>(kept);
+        const auto& components = object.Components();
+        const auto at = [&](uint8_t place) { return place ? components[place - 1].get() : nullptr; };
+        canvas = static_cast<const Canvas*>(at(note.canvas));
+        group = static_cast<const SortingGroup*>(at(note.group));
+        mask = static_cast<const Mask*>(at(note.mask));
+        image = static_cast<const Image*>(at(note.image));
+        drawable = at(note.drawable);
+        clips = note.flags & Note::kClips;
+        draws = note.flags & Note::kDraws;
+        // The alpha is read anew each frame, as a fade changes it without touching the object.
+        if (note.flags & Note::kSeveralFades) {
+            for (const auto& component : components) Fade(*component);
+        } else if (note.fade) {
+            alpha *= Clamp01(static_cast<const CanvasGroup&>(*components[note.fade - 1]).alpha);
         }
     }
+
+    /// A leaf for which this holds adds nothing to the frame; many are idle parts of a pooled object.
+    bool GatherNothing() const { return !draws && !canvas && !group && !clips && !mask; }
 
     const Canvas* canvas = nullptr;
     const SortingGroup* group = nullptr;
     const Mask* mask = nullptr;
     const Image* image = nullptr;
+    /// The only enabled component that draws; null when several do.
+    const Component* drawable = nullptr;
     float alpha = 1;
     bool clips = false;
     bool draws = false;
+
+private:
+    void Fade(const Component& component) {
+        if (RoleOf(component) == Role::CanvasGroup && component.IsEnabled() && !component.IsDestroyed())
+            alpha *= Clamp01(static_cast<const CanvasGroup&>(component).alpha);
+    }
+
+    // Reads the components and notes what it found on the object.
+    [[gnu::noinline]] void Look(const Object& object) {
+        Note note;
+        int draw = 0;
+        int fades = 0;
+        const auto& components = object.Components();
+        for (int index = 0; index < std::ssize(components); ++index) {
+            const Component* component = components[index].get();
+            const Role role = RoleOf(*component);
+            if (role == Role::None || component->IsDestroyed()) continue;
+            const auto place = static_cast<uint8_t>(index + 1);
+            // A canvas matters when it is disabled too: it hides its tree.
+            if (role == Role::Canvas) {
+                canvas = static_cast<const Canvas*>(component);
+                note.canvas = place;
+            }
+            if (!component->IsEnabled()) continue;
+            switch (role) {
+                case Role::SortingGroup:
+                    group = static_cast<const SortingGroup*>(component);
+                    note.group = place;
+                    break;
+                case Role::CanvasGroup:
+                    Fade(*component);
+                    note.fade = place;
+                    ++fades;
+                    break;
+                case Role::RectClip: clips = true; break;
+                case Role::Mask:
+                    mask = static_cast<const Mask*>(component);
+                    note.mask = place;
+                    break;
+                case Role::Canvas: break;
+                case Role::Image:
+                    image = static_cast<const Image*>(component);
+                    note.image = place;
+                    [[fallthrough]];
+                default:
+                    drawable = component;
+                    note.drawable = place;
+                    ++draw;
+            }
+        }
+        draws = draw > 0;
+        if (draw > 1) drawable = nullptr;
+        note.flags |= (draws ? Note::kDraws : 0) | (clips ? Note::kClips : 0) | (fades > 1 ? Note::kSeveralFades : 0);
+        if (draw > 1) note.drawable = 0;
+        // An object with more components than a place can name is looked through every frame.
+        if (std::ssize(components) <= Note::kMostPlaces) object.KeepDrawingNote(std::bit_cast<uint64_t>(note));
+    }
 };
 
 Rect Renderer::ViewportIn(int width, int height) {
@@ -124,7 +212,7 @@ DrawList& Renderer::Build(float density) {
     NewPile();
     defaultLayer = Sorting().LayerIndex();
     for (const Ref<Object>& root : {Scenes::Root(), Scenes::KeptRoot()}) {
-        if (root && root->IsActiveSelf()) Collect(*root, {.spot = {worldToScreen}});
+        if (root && root->IsActiveSelf()) Visit(*root, {.spot = {worldToScreen}});
     }
 
     // Whatever is on a canvas has the same layer, order and z, and so stays in tree order.
@@ -141,11 +229,13 @@ DrawList& Renderer::Build(float density) {
 }
 
 // Only called on active objects: the test is made before the call, as a good part of what hangs in the tree is idle.
-void Renderer::Collect(const Object& object, const Context& parent) {
+void Renderer::Visit(const Object& object, const Context& parent) {
     const Roles roles(object);
-    // A leaf that neither draws nor gathers what is under it adds nothing; many are idle parts of a pooled object.
-    if (object.Children().empty() && !roles.draws && !roles.canvas && !roles.group && !roles.clips && !roles.mask)
-        return;
+    if (object.Children().empty() && roles.GatherNothing()) return;
+    Collect(object, roles, parent);
+}
+
+void Renderer::Collect(const Object& object, const Roles& roles, const Context& parent) {
     Context context = parent;
     context.spot = {parent.spot.toScreen * object.LocalToParentWithin(parent.spot.rect),
                     object.LocalRectWithin(parent.spot.rect), parent.spot.alpha * roles.alpha};
@@ -166,7 +256,7 @@ void Renderer::Collect(const Object& object, const Context& parent) {
     if (clips) AddStep(context, roles.mask && roles.image ? Action::PushMask : Action::PushClip, roles.image);
     for (const Ref<Object>& child : object.Children()) {
         const Object* alive = child.Get();
-        if (alive && alive->IsActiveSelf()) Collect(*alive, context);
+        if (alive && alive->IsActiveSelf()) Visit(*alive, context);
     }
     if (clips) AddStep(context, Action::PopClip, nullptr);
 }
@@ -184,25 +274,28 @@ bool Renderer::EnterCanvas(const Object& object, const Canvas& canvas, Context& 
 }
 
 void Renderer::AddDrawables(const Object& object, const Roles& roles, const Context& context) {
-    for (const auto& owned : object.Components()) {
-        const Component* component = owned.get();
-        if (!component->IsEnabled() || component->IsDestroyed()) continue;
-        switch (RoleOf(*component)) {
-            case Role::Sprite:
-                AddStep(context, Action::Sprite, component, &static_cast<const SpriteRenderer*>(component)->sorting);
-                break;
-            case Role::Image:
-                if (!roles.mask || roles.mask->showImage) AddStep(context, Action::Image, component);
-                break;
-            case Role::Text: AddStep(context, Action::Text, component); break;
-            case Role::Particles: {
-                const auto* particles = static_cast<const ParticleSystem*>(component);
-                const Action action = context.overlay ? Action::OverlayParticles : Action::WorldParticles;
-                if (particles->ParticleCount() > 0) AddStep(context, action, component, &particles->sorting);
-                break;
-            }
-            default: break;
+    if (roles.drawable) return AddDrawable(*roles.drawable, roles, context);
+    for (const auto& component : object.Components()) {
+        if (component->IsEnabled() && !component->IsDestroyed()) AddDrawable(*component, roles, context);
+    }
+}
+
+void Renderer::AddDrawable(const Component& component, const Roles& roles, const Context& context) {
+    switch (RoleOf(component)) {
+        case Role::Sprite:
+            AddStep(context, Action::Sprite, &component, &static_cast<const SpriteRenderer&>(component).sorting);
+            break;
+        case Role::Image:
+            if (!roles.mask || roles.mask->showImage) AddStep(context, Action::Image, &component);
+            break;
+        case Role::Text: AddStep(context, Action::Text, &component); break;
+        case Role::Particles: {
+            const auto& particles = static_cast<const ParticleSystem&>(component);
+            const Action action = context.overlay ? Action::OverlayParticles : Action::WorldParticles;
+            if (particles.ParticleCount() > 0) AddStep(context, action, &component, &particles.sorting);
+            break;
         }
+        default: break;
     }
 }
 

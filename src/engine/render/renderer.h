@@ -57,9 +57,11 @@ private:
 
     struct Roles;
 
-    void Collect(const Object& object, const Context& parent);
+    void Visit(const Object& object, const Context& parent);
+    void Collect(const Object& object, const Roles& roles, const Context& parent);
     bool EnterCanvas(const Object& object, const Canvas& canvas, Context& context);
     void AddDrawables(const Object& object, const Roles& roles, const Context& context);
+    void AddDrawable(const Component& component, const Roles& roles, const Context& context);
     void AddStep(const Context& context, Action action, const Component* component, const Sorting* sorting = nullptr);
     int AddPile(int parentPile, int layer, int order, float z);
     int NewPile();

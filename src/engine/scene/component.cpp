@@ -8,7 +8,9 @@
 namespace engine {
 
 void Component::SetEnabled(bool value) {
-    if (std::exchange(enabled, value) != value && !IsDestroyed()) Lifecycle::Refresh(*this);
+    if (std::exchange(enabled, value) == value || IsDestroyed()) return;
+    object->ForgetDrawingNote();
+    Lifecycle::Refresh(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {

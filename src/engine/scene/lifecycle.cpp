@@ -131,6 +131,7 @@ void Lifecycle::Destroy(Component& component) {
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     destroyed.push_back(std::move(*place));
     siblings.erase(place);
+    component.object->ForgetDrawingNote();
     component.Retire();
 }
 

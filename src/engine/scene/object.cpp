@@ -169,6 +169,7 @@ void Object::Attach(Component* component, Component* (*copy)(const Component&)) 
     component->object = this;
     component->copy = copy;
     components.emplace_back(component);
+    ForgetDrawingNote();
     if (!dying) Lifecycle::Refresh(*component);
 }
 

@@ -108,6 +108,10 @@ public:
         return added;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// What the renderer, which asks it of every object in every frame, has made of the components. It is forgotten
+    /// (0) whenever one is added, removed, enabled or disabled, as nothing else about them can change what it says.
+    std::uint64_t DrawingNote() const { return drawingNote; }
+    void KeepDrawingNote(std::uint64_t note) const { drawingNote = note; }
 
     // These find by kind, subclasses included; the searches take in this object and inactive ones, in tree order.
     template <class T>
@@ -180,9 +184,17 @@ public:
     Rect LocalRect() const;
     Rect WorldRect() const { return LocalToWorld().Apply(LocalRect()); }
 
-    /// For walks from the top down, which know the parent's rectangle already.
-    Rect LocalRectWithin(const Rect& parentRect) const;
-    Affine LocalToParentWithin(const Rect& parentRect) const;
+    /// For walks from the top down, which know the parent's rectangle already. Inline, as the renderer asks it of
+    /// thousands of objects a frame, nearly all of them unturned.
+    Rect LocalRectWithin(const Rect& parentRect) const {
+        const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
+        return {-pivot * size, (1.0f - pivot) * size};
+    }
+    Affine LocalToParentWithin(const Rect& parentRect) const {
+        if (localRotation.x != 0 || localRotation.y != 0 || localRotation.z != 0)
+            return TurnedToParentWithin(parentRect);
+        return {{localScale.x, 0}, {0, localScale.y}, Vec2(offset) + AnchorPoint(parentRect)};
+    }
 
     /// Has the layouts around this object redone before the frame is drawn.
     void InvalidateLayout();
@@ -190,6 +202,7 @@ public:
 private:
     friend class Lifecycle;
     friend class Layouts;
+    friend class Component;
     enum class Reach { Self, Down, Up };
     using KindTest = bool (*)(const Component&);
 
@@ -214,14 +227,20 @@ private:
     void ReserveClone(CloneTable& table) const;
     Object* CopyTree() const;
     void Detach();
+    void ForgetDrawingNote() { drawingNote = 0; }
     /// The object came, went or moved among its siblings, which matters to a parent that lays them out.
     void InvalidatePlace();
-    Vec2 AnchorPoint(const Rect& parentRect) const;
+    Vec2 AnchorPoint(const Rect& parentRect) const {
+        if (!hasRect) return {};
+        return parentRect.min + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    }
+    Affine TurnedToParentWithin(const Rect& parentRect) const;
     Rect ParentRect() const;
 
     Object* parent = nullptr;
     std::vector<Ref<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::uint64_t drawingNote = 0;
 
     Vec3 offset;
     Vec3 localScale{1, 1, 1};

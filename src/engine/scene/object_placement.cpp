@@ -20,11 +20,6 @@ Rect Object::ParentRect() const {
     return hasRect && parent ? parent->LocalRect() : Rect{};
 }
 
-Vec2 Object::AnchorPoint(const Rect& parentRect) const {
-    if (!hasRect) return {};
-    return parentRect.min + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
-}
-
 Vec3 Object::LocalPosition() const {
     return hasRect ? offset + Vec3(AnchorPoint(ParentRect()), 0) : offset;
 }
@@ -64,7 +59,8 @@ void Object::SetRotation(Vec3 degrees) {
     localRotation.z = degrees.z - above.z * TurnDirection(localRotation);
 }
 
-Affine Object::LocalToParentWithin(const Rect& parentRect) const {
+// Out of line, for the sines that few objects need.
+Affine Object::TurnedToParentWithin(const Rect& parentRect) const {
     Affine placed{{localScale.x, 0}, {0, localScale.y}, Vec2(offset) + AnchorPoint(parentRect)};
     if (localRotation.z != 0) {
         const float sine = std::sin(localRotation.z * kDegreesToRadians);
@@ -129,11 +125,6 @@ void Object::SetSize(Vec2 size) {
 
 Rect Object::LocalRect() const {
     const Vec2 size = Size();
-    return {-pivot * size, (1.0f - pivot) * size};
-}
-
-Rect Object::LocalRectWithin(const Rect& parentRect) const {
-    const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot * size, (1.0f - pivot) * size};
 }
 

@@ -130,6 +130,49 @@ TEST_F(Drawing, AppliesEachEffect) {
     }
 }
 
+// What the renderer keeps of an object's components from frame to frame must follow each change to them.
+TEST_F(Drawing, FollowsChangesToComponentsBetweenFrames) {
+    const auto faded = [](float alpha) {
+        return Block(kRed).With<CanvasGroup>([&](CanvasGroup& group) { group.alpha = alpha; });
+    };
+    const struct {
+        const char* change;
+        Node tree;
+        std::function<void(Object&)> make;
+        Color before;
+        Color after;
+    } cases[] = {
+        {"disabled", Block(kRed), [](Object& top) { top.Get<Image>()->SetEnabled(false); }, kRed, kBlue},
+        {"enabled", Block(kRed).Edit<Image>([](Image& image) { image.SetEnabled(false); }),
+         [](Object& top) { top.Get<Image>()->SetEnabled(true); }, kBlue, kRed},
+        {"added", Node("Bare").Size(400), [](Object& top) { top.Add<Image>()->color = kRed; }, kBlue, kRed},
+        {"removed before the image",
+         Node("Faded")
+             .Size(400)
+             .With<CanvasGroup>([](CanvasGroup& group) { group.alpha = 0.25f; })
+             .With<Image>([](Image& image) { image.color = kRed; })
+             .With<CanvasGroup>(),
+         [](Object& top) { top.Get<CanvasGroup>()->RemoveFromObject(); },
+         {0.25f, 0, 0.75f},
+         kRed},
+        {"faded", faded(1), [](Object& top) { top.Get<CanvasGroup>()->alpha = 0.25f; }, kRed, {0.25f, 0, 0.75f}},
+        {"a second fade",
+         faded(0.5f),
+         [](Object& top) { top.Add<CanvasGroup>()->alpha = 0.5f; },
+         {0.5f, 0, 0.5f},
+         {0.25f, 0, 0.75f}},
+        {"canvas disabled", Block(kRed).With<Canvas>(), [](Object& top) { top.Get<Canvas>()->SetEnabled(false); }, kRed,
+         kBlue},
+    };
+    for (const auto& [change, tree, make, before, after] : cases) {
+        ShowOnCanvas(Block(kBlue).Holds({tree}));
+        EXPECT_TRUE(Sees(before)) << change;
+        make(*tree.object);
+        shot = offscreen.Capture(kWidth, kHeight);
+        EXPECT_TRUE(Sees(after)) << change;
+    }
+}
+
 TEST_F(Drawing, SlicesKeepTheirBordersAndFillsStopAtTheirAmount) {
     ShowOnCanvas(Block(kWhite, "test/frame").Size(1000, 400));
     EXPECT_TRUE(Sees(kRed, 485, 0));
