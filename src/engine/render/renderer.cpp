@@ -79,19 +79,25 @@ struct Note {
 };
 static_assert(sizeof(Note) == sizeof(uint64_t));
 
+// Flipping the sign bit keeps the order of signed integers as unsigned ones.
+constexpr uint32_t Rising(int value) {
+    return static_cast<uint32_t>(value) ^ 0x80000000u;
+}
+
 }  // namespace
 
 // The components of one object that bear on everything under it.
 struct Renderer::Roles {
     explicit Roles(const Object& object) {
         const uint64_t kept = object.DrawingNote();
+        if (kept == kNothing) return;
         if (!kept) {
             Look(object);
             return;
         }
         const auto note = std::bit_cast<Note>(kept);
-        const auto& components = object.Components();
-        const auto at = [&](uint8_t place) { return place ? components[place - 1].get() : nullptr; };
+        const std::unique_ptr<Component>* components = object.Components().data();
+        const auto at = [components](uint8_t place) { return place ? components[place - 1].get() : nullptr; };
         canvas = static_cast<const Canvas*>(at(note.canvas));
         group = static_cast<const SortingGroup*>(at(note.group));
         mask = static_cast<const Mask*>(at(note.mask));
@@ -101,11 +107,14 @@ struct Renderer::Roles {
         draws = note.flags & Note::kDraws;
         // The alpha is read anew each frame, as a fade changes it without touching the object.
         if (note.flags & Note::kSeveralFades) {
-            for (const auto& component : components) Fade(*component);
+            FadeByAll(object);
         } else if (note.fade) {
             alpha *= Clamp01(static_cast<const CanvasGroup&>(*components[note.fade - 1]).alpha);
         }
     }
+
+    /// The note of an object whose components mean nothing to the drawing, which is most of them.
+    static constexpr uint64_t kNothing = std::bit_cast<uint64_t>(Note{});
 
     /// A leaf for which this holds adds nothing to the frame; many are idle parts of a pooled object.
     bool GatherNothing() const { return !draws && !canvas && !group && !clips && !mask; }
@@ -121,6 +130,10 @@ struct Renderer::Roles {
     bool draws = false;
 
 private:
+    [[gnu::noinline]] void FadeByAll(const Object& object) {
+        for (const auto& component : object.Components()) Fade(*component);
+    }
+
     void Fade(const Component& component) {
         if (RoleOf(component) == Role::CanvasGroup && component.IsEnabled() && !component.IsDestroyed())
             alpha *= Clamp01(static_cast<const CanvasGroup&>(component).alpha);
@@ -216,9 +229,8 @@ DrawList& Renderer::Build(float density) {
     }
 
     // Whatever is on a canvas has the same layer, order and z, and so stays in tree order.
-    const auto behind = [](const Entry& a, const Entry& b) { return a.rank < b.rank; };
-    for (std::vector<Entry>& pile : std::span(piles).first(pileCount)) {
-        if (!std::ranges::is_sorted(pile, behind)) std::ranges::sort(pile, behind);
+    for (std::vector<Rank>& pile : std::span(piles).first(pileCount)) {
+        if (!std::ranges::is_sorted(pile)) std::ranges::sort(pile);
     }
 
     list.Build(Screen::Size(), density, [this] {
@@ -229,9 +241,11 @@ DrawList& Renderer::Build(float density) {
 }
 
 // Only called on active objects: the test is made before the call, as a good part of what hangs in the tree is idle.
-void Renderer::Visit(const Object& object, const Context& parent) {
+[[gnu::always_inline]] inline void Renderer::Visit(const Object& object, const Context& parent) {
+    const bool leaf = object.Children().empty();
+    if (leaf && object.DrawingNote() == Roles::kNothing) return;
     const Roles roles(object);
-    if (object.Children().empty() && roles.GatherNothing()) return;
+    if (leaf && roles.GatherNothing()) return;
     Collect(object, roles, parent);
 }
 
@@ -300,35 +314,33 @@ void Renderer::AddDrawable(const Component& component, const Roles& roles, const
 }
 
 void Renderer::AddStep(const Context& context, Action action, const Component* component, const Sorting* sorting) {
-    const bool onCanvas = context.canvasPile >= 0;
-    std::vector<Entry>& pile = piles[onCanvas ? context.canvasPile : context.sortedPile];
-    const int arrival = static_cast<int>(pile.size());
-    const int index = static_cast<int>(steps.size());
-    if (onCanvas) {
-        pile.push_back({Entry::Rank(0, 0, 0, arrival), false, index});
+    const int step = static_cast<int>(steps.size());
+    if (context.canvasPile >= 0) {
+        piles[context.canvasPile].push_back(RankOf(0, 0, 0, step));
     } else {
-        pile.push_back({Entry::Rank(sorting ? sorting->LayerIndex() : defaultLayer, sorting ? sorting->order : 0,
-                                    context.z, arrival),
-                        false, index});
+        piles[context.sortedPile].push_back(
+            RankOf(sorting ? sorting->LayerIndex() : defaultLayer, sorting ? sorting->order : 0, context.z, step));
     }
-    steps.push_back({action, component, context.spot});
+    steps.push_back({action, 0, component, context.spot});
 }
 
 int Renderer::AddPile(int parentPile, int layer, int order, float z) {
     const int pile = NewPile();
-    std::vector<Entry>& parent = piles[parentPile];
-    parent.push_back({Entry::Rank(layer, order, z, static_cast<int>(parent.size())), true, pile});
+    piles[parentPile].push_back(RankOf(layer, order, z, static_cast<int>(steps.size())));
+    steps.push_back({Action::Pile, pile});
     return pile;
 }
 
-unsigned __int128 Renderer::Entry::Rank(int layer, int order, float z, int arrival) {
-    // Flipping the sign bit keeps the order of signed integers as unsigned ones.
-    const auto rising = [](int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; };
+Renderer::Rank Renderer::RankOf(int layer, int order, float z, int step) {
     // The bits of a float, made to fall as it rises: the far come first. Adding 0 makes -0 the same as 0.
     const auto bits = std::bit_cast<uint32_t>(z + 0.0f);
     const uint32_t falling = bits & 0x80000000u ? bits : ~bits & 0x7fffffffu;
-    return static_cast<unsigned __int128>(rising(layer)) << 96 | static_cast<unsigned __int128>(rising(order)) << 64 |
-           static_cast<uint64_t>(falling) << 32 | rising(arrival);
+    return static_cast<Rank>(Rising(layer)) << 96 | static_cast<Rank>(Rising(order)) << 64 |
+           static_cast<uint64_t>(falling) << 32 | Rising(step);
+}
+
+int Renderer::StepOf(Rank rank) {
+    return static_cast<int>(static_cast<uint32_t>(rank) ^ Rising(0));
 }
 
 int Renderer::NewPile() {
@@ -338,17 +350,18 @@ int Renderer::NewPile() {
 }
 
 void Renderer::PaintPile(int pile) {
-    for (const Entry& entry : piles[pile]) {
-        if (entry.isPile) {
-            PaintPile(entry.index);
+    for (const Rank rank : piles[pile]) {
+        const Step& step = steps[StepOf(rank)];
+        if (step.action == Action::Pile) {
+            PaintPile(step.pile);
         } else {
-            Guard("drawing", [&] { PaintStep(steps[entry.index]); });
+            Guard("drawing", [&] { PaintStep(step); });
         }
     }
 }
 
 void Renderer::PaintStep(const Step& step) {
-    const auto& [action, component, spot] = step;
+    const auto& [action, pile, component, spot] = step;
     switch (action) {
         case Action::Sprite: return PaintSprite(list, static_cast<const SpriteRenderer&>(*component), spot);
         case Action::Image: return PaintImage(list, static_cast<const Image&>(*component), spot);
@@ -359,6 +372,7 @@ void Renderer::PaintStep(const Step& step) {
         case Action::PushClip: return list.PushClip(spot.toScreen.Apply(spot.rect));
         case Action::PushMask: return PushImageAsMask(list, static_cast<const Image&>(*component), spot);
         case Action::PopClip: return list.PopClip();
+        case Action::Pile: return;
     }
 }
 

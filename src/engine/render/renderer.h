@@ -27,23 +27,21 @@ public:
     static Rect ViewportIn(int width, int height);
 
 private:
-    enum class Action { Sprite, Image, Text, WorldParticles, OverlayParticles, PushClip, PushMask, PopClip };
+    enum class Action { Sprite, Image, Text, WorldParticles, OverlayParticles, PushClip, PushMask, PopClip, Pile };
 
     struct Step {
         Action action;
+        /// Painted whole by a step of Action::Pile.
+        int pile = 0;
         const Component* component = nullptr;
         Spot spot;
     };
 
-    /// A step, or a whole pile, in its place in a pile.
-    struct Entry {
-        /// Layer, order, far z before near, and arrival, packed so that one comparison sorts by all four.
-        unsigned __int128 rank = 0;
-        bool isPile = false;
-        int index = 0;
-
-        static unsigned __int128 Rank(int layer, int order, float z, int arrival);
-    };
+    /// A step in its place in a pile: layer, order, far z before near, then the step's number, which rises in tree
+    /// order. Packed so that one comparison sorts by all four, and small, as a pile of a crowd is sorted every frame.
+    using Rank = unsigned __int128;
+    static Rank RankOf(int layer, int order, float z, int step);
+    static int StepOf(Rank rank);
 
     /// What an object hands down to its children.
     struct Context {
@@ -74,7 +72,7 @@ private:
     int defaultLayer = 0;
     std::vector<Step> steps;
     /// Kept from frame to frame for their memory; only the first `pileCount` are in use.
-    std::vector<std::vector<Entry>> piles;
+    std::vector<std::vector<Rank>> piles;
     int pileCount = 0;
 };
 

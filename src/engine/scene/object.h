@@ -190,7 +190,7 @@ public:
         const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
         return {-pivot * size, (1.0f - pivot) * size};
     }
-    Affine LocalToParentWithin(const Rect& parentRect) const {
+    [[gnu::always_inline]] Affine LocalToParentWithin(const Rect& parentRect) const {
         if (localRotation.x != 0 || localRotation.y != 0 || localRotation.z != 0)
             return TurnedToParentWithin(parentRect);
         return {{localScale.x, 0}, {0, localScale.y}, Vec2(offset) + AnchorPoint(parentRect)};
