@@ -88,7 +88,7 @@ constexpr uint32_t Rising(int value) {
 
 // The components of one object that bear on everything under it.
 struct Renderer::Roles {
-    explicit Roles(const Object& object) {
+    [[gnu::always_inline]] explicit Roles(const Object& object) {
         const uint64_t kept = object.DrawingNote();
         if (kept == kNothing) return;
         if (!kept) {
