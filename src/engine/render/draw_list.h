@@ -52,6 +52,12 @@ public:
         Pixel add;  // alpha is how grey
     };
 
+    /// The colours that every corner of an evenly painted quad gets.
+    struct Colors {
+        Pixel multiply;
+        Pixel add;
+    };
+
     /// One draw call. Flashes, grey and masks need the slower shader, which matters where there is no GPU.
     struct Batch {
         int firstQuad = 0;
@@ -72,7 +78,12 @@ public:
     }
 
     /// Draws what lies inside all the `cuts`, which are in the shape's own coordinates.
-    void Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts = {});
+    void Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts = {}) {
+        AddAll(placement, {&patch, 1}, paint, cuts);
+    }
+    /// Draws each patch as Add would, working out the paint's colours once for all of them.
+    void AddAll(const Affine& placement, std::span<const Patch> patches, const Paint& paint,
+                std::span<const HalfPlane> cuts = {});
     Patch Solid(const Rect& area) const { return {area, {atlas.White(), atlas.White()}}; }
 
     /// Until the matching PopClip, draws only inside the box of the screen, or only where the shape is opaque. Of
@@ -102,8 +113,11 @@ private:
     };
     class Polygon;
 
-    void AddWhole(const Affine& placement, const Patch& patch, const Paint& paint);
-    void AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Patch* maskPatch);
+    void AddPatch(const Affine& placement, const Patch& patch, const Paint& paint, const Colors& colors,
+                  std::span<const HalfPlane> cuts);
+    void AddWhole(const Affine& placement, const Patch& patch, const Colors& colors);
+    void AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Colors& colors,
+                    const Patch* maskPatch);
     void CountQuad(bool effects, float area);
 
     std::vector<Vertex> vertices;
