@@ -207,8 +207,8 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Pain
             }
         }
         fan[i] = {corner.screen, ToUv(patch.uv.At(patch.area.FractionOf(corner.local))),
-                  maskPatch ? ToUv(maskPatch->uv.At(maskPatch->area.FractionOf(corner.mask))) : white,
-                  shaded.multiply, shaded.add};
+                  maskPatch ? ToUv(maskPatch->uv.At(maskPatch->area.FractionOf(corner.mask))) : white, shaded.multiply,
+                  shaded.add};
     }
     const bool effects = maskPatch || paint.flash.a > 0 || paint.grey > 0;
     const Vec2 size = polygon.Bounds(&Polygon::Corner::screen).Size();
