@@ -22,15 +22,14 @@ DrawList::Uv ToUv(Vec2 uv) {
 }
 
 // The shader computes texel * multiply + texel's alpha * add. Additive light is colour that covers nothing.
-DrawList::Colors ColorsOf(Color tint, const Paint& paint) {
+void SetColors(DrawList::Colors& colors, Color tint, const Paint& paint) {
     const float kept = tint.a * (1 - paint.flash.a);
-    DrawList::Colors colors{.multiply = {ToByte(tint.r * kept), ToByte(tint.g * kept), ToByte(tint.b * kept),
-                                         ToByte(paint.additive ? 0 : tint.a)}};
-    if (paint.flash.a <= 0 && paint.grey <= 0) return colors;
+    colors.multiply = {ToByte(tint.r * kept), ToByte(tint.g * kept), ToByte(tint.b * kept),
+                       ToByte(paint.additive ? 0 : tint.a)};
+    if (paint.flash.a <= 0 && paint.grey <= 0) return;
     const float lit = tint.a * paint.flash.a;
     colors.add = {ToByte(paint.flash.r * lit), ToByte(paint.flash.g * lit), ToByte(paint.flash.b * lit),
                   ToByte(paint.grey)};
-    return colors;
 }
 
 // Room for `N` of a kind, left unwritten until used: polygons and fans are made for every quad that is cut, and
@@ -139,10 +138,18 @@ void DrawList::Begin(Vec2 screenSize, float newDensity) {
     density = newDensity;
 }
 
+void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts) {
+    if (paint.tint.a <= 0) return;
+    Colors colors;
+    SetColors(colors, paint.tint, paint);
+    AddPatch(placement, patch, paint, colors, cuts);
+}
+
 void DrawList::AddAll(const Affine& placement, std::span<const Patch> patches, const Paint& paint,
                       std::span<const HalfPlane> cuts) {
     if (paint.tint.a <= 0) return;
-    const Colors colors = ColorsOf(paint.tint, paint);
+    Colors colors;
+    SetColors(colors, paint.tint, paint);
     for (const Patch& patch : patches) AddPatch(placement, patch, paint, colors, cuts);
 }
 
@@ -155,8 +162,31 @@ void DrawList::AddPatch(const Affine& placement, const Patch& patch, const Paint
 
     // The edge of the screen needs no cutting: the viewport sees to it.
     const bool crossesClip = clips.size() > 1 && !Encloses(clip.box, bounds);
-    if (!crossesClip && !clip.mask && cuts.empty() && !paint.gradient) return AddWhole(placement, patch, colors);
+    if (crossesClip || clip.mask || !cuts.empty() || paint.gradient) {
+        return AddCut(placement, patch, paint, colors, cuts, crossesClip);
+    }
+    AddWhole(placement, patch, colors);
+}
 
+void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Colors& colors) {
+    const Vec2 size = patch.area.Size();
+    const Vec2 corner = placement.Apply(patch.area.min);
+    const Vec2 across = placement.xAxis * size.x;
+    const Vec2 upward = placement.yAxis * size.y;
+    const Uv low = ToUv(patch.uv.min);
+    const Uv high = ToUv(patch.uv.max);
+    const auto [multiply, add] = colors;
+    vertices.push_back({corner, low, white, multiply, add});
+    vertices.push_back({corner + across, {high.u, low.v}, white, multiply, add});
+    vertices.push_back({corner + across + upward, high, white, multiply, add});
+    vertices.push_back({corner + upward, {low.u, high.v}, white, multiply, add});
+    CountQuad(add != Pixel{}, std::abs(placement.Determinant()) * size.x * size.y);
+}
+
+// Out of line, so that the frame of this longer way is not set up for every whole quad.
+[[gnu::noinline]] void DrawList::AddCut(const Affine& placement, const Patch& patch, const Paint& paint,
+                                        const Colors& colors, std::span<const HalfPlane> cuts, bool crossesClip) {
+    const Clip& clip = clips.back();
     Polygon polygon(placement, patch.area);
     for (const HalfPlane& cut : cuts) polygon.Cut(&Polygon::Corner::local, cut);
     if (crossesClip) polygon.Cut(&Polygon::Corner::screen, clip.box);
@@ -173,22 +203,6 @@ void DrawList::AddPatch(const Affine& placement, const Patch& patch, const Paint
     }
 }
 
-void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Colors& colors) {
-    const Vec2 size = patch.area.Size();
-    const Vec2 corner = placement.Apply(patch.area.min);
-    const Vec2 across = placement.xAxis * size.x;
-    const Vec2 upward = placement.yAxis * size.y;
-    const Uv low = ToUv(patch.uv.min);
-    const Uv high = ToUv(patch.uv.max);
-
-    const auto [multiply, add] = colors;
-    vertices.push_back({corner, low, white, multiply, add});
-    vertices.push_back({corner + across, {high.u, low.v}, white, multiply, add});
-    vertices.push_back({corner + across + upward, high, white, multiply, add});
-    vertices.push_back({corner + upward, {low.u, high.v}, white, multiply, add});
-    CountQuad(add != Pixel{}, std::abs(placement.Determinant()) * size.x * size.y);
-}
-
 void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Colors& colors,
                           const Patch* maskPatch) {
     if (polygon.count < 3) return;
@@ -202,7 +216,8 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Pain
         if (const auto& gradient = paint.gradient) {
             const float depth = gradient->axis.Depth(corner.local);
             if (depth != shadedDepth) {
-                shaded = ColorsOf(paint.tint * Lerp(gradient->from, gradient->to, depth), paint);
+                shaded = {};
+                SetColors(shaded, paint.tint * Lerp(gradient->from, gradient->to, depth), paint);
                 shadedDepth = depth;
             }
         }

@@ -78,9 +78,7 @@ public:
     }
 
     /// Draws what lies inside all the `cuts`, which are in the shape's own coordinates.
-    void Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts = {}) {
-        AddAll(placement, {&patch, 1}, paint, cuts);
-    }
+    void Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts = {});
     /// Draws each patch as Add would, working out the paint's colours once for all of them.
     void AddAll(const Affine& placement, std::span<const Patch> patches, const Paint& paint,
                 std::span<const HalfPlane> cuts = {});
@@ -116,6 +114,8 @@ private:
     void AddPatch(const Affine& placement, const Patch& patch, const Paint& paint, const Colors& colors,
                   std::span<const HalfPlane> cuts);
     void AddWhole(const Affine& placement, const Patch& patch, const Colors& colors);
+    void AddCut(const Affine& placement, const Patch& patch, const Paint& paint, const Colors& colors,
+                std::span<const HalfPlane> cuts, bool crossesClip);
     void AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Colors& colors,
                     const Patch* maskPatch);
     void CountQuad(bool effects, float area);
