@@ -130,7 +130,7 @@ public:
 
 void DrawList::Begin(Vec2 screenSize, float newDensity) {
     if (atlas.Full()) atlas.StartAgain();
-    vertices.clear();
+    vertexCount = 0;
     batches.clear();
     masks.clear();
     clips = {{.box = {{0, 0}, screenSize}}};
@@ -176,10 +176,11 @@ void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Color
     const Uv low = ToUv(patch.uv.min);
     const Uv high = ToUv(patch.uv.max);
     const auto [multiply, add] = colors;
-    vertices.push_back({corner, low, white, multiply, add});
-    vertices.push_back({corner + across, {high.u, low.v}, white, multiply, add});
-    vertices.push_back({corner + across + upward, high, white, multiply, add});
-    vertices.push_back({corner + upward, {low.u, high.v}, white, multiply, add});
+    Vertex* quad = Extend(4);
+    quad[0] = {corner, low, white, multiply, add};
+    quad[1] = {corner + across, {high.u, low.v}, white, multiply, add};
+    quad[2] = {corner + across + upward, high, white, multiply, add};
+    quad[3] = {corner + upward, {low.u, high.v}, white, multiply, add};
     CountQuad(add != Pixel{}, std::abs(placement.Determinant()) * size.x * size.y);
 }
 
@@ -211,6 +212,9 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Pain
     // one every corner has the colours of the paint.
     Colors shaded = colors;
     float shadedDepth = std::numeric_limits<float>::quiet_NaN();
+    // What the patch covers in the atlas, as Rect::At and FractionOf would find it for each corner.
+    const Vec2 areaSize = patch.area.Size();
+    const Vec2 uvSize = patch.uv.Size();
     for (size_t i = 0; i < polygon.count; ++i) {
         const Polygon::Corner& corner = polygon.corners[i];
         if (const auto& gradient = paint.gradient) {
@@ -221,24 +225,33 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Pain
                 shadedDepth = depth;
             }
         }
-        fan[i] = {corner.screen, ToUv(patch.uv.At(patch.area.FractionOf(corner.local))),
+        fan[i] = {corner.screen, ToUv(patch.uv.min + (corner.local - patch.area.min) / areaSize * uvSize),
                   maskPatch ? ToUv(maskPatch->uv.At(maskPatch->area.FractionOf(corner.mask))) : white, shaded.multiply,
                   shaded.add};
     }
     const bool effects = maskPatch || paint.flash.a > 0 || paint.grey > 0;
     const Vec2 size = polygon.Bounds(&Polygon::Corner::screen).Size();
     for (size_t i = 1; i + 1 < polygon.count; i += 2) {
-        for (const size_t corner : {size_t{0}, i, i + 1, std::min(i + 2, polygon.count - 1)}) {
-            vertices.push_back(fan[corner]);
-        }
+        Vertex* quad = Extend(4);
+        quad[0] = fan[0];
+        quad[1] = fan[i];
+        quad[2] = fan[i + 1];
+        quad[3] = fan[std::min(i + 2, polygon.count - 1)];
         CountQuad(effects, size.x * size.y);
     }
+}
+
+// Writing a quad's vertices through one pointer spares checking for room, and finding the end again, for each.
+DrawList::Vertex* DrawList::Extend(size_t count) {
+    constexpr size_t kFirstRoom = 4096;
+    if (vertexCount + count > vertices.size()) vertices.resize(std::max(2 * vertices.size(), kFirstRoom));
+    return &vertices[std::exchange(vertexCount, vertexCount + count)];
 }
 
 void DrawList::CountQuad(bool effects, float area) {
     const bool joins = !batches.empty() && batches.back().quads < kQuadsPerBatch &&
                        (batches.back().effects == effects || (!effects && area < kSmallQuadArea));
-    if (!joins) batches.push_back({.firstQuad = static_cast<int>(vertices.size() / 4) - 1, .effects = effects});
+    if (!joins) batches.push_back({.firstQuad = static_cast<int>(vertexCount / 4) - 1, .effects = effects});
     ++batches.back().quads;
 }
 

@@ -95,7 +95,7 @@ public:
     /// Bitmap pixels to make for each pixel of the virtual screen.
     float RasterDensity() const { return density * atlas.Detail(); }
     Vec2 ScreenSize() const { return clips.front().box.max; }
-    const std::vector<Vertex>& Vertices() const { return vertices; }
+    std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
     const std::vector<Batch>& Batches() const { return batches; }
 
     Atlas atlas;
@@ -118,9 +118,12 @@ private:
                 std::span<const HalfPlane> cuts, bool crossesClip);
     void AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Colors& colors,
                     const Patch* maskPatch);
+    Vertex* Extend(size_t count);
     void CountQuad(bool effects, float area);
 
+    /// Only the first `vertexCount` are the frame's: the rest is room kept from frames before.
     std::vector<Vertex> vertices;
+    size_t vertexCount = 0;
     std::vector<Batch> batches;
     std::vector<Clip> clips{1};
     std::vector<Mask> masks;
