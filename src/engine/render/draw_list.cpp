@@ -207,7 +207,10 @@ void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Color
 void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Colors& colors,
                           const Patch* maskPatch) {
     if (polygon.count < 3) return;
-    Room<Vertex, Polygon::kMostCorners> fan;
+    // Four corners are one quad in their own order, which goes straight into the list.
+    const bool oneQuad = polygon.count == 4;
+    Room<Vertex, Polygon::kMostCorners> room;
+    Vertex* fan = oneQuad ? Extend(4) : &room[0];
     // Along a gradient, corners at the same depth share their colours, as the two of each side of a bar do; without
     // one every corner has the colours of the paint.
     Colors shaded = colors;
@@ -231,6 +234,7 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Pain
     }
     const bool effects = maskPatch || paint.flash.a > 0 || paint.grey > 0;
     const Vec2 size = polygon.Bounds(&Polygon::Corner::screen).Size();
+    if (oneQuad) return CountQuad(effects, size.x * size.y);
     for (size_t i = 1; i + 1 < polygon.count; i += 2) {
         Vertex* quad = Extend(4);
         quad[0] = fan[0];
