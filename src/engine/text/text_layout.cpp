@@ -237,12 +237,14 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
 void TextLayout::Rasters::Begin(DrawList& list, const Affine& placement, float newOutline) {
     const Vec2 stretch = StretchOf(placement);
     const float newUnitPixels = std::max(stretch.x, stretch.y);
-    finding = atlasRevision != list.atlas.Revision() || unitPixels != newUnitPixels ||
-              density != list.RasterDensity() || outline != newOutline;
+    finding = keptAt != list.atlas.Revision() || unitPixels != newUnitPixels || density != list.RasterDensity() ||
+              outline != newOutline;
     next = 0;
     if (!finding) return;
     patches.clear();
-    atlasRevision = list.atlas.Revision();
+    // Nothing is kept until a pass has found every letter, should one ever be cut short.
+    keptAt = 0;
+    foundAt = list.atlas.Revision();
     unitPixels = newUnitPixels;
     density = list.RasterDensity();
     outline = newOutline;
@@ -258,7 +260,7 @@ const std::optional<Patch>& TextLayout::Rasters::Next(DrawList& list, const Lett
 
 void TextLayout::Rasters::End(const DrawList& list) {
     // What was found while the atlas took new bitmaps, or could take nothing more, may be found otherwise next time.
-    if (finding && (list.atlas.Revision() != atlasRevision || list.atlas.Full())) atlasRevision = 0;
+    if (finding && list.atlas.Revision() == foundAt && !list.atlas.Full()) keptAt = foundAt;
     finding = false;
 }
 

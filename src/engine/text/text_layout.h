@@ -62,7 +62,8 @@ private:
         void End(const DrawList& list);
 
     private:
-        uint64_t atlasRevision = 0;  // none yet
+        uint64_t keptAt = 0;  // the atlas revision under which the patches hold, if any
+        uint64_t foundAt = 0;
         float unitPixels = 0;
         float density = 0;
         float outline = 0;
