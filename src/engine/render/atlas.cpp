@@ -33,6 +33,7 @@ Atlas::Atlas() : size(kFirstSide) {
 }
 
 std::optional<Rect> Atlas::Add(const Bitmap& bitmap) {
+    Revise();
     const auto corner = Reserve(bitmap.width + 2, bitmap.height + 2);
     if (!corner) {
         full = true;
@@ -116,6 +117,11 @@ void Atlas::MakeScheduled() {
         job->make = nullptr;
     }
     unmade = 0;
+}
+
+void Atlas::Revise() {
+    static uint64_t revisions = 0;
+    revision = ++revisions;
 }
 
 void Atlas::Clear() {

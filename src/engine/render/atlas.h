@@ -71,6 +71,9 @@ public:
 
     /// Coordinates handed out under another generation are void. No two atlases share a generation.
     int Generation() const { return generation; }
+    /// Changes with every bitmap added and every fresh start, so that where glyphs were found may be kept until then.
+    /// No two atlases share a revision.
+    uint64_t Revision() const { return revision; }
     /// Below 1 when even the largest texture cannot hold one frame: everything is then rasterised that much coarser.
     float Detail() const { return detail; }
     glm::ivec2 Size() const { return size; }
@@ -88,6 +91,7 @@ private:
     };
 
     void Clear();
+    void Revise();
     void MakeScheduled();
     std::optional<glm::ivec2> Reserve(int width, int height);
     void Raise(size_t first, Ledge ledge);
@@ -99,6 +103,7 @@ private:
     int unmade = 0;
     Vec2 white{0};
     int generation = 0;
+    uint64_t revision = 0;
     int framesSinceStart = 0;
     float detail = 1;
     bool full = false;

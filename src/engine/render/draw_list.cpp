@@ -22,13 +22,13 @@ DrawList::Uv ToUv(Vec2 uv) {
 }
 
 // The shader computes texel * multiply + texel's alpha * add. Additive light is colour that covers nothing.
-void SetColors(DrawList::Vertex& vertex, Color tint, const Paint& paint) {
+void SetColors(DrawList::Colors& colors, Color tint, const Paint& paint) {
     const float kept = tint.a * (1 - paint.flash.a);
-    vertex.multiply = {ToByte(tint.r * kept), ToByte(tint.g * kept), ToByte(tint.b * kept),
+    colors.multiply = {ToByte(tint.r * kept), ToByte(tint.g * kept), ToByte(tint.b * kept),
                        ToByte(paint.additive ? 0 : tint.a)};
     if (paint.flash.a <= 0 && paint.grey <= 0) return;
     const float lit = tint.a * paint.flash.a;
-    vertex.add = {ToByte(paint.flash.r * lit), ToByte(paint.flash.g * lit), ToByte(paint.flash.b * lit),
+    colors.add = {ToByte(paint.flash.r * lit), ToByte(paint.flash.g * lit), ToByte(paint.flash.b * lit),
                   ToByte(paint.grey)};
 }
 
@@ -66,22 +66,45 @@ public:
         }
     }
 
-    Polygon(const Polygon& other) : count(other.count) { std::copy_n(&other.corners[0], count, &corners[0]); }
+    Polygon(const Polygon& other) : count(other.count), masked(other.masked) {
+        std::copy_n(&other.corners[0], count, &corners[0]);
+    }
+
+    void MapToMask(const Affine& fromScreen) {
+        for (size_t i = 0; i < count; ++i) corners[i].mask = fromScreen.Apply(corners[i].screen);
+        masked = true;
+    }
 
     void Cut(Space space, const HalfPlane& plane) {
+        std::array<float, kMostCorners> depths;  // left unwritten beyond the corners, like the rooms
+        bool allIn = true;
+        bool allOut = true;
+        for (size_t i = 0; i < count; ++i) {
+            depths[i] = plane.Depth(corners[i].*space);
+            allIn = allIn && depths[i] >= 0;
+            allOut = allOut && depths[i] < 0;
+        }
+        // Most cuts leave a quad whole or take all of it. A full polygon keeps only the room for two more corners.
+        if (allIn && count + 1 < kMostCorners) return;
+        if (allOut) {
+            count = 0;
+            return;
+        }
         Room<Corner, kMostCorners> old;
         std::copy_n(&corners[0], count, &old[0]);
         const size_t oldCount = std::exchange(count, 0);
         for (size_t i = 0; i < oldCount && count + 2 <= kMostCorners; ++i) {
+            const size_t next = i + 1 < oldCount ? i + 1 : 0;
             const Corner& from = old[i];
-            const Corner& to = old[(i + 1) % oldCount];
-            const float fromDepth = plane.Depth(from.*space);
-            const float toDepth = plane.Depth(to.*space);
+            const Corner& to = old[next];
+            const float fromDepth = depths[i];
+            const float toDepth = depths[next];
             if (fromDepth >= 0) corners[count++] = from;
             if (fromDepth * toDepth < 0) {
                 const float t = fromDepth / (fromDepth - toDepth);
+                // Until the corners are mapped into a mask, that space holds nothing worth carrying along.
                 corners[count++] = {Between(from.local, to.local, t), Between(from.screen, to.screen, t),
-                                    Between(from.mask, to.mask, t)};
+                                    masked ? Between(from.mask, to.mask, t) : Vec2{}};
             }
         }
     }
@@ -102,11 +125,12 @@ public:
     static constexpr size_t kMostCorners = 20;
     Room<Corner, kMostCorners> corners;
     size_t count = 0;
+    bool masked = false;
 };
 
 void DrawList::Begin(Vec2 screenSize, float newDensity) {
     if (atlas.Full()) atlas.StartAgain();
-    vertices.clear();
+    vertexCount = 0;
     batches.clear();
     masks.clear();
     clips = {{.box = {{0, 0}, screenSize}}};
@@ -115,64 +139,87 @@ void DrawList::Begin(Vec2 screenSize, float newDensity) {
 }
 
 void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts) {
-    if (paint.tint.a <= 0 || patch.area.Empty()) return;
+    if (paint.tint.a <= 0) return;
+    Colors colors;
+    SetColors(colors, paint.tint, paint);
+    AddPatch(placement, patch, paint, colors, cuts);
+}
+
+void DrawList::AddAll(const Affine& placement, std::span<const Patch> patches, const Paint& paint,
+                      std::span<const HalfPlane> cuts) {
+    if (paint.tint.a <= 0) return;
+    Colors colors;
+    SetColors(colors, paint.tint, paint);
+    for (const Patch& patch : patches) AddPatch(placement, patch, paint, colors, cuts);
+}
+
+void DrawList::AddPatch(const Affine& placement, const Patch& patch, const Paint& paint, const Colors& colors,
+                        std::span<const HalfPlane> cuts) {
+    if (patch.area.Empty()) return;
     const Clip& clip = clips.back();
     const Rect bounds = placement.Apply(patch.area);
     if (!clip.box.Overlaps(bounds)) return;
 
     // The edge of the screen needs no cutting: the viewport sees to it.
     const bool crossesClip = clips.size() > 1 && !Encloses(clip.box, bounds);
-    if (!crossesClip && !clip.mask && cuts.empty() && !paint.gradient) return AddWhole(placement, patch, paint);
-
-    Polygon polygon(placement, patch.area);
-    for (const HalfPlane& cut : cuts) polygon.Cut(&Polygon::Corner::local, cut);
-    if (crossesClip) polygon.Cut(&Polygon::Corner::screen, clip.box);
-    if (!clip.mask) return AddPolygon(polygon, patch, paint, nullptr);
-
-    const Mask& mask = masks[*clip.mask];
-    for (size_t i = 0; i < polygon.count; ++i)
-        polygon.corners[i].mask = mask.fromScreen.Apply(polygon.corners[i].screen);
-    const Rect boundsInMask = polygon.Bounds(&Polygon::Corner::mask);
-    for (const Patch& maskPatch : mask.shape) {
-        if (!maskPatch.area.Overlaps(boundsInMask)) continue;
-        Polygon piece = polygon;
-        piece.Cut(&Polygon::Corner::mask, maskPatch.area);
-        AddPolygon(piece, patch, paint, &maskPatch);
+    if (crossesClip || clip.mask || !cuts.empty() || paint.gradient) {
+        return AddCut(placement, patch, paint, colors, cuts, crossesClip);
     }
+    AddWhole(placement, patch, colors);
 }
 
-void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Paint& paint) {
+void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Colors& colors) {
     const Vec2 size = patch.area.Size();
     const Vec2 corner = placement.Apply(patch.area.min);
     const Vec2 across = placement.xAxis * size.x;
     const Vec2 upward = placement.yAxis * size.y;
     const Uv low = ToUv(patch.uv.min);
     const Uv high = ToUv(patch.uv.max);
-
-    Vertex shared{};
-    SetColors(shared, paint.tint, paint);
-    vertices.push_back({corner, low, white, shared.multiply, shared.add});
-    vertices.push_back({corner + across, {high.u, low.v}, white, shared.multiply, shared.add});
-    vertices.push_back({corner + across + upward, high, white, shared.multiply, shared.add});
-    vertices.push_back({corner + upward, {low.u, high.v}, white, shared.multiply, shared.add});
-    CountQuad(shared.add != Pixel{}, std::abs(placement.Determinant()) * size.x * size.y);
+    const auto [multiply, add] = colors;
+    Vertex* quad = Extend(4);
+    quad[0] = {corner, low, white, multiply, add};
+    quad[1] = {corner + across, {high.u, low.v}, white, multiply, add};
+    quad[2] = {corner + across + upward, high, white, multiply, add};
+    quad[3] = {corner + upward, {low.u, high.v}, white, multiply, add};
+    CountQuad(add != Pixel{}, std::abs(placement.Determinant()) * size.x * size.y);
 }
 
-void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Patch* maskPatch) {
+// Out of line, so that the frame of this longer way is not set up for every whole quad.
+[[gnu::noinline]] void DrawList::AddCut(const Affine& placement, const Patch& patch, const Paint& paint,
+                                        const Colors& colors, std::span<const HalfPlane> cuts, bool crossesClip) {
+    const Clip& clip = clips.back();
+    Polygon polygon(placement, patch.area);
+    for (const HalfPlane& cut : cuts) polygon.Cut(&Polygon::Corner::local, cut);
+    if (crossesClip) polygon.Cut(&Polygon::Corner::screen, clip.box);
+    if (!clip.mask) return AddPolygon(polygon, patch, paint, colors, nullptr);
+
+    const Mask& mask = masks[*clip.mask];
+    polygon.MapToMask(mask.fromScreen);
+    const Rect boundsInMask = polygon.Bounds(&Polygon::Corner::mask);
+    for (const Patch& maskPatch : mask.shape) {
+        if (!maskPatch.area.Overlaps(boundsInMask)) continue;
+        Polygon piece = polygon;
+        piece.Cut(&Polygon::Corner::mask, maskPatch.area);
+        AddPolygon(piece, patch, paint, colors, &maskPatch);
+    }
+}
+
+void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Colors& colors,
+                          const Patch* maskPatch) {
     if (polygon.count < 3) return;
-    Room<Vertex, Polygon::kMostCorners> fan;
-    // Without a gradient every corner has the same colours, which are worked out once.
-    Vertex evenly{};
-    if (!paint.gradient) SetColors(evenly, paint.tint, paint);
-    // Along a gradient, corners at the same depth share their colours, as the two of each side of a bar do.
-    Vertex shaded{};
+    // Four corners are one quad in their own order, which goes straight into the list.
+    const bool oneQuad = polygon.count == 4;
+    Room<Vertex, Polygon::kMostCorners> room;
+    Vertex* fan = oneQuad ? Extend(4) : &room[0];
+    // Along a gradient, corners at the same depth share their colours, as the two of each side of a bar do; without
+    // one every corner has the colours of the paint.
+    Colors shaded = colors;
     float shadedDepth = std::numeric_limits<float>::quiet_NaN();
+    // What the patch covers in the atlas, as Rect::At and FractionOf would find it for each corner.
+    const Vec2 areaSize = patch.area.Size();
+    const Vec2 uvSize = patch.uv.Size();
     for (size_t i = 0; i < polygon.count; ++i) {
         const Polygon::Corner& corner = polygon.corners[i];
-        fan[i].position = corner.screen;
-        fan[i].add = {};
-        fan[i].uv = ToUv(patch.uv.At(patch.area.FractionOf(corner.local)));
-        fan[i].maskUv = maskPatch ? ToUv(maskPatch->uv.At(maskPatch->area.FractionOf(corner.mask))) : white;
         if (const auto& gradient = paint.gradient) {
             const float depth = gradient->axis.Depth(corner.local);
             if (depth != shadedDepth) {
@@ -180,27 +227,35 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Pain
                 SetColors(shaded, paint.tint * Lerp(gradient->from, gradient->to, depth), paint);
                 shadedDepth = depth;
             }
-            fan[i].multiply = shaded.multiply;
-            fan[i].add = shaded.add;
-        } else {
-            fan[i].multiply = evenly.multiply;
-            fan[i].add = evenly.add;
         }
+        fan[i] = {corner.screen, ToUv(patch.uv.min + (corner.local - patch.area.min) / areaSize * uvSize),
+                  maskPatch ? ToUv(maskPatch->uv.At(maskPatch->area.FractionOf(corner.mask))) : white, shaded.multiply,
+                  shaded.add};
     }
     const bool effects = maskPatch || paint.flash.a > 0 || paint.grey > 0;
     const Vec2 size = polygon.Bounds(&Polygon::Corner::screen).Size();
+    if (oneQuad) return CountQuad(effects, size.x * size.y);
     for (size_t i = 1; i + 1 < polygon.count; i += 2) {
-        for (const size_t corner : {size_t{0}, i, i + 1, std::min(i + 2, polygon.count - 1)}) {
-            vertices.push_back(fan[corner]);
-        }
+        Vertex* quad = Extend(4);
+        quad[0] = fan[0];
+        quad[1] = fan[i];
+        quad[2] = fan[i + 1];
+        quad[3] = fan[std::min(i + 2, polygon.count - 1)];
         CountQuad(effects, size.x * size.y);
     }
+}
+
+// Writing a quad's vertices through one pointer spares checking for room, and finding the end again, for each.
+DrawList::Vertex* DrawList::Extend(size_t count) {
+    constexpr size_t kFirstRoom = 4096;
+    if (vertexCount + count > vertices.size()) vertices.resize(std::max(2 * vertices.size(), kFirstRoom));
+    return &vertices[std::exchange(vertexCount, vertexCount + count)];
 }
 
 void DrawList::CountQuad(bool effects, float area) {
     const bool joins = !batches.empty() && batches.back().quads < kQuadsPerBatch &&
                        (batches.back().effects == effects || (!effects && area < kSmallQuadArea));
-    if (!joins) batches.push_back({.firstQuad = static_cast<int>(vertices.size() / 4) - 1, .effects = effects});
+    if (!joins) batches.push_back({.firstQuad = static_cast<int>(vertexCount / 4) - 1, .effects = effects});
     ++batches.back().quads;
 }
 

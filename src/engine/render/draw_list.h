@@ -52,6 +52,12 @@ public:
         Pixel add;  // alpha is how grey
     };
 
+    /// The colours that every corner of an evenly painted quad gets.
+    struct Colors {
+        Pixel multiply;
+        Pixel add;
+    };
+
     /// One draw call. Flashes, grey and masks need the slower shader, which matters where there is no GPU.
     struct Batch {
         int firstQuad = 0;
@@ -73,6 +79,9 @@ public:
 
     /// Draws what lies inside all the `cuts`, which are in the shape's own coordinates.
     void Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts = {});
+    /// Draws each patch as Add would, working out the paint's colours once for all of them.
+    void AddAll(const Affine& placement, std::span<const Patch> patches, const Paint& paint,
+                std::span<const HalfPlane> cuts = {});
     Patch Solid(const Rect& area) const { return {area, {atlas.White(), atlas.White()}}; }
 
     /// Until the matching PopClip, draws only inside the box of the screen, or only where the shape is opaque. Of
@@ -86,7 +95,7 @@ public:
     /// Bitmap pixels to make for each pixel of the virtual screen.
     float RasterDensity() const { return density * atlas.Detail(); }
     Vec2 ScreenSize() const { return clips.front().box.max; }
-    const std::vector<Vertex>& Vertices() const { return vertices; }
+    std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
     const std::vector<Batch>& Batches() const { return batches; }
 
     Atlas atlas;
@@ -102,11 +111,19 @@ private:
     };
     class Polygon;
 
-    void AddWhole(const Affine& placement, const Patch& patch, const Paint& paint);
-    void AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Patch* maskPatch);
+    void AddPatch(const Affine& placement, const Patch& patch, const Paint& paint, const Colors& colors,
+                  std::span<const HalfPlane> cuts);
+    void AddWhole(const Affine& placement, const Patch& patch, const Colors& colors);
+    void AddCut(const Affine& placement, const Patch& patch, const Paint& paint, const Colors& colors,
+                std::span<const HalfPlane> cuts, bool crossesClip);
+    void AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Colors& colors,
+                    const Patch* maskPatch);
+    Vertex* Extend(size_t count);
     void CountQuad(bool effects, float area);
 
+    /// Only the first `vertexCount` are the frame's: the rest is room kept from frames before.
     std::vector<Vertex> vertices;
+    size_t vertexCount = 0;
     std::vector<Batch> batches;
     std::vector<Clip> clips{1};
     std::vector<Mask> masks;

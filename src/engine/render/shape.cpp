@@ -155,7 +155,7 @@ void Shape::Slice(const Artwork& picture, float borderScale) {
 }
 
 void Shape::Draw(const Paint& paint, std::span<const HalfPlane> cuts) const {
-    for (const Patch& patch : Patches()) list.Add(placement, patch, paint, cuts);
+    list.AddAll(placement, Patches(), paint, cuts);
 }
 
 void Shape::DrawSector(const Paint& paint, float fromDegrees, float sweepDegrees) const {

@@ -199,23 +199,30 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
 
     // All the edges go first, so that none covers a neighbouring letter.
     const auto drawEdges = [&](float drop) {
+        Rasters& edges = rasters[1];
+        edges.Begin(list, placement, edge.outline);
         Paint ink{.grey = paint.grey};
         for (const Letter& letter : letters) {
             // Edges pile up under the letters, and would muddy a fading text if they did not fade sooner.
             const float opacity = opacityOf(letter);
             ink.tint = edge.color.WithAlpha(edge.color.a * opacity * opacity);
-            if (letter.glyph) DrawLetter(list, placementOf(letter), letter, edge.outline, drop, ink);
+            if (letter.glyph) {
+                DrawLetter(list, placementOf(letter), letter, edges.Next(list, letter), edge.outline, drop, ink);
+            }
         }
+        edges.End(list);
     };
     if (edge.shadow > 0) drawEdges(edge.shadow);
     if (edge.outline > 0) drawEdges(0);
 
+    Rasters& glyphs = rasters[0];
+    glyphs.Begin(list, placement, 0);
     Paint fill = paint;
     for (const Letter& letter : letters) {
         const Color own = letter.glyph ? letter.lettering.color.value_or(color) : kWhite;
         fill.tint = (own * paint.tint).WithAlpha(opacityOf(letter));
         if (letter.glyph) {
-            DrawLetter(list, placementOf(letter), letter, 0, 0, fill);
+            DrawLetter(list, placementOf(letter), letter, glyphs.Next(list, letter), 0, 0, fill);
         } else {
             const float em = letter.lettering.size;
             const Vec2 low = letter.pen + Vec2(kPictureMargin, kMiddle - kPictureHeight / 2) * em;
@@ -223,16 +230,46 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
             Shape(list, placementOf(letter), letter.picture, area).Draw({fill.tint, fill.flash, fill.grey});
         }
     }
+    glyphs.End(list);
 }
 
-void TextLayout::DrawLetter(DrawList& list, const Affine& placement, const Letter& letter, float outline, float drop,
-                            const Paint& paint) const {
+// A wave only moves letters, so all of a text's letters are as large on screen as the text.
+void TextLayout::Rasters::Begin(DrawList& list, const Affine& placement, float newOutline) {
+    const Vec2 stretch = StretchOf(placement);
+    const float newUnitPixels = std::max(stretch.x, stretch.y);
+    finding = keptAt != list.atlas.Revision() || unitPixels != newUnitPixels || density != list.RasterDensity() ||
+              outline != newOutline;
+    next = 0;
+    if (!finding) return;
+    patches.clear();
+    // Nothing is kept until a pass has found every letter, should one ever be cut short.
+    keptAt = 0;
+    foundAt = list.atlas.Revision();
+    unitPixels = newUnitPixels;
+    density = list.RasterDensity();
+    outline = newOutline;
+}
+
+const std::optional<Patch>& TextLayout::Rasters::Next(DrawList& list, const Letter& letter) {
+    if (finding) {
+        const float emPixels = letter.lettering.size * unitPixels * list.RasterDensity();
+        patches.push_back(letter.glyph->Rasterized(list.atlas, emPixels, outline));
+    }
+    return patches[next++];
+}
+
+void TextLayout::Rasters::End(const DrawList& list) {
+    // What was found while the atlas took new bitmaps, or could take nothing more, may be found otherwise next time.
+    if (finding && list.atlas.Revision() == foundAt && !list.atlas.Full()) keptAt = foundAt;
+    finding = false;
+}
+
+void TextLayout::DrawLetter(DrawList& list, const Affine& placement, const Letter& letter,
+                            const std::optional<Patch>& patch, float outline, float drop, const Paint& paint) const {
     const Lettering& lettering = letter.lettering;
     const float em = lettering.size;
     const Vec2 pen = letter.pen - Vec2(0, drop * em);
-    const Vec2 stretch = StretchOf(placement);
-    const float emPixels = em * std::max(stretch.x, stretch.y) * list.RasterDensity();
-    if (const auto patch = letter.glyph->Rasterized(list.atlas, emPixels, outline)) {
+    if (patch) {
         const float slant = lettering.italic ? kItalicSlant : 0;
         const Affine leaning{{1, 0}, {slant, 1}, {-slant * (pen.y + kMiddle * em), 0}};
         list.Add(lettering.italic ? placement * leaning : placement,

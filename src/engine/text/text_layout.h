@@ -1,18 +1,18 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/draw_list.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_edge.h"
 
 namespace engine {
 
-class DrawList;
 class Glyph;
-struct Paint;
 
 /// The room that a text is set in.
 struct TextFrame {
@@ -52,8 +52,28 @@ private:
         Rect Cell() const;
     };
 
-    void DrawLetter(DrawList& list, const Affine& placement, const Letter& letter, float outline, float drop,
-                    const Paint& paint) const;
+    /// Where in the atlas each letter's glyph is, for one size on screen and one outline: a text that stays as it is
+    /// finds them once, and not again until the atlas changes.
+    class Rasters {
+    public:
+        /// Starts a pass over the letters, in which Next gives each glyph's place in turn.
+        void Begin(DrawList& list, const Affine& placement, float outline);
+        const std::optional<Patch>& Next(DrawList& list, const Letter& letter);
+        void End(const DrawList& list);
+
+    private:
+        uint64_t keptAt = 0;  // the atlas revision under which the patches hold, if any
+        uint64_t foundAt = 0;
+        float unitPixels = 0;
+        float density = 0;
+        float outline = 0;
+        bool finding = false;
+        size_t next = 0;
+        std::vector<std::optional<Patch>> patches;
+    };
+
+    void DrawLetter(DrawList& list, const Affine& placement, const Letter& letter, const std::optional<Patch>& patch,
+                    float outline, float drop, const Paint& paint) const;
 
     std::vector<Letter> letters;
     std::vector<std::string> links;
@@ -61,6 +81,8 @@ private:
     Rect bounds;  // with room for edges and raised letters
     float scale = 1;
     int lineCount = 0;
+    /// Of the letters themselves, and of their edges.
+    mutable std::array<Rasters, 2> rasters;
 };
 
 }  // namespace engine

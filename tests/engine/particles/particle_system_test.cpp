@@ -93,7 +93,8 @@ TEST_F(Particles, FlyFromTheWorldToAPlaceOnTheCanvas) {
     Vec2 lastSeen;
     for (RunFor(0.01f); emitter->IsPlaying(); engine.Step(0.002f)) {
         const auto& corners = renderer.Build(0.1f).Vertices();
-        lastSeen = (corners.at(0).position + corners.at(2).position) / 2.f;
+        ASSERT_EQ(corners.size(), 4u);
+        lastSeen = (corners[0].position + corners[2].position) / 2.f;
     }
     EXPECT_LT(Distance(lastSeen, Vec2(900, 2200)), 30);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/strings.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/test_pictures.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
@@ -103,6 +104,39 @@ TEST(TextLayout, FindsTheLinkUnderAPoint) {
     EXPECT_EQ(layout.LinkAt({990, 170}), "terms");
     EXPECT_EQ(layout.LinkAt({layout.Area().min.x + 5, 170}), std::nullopt);
     EXPECT_EQ(layout.LinkAt({990, 100}), std::nullopt);
+}
+
+// A layout keeps the places of its glyphs in the atlas from one frame to the next, which must never show.
+TEST(TextLayout, DrawsAsAFreshLayoutDoesOnceTheAtlasSizeOrEdgeChanged) {
+    const RichText text = RichText::Parse("Kept <i>89</i>", 50);
+    const TextLayout kept(text, {});
+    DrawList list;
+    const auto draw = [&](const TextLayout& layout, float scale, float outline) {
+        list.Build({1000, 1000}, 1, [&] {
+            layout.Draw(list, Placed({500, 500}, Vec2(scale)), kWhite, {.outline = outline}, {.tint = kWhite});
+        });
+        const auto& vertices = list.Vertices();
+        std::vector<std::array<int, 4>> seen;
+        for (const DrawList::Vertex& vertex : vertices) {
+            seen.push_back(
+                {RoundToInt(vertex.position.x * 100), RoundToInt(vertex.position.y * 100), vertex.uv.u, vertex.uv.v});
+        }
+        return seen;
+    };
+    const auto drawsAsFresh = [&](float scale, float outline) {
+        const auto shown = draw(kept, scale, outline);
+        const bool same = !shown.empty() && shown == draw(TextLayout(text, {}), scale, outline);
+        // Once more, now that the atlas holds all that it needs, for the layout to keep what it finds.
+        draw(kept, scale, outline);
+        return same;
+    };
+
+    EXPECT_TRUE(drawsAsFresh(1, 0.1f));
+    EXPECT_TRUE(drawsAsFresh(3, 0.1f)) << "larger on screen";
+    EXPECT_TRUE(drawsAsFresh(3, 0.2f)) << "a wider outline";
+    // A bitmap that cannot fit fills the atlas, which starts again larger for the next frame.
+    EXPECT_FALSE(list.atlas.Add(Bitmap(Atlas::kLargestBitmap, Atlas::kLargestBitmap)));
+    EXPECT_TRUE(drawsAsFresh(3, 0.2f)) << "the atlas started again";
 }
 
 }  // namespace
