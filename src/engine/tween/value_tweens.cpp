@@ -102,8 +102,8 @@ template <auto& property, class T, class Kind = ValueTween<T>>
 Tween Whole(Ref<Object> object, T to, float seconds) {
     Object* const target = object.Get();
     return Animate<T, Kind>(
-        object, [target] { return (target->*property.get)(); },
-        [target](T value) { (target->*property.set)(value); }, to, seconds);
+        object, [target] { return (target->*property.get)(); }, [target](T value) { (target->*property.set)(value); },
+        to, seconds);
 }
 
 template <auto& property, int axis>
