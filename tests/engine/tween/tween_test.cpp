@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "support/stage.h"
 
 namespace engine {
@@ -75,6 +76,17 @@ TEST_F(TweenTest, ACallbackMayKillTweensStartOthersAndDestroyItsTarget) {
     Wait(2);
     EXPECT_LT(other->LocalPosition().x, 100);
     EXPECT_EQ(other->LocalPosition().y, 5);
+}
+
+TEST_F(TweenTest, TweensOfAComponentEndWithItWhileItsObjectPlaysOn) {
+    const Ref<CanvasGroup> group = object->Add<CanvasGroup>();
+    Tween::Fade(group, 0, 1).OnComplete([] { ADD_FAILURE() << "the tween outlived its component"; });
+    Slide(1, 1);
+    Wait(0.25f);
+    group->RemoveFromObject();
+    Wait(2);
+    EXPECT_FALSE(Tweens(group).Any());
+    EXPECT_EQ(X(), 1);
 }
 
 TEST_F(TweenTest, OnlyUnscaledTweensPlayWhilePaused) {
