@@ -77,7 +77,8 @@ class DelayedCall : public TweenState {
 };
 
 /// `get` and `set` may hold a plain pointer to the target: a tween reads and writes only while its target lives. A
-/// Ref would not fit in a std::function's own room, and each tween took two blocks from the heap for them.
+/// std::function keeps only what is trivially copied in its own room, which a Ref is not, and each tween took two
+/// blocks from the heap for them.
 template <class T, class Kind = ValueTween<T>, class Get, class Set>
 Tween Animate(Ref<Entity> target, Get get, Set set, T to, float seconds) {
     return TweenState::Launch(std::make_shared<Kind>(std::move(get), std::move(set), to), target, seconds);

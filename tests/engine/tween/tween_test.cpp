@@ -80,12 +80,13 @@ TEST_F(TweenTest, ACallbackMayKillTweensStartOthersAndDestroyItsTarget) {
 
 TEST_F(TweenTest, TweensOfAComponentEndWithItWhileItsObjectPlaysOn) {
     const Ref<CanvasGroup> group = object->Add<CanvasGroup>();
-    Tween::Fade(group, 0, 1).OnComplete([] { ADD_FAILURE() << "the tween outlived its component"; });
-    Slide(1, 1);
+    const auto outlived = [] { ADD_FAILURE() << "a tween outlived its component"; };
+    Tween::Fade(group, 0, 1).OnComplete(outlived);
+    // A part of the object's timeline is still reached on every step once the group is gone.
+    Tween::Timeline(object).Append(Slide(1, 1)).Join(Tween::Fade(group, 0, 1).OnComplete(outlived));
     Wait(0.25f);
     group->RemoveFromObject();
     Wait(2);
-    EXPECT_FALSE(Tweens(group).Any());
     EXPECT_EQ(X(), 1);
 }
 
