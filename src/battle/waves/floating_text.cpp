@@ -44,6 +44,7 @@ T Between(T from, T to, float done) {
 
 Node Style(std::string name, std::uint32_t color, float fontSize = 54) {
     return Node(std::move(name)).Size(700, 120).Inactive().With<Text>([&](Text& text) {
+        text.SetEnabled(false);
         text.color = Color::Hex(color);
         text.fontSize = fontSize;
         text.wrap = false;
@@ -124,7 +125,10 @@ void FloatingText::Animate(Vec3 destination, float size) {
 
 Ref<FloatingText> BuildFloatingText() {
     Text::RegisterInlineSprite("0", "stats/luck");
+    // Made hidden, as Init would leave it: the pool grows by hundreds in a crowded battle, and waking each new text
+    // only to put it to sleep again was a good part of its cost.
     const Node root("FloatingText");
+    root.Inactive();
     const auto text = root.Add<FloatingText>();
     root.Holds({WorldCanvas("Canvas")
                     .Sorted(layers::kDrag, 100)

@@ -55,16 +55,21 @@ void RenderInBackground(SoundTable sounds) {
     }));
 }
 
+/// The end of the table, reported as a fault, when there is no such clip.
+SoundTable::const_iterator FindSound(std::string_view clip) {
+    const auto found = Sounds().find(clip);
+    if (found == Sounds().end()) ReportFault(fmt::format("There is no sound {}", clip));
+    return found;
+}
+
 /// Empty when there is no such clip.
 std::shared_ptr<Voice> StartVoice(std::string_view clip, float volume, float pitch, bool loop) {
-    const auto found = Sounds().find(clip);
-    if (found == Sounds().end()) {
-        ReportFault(fmt::format("There is no sound {}", clip));
-        return nullptr;
-    }
+    const auto found = FindSound(clip);
+    if (found == Sounds().end()) return nullptr;
     auto voice = std::make_shared<Voice>(found->second, std::max(kLowestPitch, pitch), volume, loop);
     if (device != 0) {
-        RenderInBackground({*found});
+        // Nearly always rendered already; a battle plays hundreds of hits in a frame.
+        if (!found->second->requested) RenderInBackground({*found});
         mixer.Add(voice);
     }
     return voice;
@@ -120,6 +125,11 @@ void Audio::Reload() {
 }
 
 void Audio::PlayOneShot(std::string_view clip, float volume, float pitch) {
+    // In silence nothing would ever look at the voice; only a missing clip is still a fault.
+    if (device == 0) {
+        FindSound(clip);
+        return;
+    }
     StartVoice(clip, volume, pitch, false);
 }
 

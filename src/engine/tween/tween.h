@@ -86,9 +86,12 @@ public:
     /// A float member of a component: `Tween::Field(image, &Image::fillAmount, 1, 0.3f)`.
     template <class T, class Base>
     static Tween Field(Ref<T> owner, float Base::* field, float to, float seconds) {
+        // A plain pointer fits in the std::function without a heap block, and the tween uses it only while the owner,
+        // its target, lives.
+        T* const target = owner.Get();
         return Value(
-            owner, [owner, field] { return (*owner).*field; }, to, seconds,
-            [owner, field](float value) { (*owner).*field = value; });
+            owner, [target, field] { return target->*field; }, to, seconds,
+            [target, field](float value) { target->*field = value; });
     }
     /// A delayed call; Component::After is the short form.
     static Tween After(Ref<Entity> owner, float seconds, Action action);

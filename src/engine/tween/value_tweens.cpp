@@ -76,6 +76,9 @@ class DelayedCall : public TweenState {
     void Apply(float, bool) override {}
 };
 
+/// `get` and `set` may hold a plain pointer to the target: a tween reads and writes only while its target lives. A
+/// std::function keeps only what is trivially copied in its own room, which a Ref is not, and each tween took two
+/// blocks from the heap for them.
 template <class T, class Kind = ValueTween<T>, class Get, class Set>
 Tween Animate(Ref<Entity> target, Get get, Set set, T to, float seconds) {
     return TweenState::Launch(std::make_shared<Kind>(std::move(get), std::move(set), to), target, seconds);
@@ -98,19 +101,21 @@ constexpr Property<Vec2> kSizeDelta{&Object::SizeDelta, &Object::SetSizeDelta};
 
 template <auto& property, class T, class Kind = ValueTween<T>>
 Tween Whole(Ref<Object> object, T to, float seconds) {
+    Object* const target = object.Get();
     return Animate<T, Kind>(
-        object, [object] { return ((*object).*property.get)(); },
-        [object](T value) { ((*object).*property.set)(value); }, to, seconds);
+        object, [target] { return (target->*property.get)(); }, [target](T value) { (target->*property.set)(value); },
+        to, seconds);
 }
 
 template <auto& property, int axis>
 Tween OneAxis(Ref<Object> object, float to, float seconds) {
-    const auto set = [object](float value) {
-        auto whole = ((*object).*property.get)();
+    Object* const target = object.Get();
+    const auto set = [target](float value) {
+        auto whole = (target->*property.get)();
         whole[axis] = value;
-        ((*object).*property.set)(whole);
+        (target->*property.set)(whole);
     };
-    return Animate<float>(object, [object] { return ((*object).*property.get)()[axis]; }, set, to, seconds);
+    return Animate<float>(object, [target] { return (target->*property.get)()[axis]; }, set, to, seconds);
 }
 
 template <auto& property>
@@ -190,9 +195,10 @@ Tween Tween::LocalJump(Ref<Object> object, Vec3 to, float height, int jumps, flo
 }
 
 Tween Tween::Fade(Ref<Drawable> drawable, float alpha, float seconds) {
+    Drawable* const target = drawable.Get();
     return Animate<float>(
-        drawable, [drawable] { return drawable->color.a; }, [drawable](float value) { drawable->color.a = value; },
-        alpha, seconds);
+        drawable, [target] { return target->color.a; }, [target](float value) { target->color.a = value; }, alpha,
+        seconds);
 }
 
 Tween Tween::Fade(Ref<CanvasGroup> group, float alpha, float seconds) {
@@ -200,9 +206,10 @@ Tween Tween::Fade(Ref<CanvasGroup> group, float alpha, float seconds) {
 }
 
 Tween Tween::Tint(Ref<Drawable> drawable, Color to, float seconds) {
+    Drawable* const target = drawable.Get();
     return Animate<glm::vec4>(
-        drawable, [drawable] { return Channels(drawable->color); },
-        [drawable](glm::vec4 value) { drawable->color = {value.x, value.y, value.z, value.w}; }, Channels(to), seconds);
+        drawable, [target] { return Channels(target->color); },
+        [target](glm::vec4 value) { target->color = {value.x, value.y, value.z, value.w}; }, Channels(to), seconds);
 }
 
 Tween Tween::Value(Ref<Entity> owner, float from, float to, float seconds, std::function<void(float)> set) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "support/stage.h"
 
 namespace engine {
@@ -75,6 +76,18 @@ TEST_F(TweenTest, ACallbackMayKillTweensStartOthersAndDestroyItsTarget) {
     Wait(2);
     EXPECT_LT(other->LocalPosition().x, 100);
     EXPECT_EQ(other->LocalPosition().y, 5);
+}
+
+TEST_F(TweenTest, TweensOfAComponentEndWithItWhileItsObjectPlaysOn) {
+    const Ref<CanvasGroup> group = object->Add<CanvasGroup>();
+    const auto outlived = [] { ADD_FAILURE() << "a tween outlived its component"; };
+    Tween::Fade(group, 0, 1).OnComplete(outlived);
+    // A part of the object's timeline is still reached on every step once the group is gone.
+    Tween::Timeline(object).Append(Slide(1, 1)).Join(Tween::Fade(group, 0, 1).OnComplete(outlived));
+    Wait(0.25f);
+    group->RemoveFromObject();
+    Wait(2);
+    EXPECT_EQ(X(), 1);
 }
 
 TEST_F(TweenTest, OnlyUnscaledTweensPlayWhilePaused) {
