@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "bag/shop/upgrades_manager.h"
 #include "battle/fighters/hero.h"
 #include "engine/text/font.h"
@@ -33,6 +35,19 @@ protected:
     static bool IsOpen() { return Hud()->popupGameplayUpgrades->object->IsActiveSelf(); }
     static std::string Values(int from, int to) {
         return Format("{0}<sprite name=ArrowStat><color=#00FE0A>{1}<sprite name=Up>", from, to);
+    }
+    /// Whether the last line of a text holds nothing but its number, which reads as if it were cut off.
+    static bool EndsOnABareValue(Ref<Text> text) {
+        const std::string whole = text->GetText();
+        const size_t lastSpace = whole.rfind(' ');
+        if (lastSpace == std::string::npos) return false;
+        const std::string tail = std::regex_replace(whole.substr(lastSpace + 1), std::regex("<[^>]*>"), "");
+        if (std::regex_search(tail, std::regex("[^0-9.,:%+\\-]"))) return false;
+        const int lines = text->LayoutIn(text->object->Size()).LineCount();
+        text->SetText(whole.substr(0, lastSpace));
+        const int without = text->LayoutIn(text->object->Size()).LineCount();
+        text->SetText(whole);
+        return without < lines;
     }
     void TapEveryCard() {
         for (int i = 0; i < 3; ++i) game->Tap(Card(i)->object->WorldRect().Center());
@@ -136,6 +151,7 @@ TEST_F(UpgradeShopTest, EverySpecialCardHoldsItsNameAndDescriptionInEveryLanguag
                     << language << " " << data->ID << ": " << text->GetText();
                 EXPECT_LE(layout.Area().Width(), text->object->Size().x + 1) << language << " " << data->ID;
             }
+            EXPECT_FALSE(EndsOnABareValue(Card(0)->descSpecial)) << language << " " << data->ID;
         }
     }
 }
