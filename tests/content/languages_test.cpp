@@ -89,5 +89,19 @@ TEST_F(Languages, NoneLeavesATextInEnglishButForNamesAndTheWordsItShares) {
     }
 }
 
+/// Texts that float in the lucky style, which ends them with its own exclamation mark.
+constexpr std::string_view kLuckyTexts[] = {"Gameplay.Lucky", "Gameplay.LuckyChest", "Popup.ExtraSlot"};
+
+TEST_F(Languages, NoneEndsALuckyTextWithAnExclamationOfItsOwn) {
+    Start();
+    for (const std::string& language : Localization::LanguageCodes()) {
+        for (const std::string_view key : kLuckyTexts) {
+            const std::string text = Localization::GetTranslation(std::string(key), language);
+            EXPECT_FALSE(text.empty()) << language << " " << key;
+            EXPECT_FALSE(text.ends_with("!") || text.ends_with("\uFF01")) << language << " " << key << ": " << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zolvane

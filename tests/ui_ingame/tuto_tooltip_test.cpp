@@ -3,6 +3,7 @@
 #include "foundation/boot/r.h"
 #include "support/game_fixture.h"
 #include "ui_ingame/popups/popup_summary.h"
+#include "ui_ingame/tooltip/menu_item_tooltip.h"
 #include "ui_ingame/ui_manager.h"
 
 namespace zolvane {
@@ -59,6 +60,21 @@ TEST_F(Hints, ATriggerWaitsUntilItsTargetCanBeSeenAndThenRunsOut) {
     EXPECT_TRUE(OpenHint());
     game->Wait(4.3f);
     EXPECT_FALSE(OpenHint());
+}
+
+TEST_F(Hints, OneGoesOutOfSightWhileAnItemsCardCoversItsTarget) {
+    OpenLoot();
+    const Ref<TutoTooltip> hint = ShowAt(TargetAt(Anchor::Center));
+    game->Wait(0.5f);
+    ASSERT_TRUE(hint->bubble->IsActiveSelf());
+
+    Script("tap sword\nwait 0.5");
+    ASSERT_TRUE(R::get->ui->menuItem->object->IsActiveSelf());
+    EXPECT_FALSE(hint->bubble->IsActiveSelf());
+
+    Script("tap ItemTooltip/Card/Close\nwait 0.5");
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->bubble->IsActiveSelf());
 }
 
 }  // namespace

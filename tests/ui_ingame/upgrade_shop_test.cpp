@@ -1,5 +1,8 @@
+#include <regex>
+
 #include "bag/shop/upgrades_manager.h"
 #include "battle/fighters/hero.h"
+#include "engine/core/strings.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "foundation/services/localization.h"
@@ -33,6 +36,34 @@ protected:
     static bool IsOpen() { return Hud()->popupGameplayUpgrades->object->IsActiveSelf(); }
     static std::string Values(int from, int to) {
         return Format("{0}<sprite name=ArrowStat><color=#00FE0A>{1}<sprite name=Up>", from, to);
+    }
+    /// Whether the last line of a text holds nothing but its number, which reads as if it were cut off. The number
+    /// is what follows the last place a line may break before it: a space, or any character of a script written
+    /// without spaces unless the text marks its breaks.
+    static bool EndsOnABareValue(Ref<Text> text) {
+        const std::string whole = text->GetText();
+        const std::string plain = std::regex_replace(whole, std::regex("<[^>]*>"), "");
+        const std::u32string letters = DecodeUtf8(plain);
+        constexpr std::u32string_view kValueLetters = U"0123456789.,:%+-\u3002\uff0e";
+        const bool marksBreaks = letters.find(U'\u200b') != std::u32string::npos;
+        size_t start = letters.size();
+        while (start > 0 && kValueLetters.find(letters[start - 1]) != kValueLetters.npos) --start;
+        if (start == 0 || start == letters.size()) return false;
+        const char32_t before = letters[start - 1];
+        if (before != ' ' && (marksBreaks || before < 0x2e80)) return false;
+        // Cut the same number of letters off the text with its tags, where the number ends it too.
+        size_t cut = whole.size();
+        for (size_t left = letters.size() - start; left > 0; --cut) {
+            if (whole[cut - 1] == '>')
+                cut = whole.rfind('<', cut - 1) + 1;
+            else if ((whole[cut - 1] & 0xc0) != 0x80)
+                --left;
+        }
+        const int lines = text->LayoutIn(text->object->Size()).LineCount();
+        text->SetText(whole.substr(0, cut));
+        const int without = text->LayoutIn(text->object->Size()).LineCount();
+        text->SetText(whole);
+        return without < lines;
     }
     void TapEveryCard() {
         for (int i = 0; i < 3; ++i) game->Tap(Card(i)->object->WorldRect().Center());
@@ -136,6 +167,7 @@ TEST_F(UpgradeShopTest, EverySpecialCardHoldsItsNameAndDescriptionInEveryLanguag
                     << language << " " << data->ID << ": " << text->GetText();
                 EXPECT_LE(layout.Area().Width(), text->object->Size().x + 1) << language << " " << data->ID;
             }
+            EXPECT_FALSE(EndsOnABareValue(Card(0)->descSpecial)) << language << " " << data->ID;
         }
     }
 }

@@ -44,6 +44,16 @@ Node PanelOf(Ref<MenuBank> bank, CurrencyType type) {
     return Node(BuildRessourcePanel(type)).As(bank->ressourcePanels);
 }
 
+/// The run's counters also stand over the dimmed popups and the dark band of a match's opening, where an ink pill
+/// alone is lost; a pale rim keeps them in sight there.
+Node RunPanelOf(Ref<MenuBank> bank, CurrencyType type) {
+    const Node panel = PanelOf(bank, type);
+    const Node rim = Picture("Rim", "kit/pill_rim").Tint(kWhite.WithAlpha(0.35f)).Stretch({20, 0, 0, 0});
+    panel.Holds({rim});
+    rim.object->SetSiblingIndex(1);
+    return panel;
+}
+
 }  // namespace
 
 Ref<RessourcePanel> BuildRessourcePanel(CurrencyType type) {
@@ -76,9 +86,9 @@ Ref<MenuBank> BuildMenuBankGame() {
     const Ref<MenuBank> bank = root.Add<MenuBankGame>();
     root.Add<Canvas>(Canvas::Space::Overlay, kRunCountersOrder);
     root.Holds({
-        PanelOf(bank, CurrencyType::Ingame).CenterAt(Anchor::TopRight, hud::kCountersX, hud::kFirstRowY),
-        PanelOf(bank, CurrencyType::Soft).CenterAt(Anchor::TopRight, hud::kCountersX, hud::kSecondRowY),
-        PanelOf(bank, CurrencyType::Hard).CenterAt(Anchor::TopRight, hud::kCountersX, hud::kSecondRowY),
+        RunPanelOf(bank, CurrencyType::Ingame).CenterAt(Anchor::TopRight, hud::kCountersX, hud::kFirstRowY),
+        RunPanelOf(bank, CurrencyType::Soft).CenterAt(Anchor::TopRight, hud::kCountersX, hud::kSecondRowY),
+        RunPanelOf(bank, CurrencyType::Hard).CenterAt(Anchor::TopRight, hud::kCountersX, hud::kSecondRowY),
         Emitters(bank),
     });
     return bank;

@@ -83,8 +83,17 @@ Rect TutoTooltip::GetScreenRect(Ref<Object> target) {
 
 bool TutoTooltip::IsBehindPopup(Ref<Object> target) {
     const Ref<Object> front = Input::InterfaceAt(GetScreenRect(target).Center());
-    const Ref<PopupBase> popup = front ? front->GetInParents<PopupBase>() : Ref<PopupBase>();
-    return popup && !target->IsUnder(popup->object);
+    if (!front || front == target || front->IsUnder(target)) return false;
+    if (const Ref<PopupBase> popup = front->GetInParents<PopupBase>()) return !target->IsUnder(popup->object);
+    // An item's card is no popup, but covers the run's controls all the same from the canvas of the popups.
+    const auto orderOf = [](Ref<Object> object) -> std::optional<int> {
+        const Ref<Canvas> canvas = object->GetInParents<Canvas>();
+        if (!canvas || canvas->space != Canvas::Space::Overlay) return std::nullopt;
+        return canvas->sorting.order;
+    };
+    const std::optional<int> frontOrder = orderOf(front);
+    const std::optional<int> targetOrder = orderOf(target);
+    return frontOrder && targetOrder && *frontOrder > *targetOrder;
 }
 
 void TutoTooltip::LateUpdate() {
