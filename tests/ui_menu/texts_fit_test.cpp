@@ -49,8 +49,15 @@ std::vector<RichText> WordsOf(const RichText& text) {
     return words;
 }
 
+/// How far the objects above a text scale it, apart from what scales its whole canvas: a row that shrinks to fit its
+/// button shrinks the text in it too.
+float ScaleWithinCanvas(const Text& text) {
+    const Ref<Canvas> canvas = text.object->GetInParents<Canvas>();
+    return canvas ? text.object->WorldScale().y / canvas->object->WorldScale().y : 1;
+}
+
 /// What is wrong with the way a text sits in its frame, or nothing when it fits.
-std::optional<std::string> Misfit(const Text& text) {
+std::optional<std::string> Misfit(const Text& text, bool atRest) {
     const Vec2 room = text.object->Size();
     // An object that was never given a width is a point that the text is set around, and has no frame to leave.
     if (room.x <= 0) return {};
@@ -63,6 +70,9 @@ std::optional<std::string> Misfit(const Text& text) {
     if (taken.x > room.x + kSlack) return Format("is {0} wide in {1}", taken.x, room.x);
     if (room.y > 0 && taken.y - kSpareHeight * largest * layout.Scale() > room.y + kSlack)
         return Format("is {0} high in {1}", taken.y, room.y);
+    const float size = text.fontSize * layout.Scale() * ScaleWithinCanvas(text);
+    if (atRest && text.minFontSize > 0 && size < text.minFontSize - kSlack)
+        return Format("is shrunk to size {0}, below its least {1}", size, text.minFontSize);
     if (text.wrap) {
         for (const RichText& word : WordsOf(read)) {
             const float width = TextLayout(word, {}).Area().Width() * layout.Scale();
@@ -96,6 +106,7 @@ public:
     static constexpr int kLevel = 14;
 
     void Menu(std::string_view script, int gold = 5000) {
+        SeeAllTutorials();
         game->SetLevel(kLevel);
         game->SetCurrency(CurrencyType::Soft, gold);
         game->SetCurrency(CurrencyType::Hard, 5000);
@@ -117,13 +128,25 @@ public:
         Script(script);
     }
 
-    /// Fails for each text on screen that does not fit, unless it failed so on an earlier screen.
-    void ExpectAllToFit(const std::string& screen) {
+    /// As a player would, the first run that this save plays, and back to the menu; the texts are looked at all along.
+    void PlayARun(const std::string& screen) {
+        const auto ended = [&] { return game->tally.runsWon + game->tally.runsLost; };
+        const int goal = ended() + 1;
+        playtest::PlayUntil(*game, [&] {
+            ExpectAllToFit(screen, false);
+            return ended() >= goal && R::get && R::get->mode == Mode::Menu && !Scenes::IsLoadPending() &&
+                   game->CanPress("Play");
+        });
+    }
+
+    /// Fails for each text on screen that does not fit, unless it failed so on an earlier screen. What is on its way
+    /// may still be scaled by an animation.
+    void ExpectAllToFit(const std::string& screen, bool atRest = true) {
         Layouts::Flush();
         for (const Ref<Object>& root : {Scenes::Root(), Scenes::KeptRoot()}) {
             for (const Ref<Text>& text : root->GetAllInChildren<Text>()) {
                 if (!text->object->IsActiveInScene() || !IsSeen(*text)) continue;
-                const auto misfit = Misfit(*text);
+                const auto misfit = Misfit(*text, atRest);
                 if (misfit && reported.insert(text->object->Path() + text->GetText()).second) {
                     ADD_FAILURE() << "On " << screen << " in " << GetParam() << ", " << text->object->Path() << " "
                                   << *misfit << ": \"" << text->GetText() << "\"";
@@ -147,6 +170,7 @@ std::vector<std::string> Sorted(std::vector<std::string> codes) {
 const std::vector<Screen>& Screens() {
     using Test = TextsFit;
     static const std::vector<Screen> screens = {
+        {"a new player's first run", [](Test& test) { test.PlayARun("a new player's first run"); }},
         // The menu's pages.
         {"map", [](Test& test) { test.Menu(""); }},
         {"shop", [](Test& test) { test.Menu("tap TabShop\nwait 1"); }},
@@ -220,6 +244,11 @@ const std::vector<Screen>& Screens() {
              R::get->game->GameOver();
              test.Script("wait 6");
          }},
+        {"a run of chapter 15",
+         [](Test& test) {
+             test.Menu("");
+             test.PlayARun("a run of chapter 15");
+         }},
         // Last, as it stays open across scenes.
         {"test store", [](Test& test) { test.Menu("tap TabShop\nwait 1\ntap WelcomeBundle\nuntil Buy"); }},
     };
@@ -231,7 +260,6 @@ TEST_P(TextsFit, OnEveryScreen) {
     Start();
     ASSERT_EQ(Localization::LanguageCode(), GetParam());
     EXPECT_EQ(Sorted(Localization::LanguageCodes()), Sorted(kLanguages)) << "a language that is not swept";
-    SeeAllTutorials();
     R::get->gearManager->LootGear(R::get->gearManager->settings->GetGearData("HeadCap"), GearRarity::Common);
     for (const Screen& screen : Screens()) {
         try {
