@@ -139,24 +139,30 @@ public:
         });
     }
 
-    /// Fails for each text on screen that does not fit, unless it failed so on an earlier screen. What is on its way
-    /// may still be scaled by an animation.
+    /// Fails for each text on screen that does not fit, unless it failed so on an earlier screen. On the way to a
+    /// screen a frame may be in the middle of an animation, and only a text that misfits the same frame at two glances
+    /// in a row counts.
     void ExpectAllToFit(const std::string& screen, bool atRest = true) {
         Layouts::Flush();
+        std::set<std::string> misfits;
         for (const Ref<Object>& root : {Scenes::Root(), Scenes::KeptRoot()}) {
             for (const Ref<Text>& text : root->GetAllInChildren<Text>()) {
                 if (!text->object->IsActiveInScene() || !IsSeen(*text)) continue;
                 const auto misfit = Misfit(*text, atRest);
-                if (misfit && reported.insert(text->object->Path() + text->GetText()).second) {
-                    ADD_FAILURE() << "On " << screen << " in " << GetParam() << ", " << text->object->Path() << " "
-                                  << *misfit << ": \"" << text->GetText() << "\"";
-                }
+                if (!misfit) continue;
+                const std::string seen = text->object->Path() + text->GetText() + *misfit;
+                misfits.insert(seen);
+                if ((!atRest && !lastMisfits.contains(seen)) || !reported.insert(seen).second) continue;
+                ADD_FAILURE() << "On " << screen << " in " << GetParam() << ", " << text->object->Path() << " "
+                              << *misfit << ": \"" << text->GetText() << "\"";
             }
         }
+        lastMisfits = atRest ? std::set<std::string>{} : std::move(misfits);
     }
 
 private:
     std::set<std::string> reported;
+    std::set<std::string> lastMisfits;
 };
 
 const std::vector<std::string> kLanguages = {"EN", "DE", "ES", "FR", "ID",    "IT",
