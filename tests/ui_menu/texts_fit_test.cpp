@@ -14,40 +14,17 @@
 namespace zolvane {
 namespace {
 
-// The engine's own allowances (text_layout.cpp): a frame may be a hair too small, and a line's air above and below its
-// letters may stick out of it.
+/// Whether the engine keeps the text's words whole and its lines within the frame at the scale it set it at: set in a
+/// frame that much smaller, the same text then needs no shrinking. Its own rules decide, to the last rounding.
+bool SetWhole(const Text& text, const RichText& read, Vec2 room, float scale) {
+    const float height = room.y > 0 ? room.y / scale : std::numeric_limits<float>::infinity();
+    const TextFrame frame{
+        .size = {room.x / scale, height}, .wrap = text.wrap, .lineSpacing = text.lineSpacing, .smallestScale = 0.5f};
+    return TextLayout(read, frame).Scale() == 1;
+}
+
+// A text shrunk by a point or less still reads at its size.
 constexpr float kSlack = 1;
-constexpr float kSpareHeight = 0.15f;
-
-constexpr char32_t kZeroWidthSpace = 0x200b;
-
-bool IsSpace(char32_t code) {
-    return code == ' ' || code == 0x3000 || code == kZeroWidthSpace || code == '\n';
-}
-
-// Scripts written without spaces, which break between any two characters unless the text marks its breaks.
-bool BreaksAnywhere(char32_t code) {
-    return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
-           (code >= 0xff00 && code <= 0xffef);
-}
-
-/// The runs of characters that a line cannot break inside, as the engine breaks lines.
-std::vector<RichText> WordsOf(const RichText& text) {
-    const bool hinted = Any(text.characters, [](const auto& character) { return character.code == kZeroWidthSpace; });
-    std::vector<RichText> words(1);
-    for (const RichText::Character& character : text.characters) {
-        const char32_t code = character.code;
-        if (IsSpace(code) || (!hinted && BreaksAnywhere(code))) {
-            words.emplace_back();
-            if (!IsSpace(code)) words.back().characters.push_back(character);
-            words.emplace_back();
-            continue;
-        }
-        words.back().characters.push_back(character);
-        if (code == '-') words.emplace_back();
-    }
-    return words;
-}
 
 /// How far the objects above a text scale it, apart from what scales its whole canvas: a row that shrinks to fit its
 /// button shrinks the text in it too.
@@ -63,22 +40,16 @@ std::optional<std::string> Misfit(const Text& text, bool atRest) {
     if (room.x <= 0) return {};
     const TextLayout& layout = text.LayoutIn(room);
     const RichText read = RichText::Parse(text.GetText(), text.fontSize);
-    float largest = 0;
-    for (const RichText::Character& character : read.characters) largest = std::max(largest, character.lettering.size);
 
     const Vec2 taken = layout.Area().Size();
-    if (taken.x > room.x + kSlack) return Format("is {0} wide in {1}", taken.x, room.x);
-    if (room.y > 0 && taken.y - kSpareHeight * largest * layout.Scale() > room.y + kSlack)
-        return Format("is {0} high in {1}", taken.y, room.y);
+    if (!SetWhole(text, read, room, layout.Scale())) {
+        if (taken.x > room.x) return Format("is {0} wide in {1}", taken.x, room.x);
+        if (room.y > 0 && taken.y > room.y) return Format("is {0} high in {1}", taken.y, room.y);
+        return Format("breaks a word in {0}", room.x);
+    }
     const float size = text.fontSize * layout.Scale() * ScaleWithinCanvas(text);
     if (atRest && text.minFontSize > 0 && size < text.minFontSize - kSlack)
         return Format("is shrunk to size {0}, below its least {1}", size, text.minFontSize);
-    if (text.wrap) {
-        for (const RichText& word : WordsOf(read)) {
-            const float width = TextLayout(word, {}).Area().Width() * layout.Scale();
-            if (width > room.x + kSlack) return Format("breaks a word {0} wide in {1}", width, room.x);
-        }
-    }
     return {};
 }
 
@@ -150,9 +121,12 @@ public:
                 if (!text->object->IsActiveInScene() || !IsSeen(*text)) continue;
                 const auto misfit = Misfit(*text, atRest);
                 if (!misfit) continue;
+                // A frame, whatever it holds: a counter that is always too wide changes its text at every glance.
+                const Vec2 room = text->object->Size();
+                const std::string frame = Format("{0} {1} {2}", text->object->Path(), room.x, room.y);
+                misfits.insert(frame);
                 const std::string seen = text->object->Path() + text->GetText() + *misfit;
-                misfits.insert(seen);
-                if ((!atRest && !lastMisfits.contains(seen)) || !reported.insert(seen).second) continue;
+                if ((!atRest && !lastMisfits.contains(frame)) || !reported.insert(seen).second) continue;
                 ADD_FAILURE() << "On " << screen << " in " << GetParam() << ", " << text->object->Path() << " "
                               << *misfit << ": \"" << text->GetText() << "\"";
             }
