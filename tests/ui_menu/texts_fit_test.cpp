@@ -78,9 +78,10 @@ public:
 
     void Menu(std::string_view script, int gold = 5000) {
         SeeAllTutorials();
+        // Given before the menu is loaded again, once, for each load takes as long as the rest of a screen.
+        Give(CurrencyType::Soft, gold - Wallet(CurrencyType::Soft));
+        Give(CurrencyType::Hard, 5000 - Wallet(CurrencyType::Hard));
         game->SetLevel(kLevel);
-        game->SetCurrency(CurrencyType::Soft, gold);
-        game->SetCurrency(CurrencyType::Hard, 5000);
         playtest::DismissPopups(*game);
         if (!script.empty()) Script(script);
     }
