@@ -51,8 +51,11 @@ TEST_F(Passives, DescriptionsShowTheLevelsValuesAndHighlightThemOnceAscended) {
 
 TEST_F(Passives, BootyThrowsMoreCoinsWithMoreGoldAndSpendsNone) {
     Fight("Chara2", 1);
+    const auto booty = Data<CharacterPassiveBootyData>();
+    booty->ThrowCoinThreshold = 50;
+    booty->ExtraCoinThreshold = 50;
     const Ref<Enemy> enemy = Dummy(0.5f);
-    const int coin = Raised(Data<CharacterPassiveBootyData>()->GetCoinDamage(1));
+    const int coin = Raised(booty->GetCoinDamage(1));
     for (const auto [gold, coins] : {std::pair{49, 0}, {50, 1}, {149, 2}, {150, 3}, {5000, 3}}) {
         SetOwned(CurrencyType::Ingame, gold);
         const int before = Lost(enemy);
