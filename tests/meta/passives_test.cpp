@@ -51,9 +51,13 @@ TEST_F(Passives, DescriptionsShowTheLevelsValuesAndHighlightThemOnceAscended) {
 
 TEST_F(Passives, BootyThrowsMoreCoinsWithMoreGoldAndSpendsNone) {
     Fight("Chara2", 1);
+    const auto booty = Data<CharacterPassiveBootyData>();
+    // The thresholds differ, so that reading one for the other fails.
+    booty->ThrowCoinThreshold = 20;
+    booty->ExtraCoinThreshold = 30;
     const Ref<Enemy> enemy = Dummy(0.5f);
-    const int coin = Raised(Data<CharacterPassiveBootyData>()->GetCoinDamage(1));
-    for (const auto [gold, coins] : {std::pair{49, 0}, {50, 1}, {149, 2}, {150, 3}, {5000, 3}}) {
+    const int coin = Raised(booty->GetCoinDamage(1));
+    for (const auto [gold, coins] : {std::pair{19, 0}, {20, 1}, {49, 1}, {50, 2}, {80, 3}, {5000, 3}}) {
         SetOwned(CurrencyType::Ingame, gold);
         const int before = Lost(enemy);
         game->WaitFor([&] { return Lost(enemy) > before; }, 4);
