@@ -17,6 +17,24 @@ namespace {
 using testing::AllOf, testing::Each, testing::ElementsAre, testing::FieldsAre, testing::IsEmpty, testing::Pair,
     testing::SizeIs, testing::StartsWith, testing::UnorderedElementsAre;
 
+/// An asset whose loading asks for the one below it, down to depth 0: loading the top one adds many slots at once.
+template <int Depth>
+struct Nested {
+    int depth = Depth;
+};
+
+template <int Depth>
+Shared<Nested<Depth>> LoadNested() {
+    if constexpr (Depth > 0) GameAssets::Cached<Nested<Depth - 1>>(LoadNested<Depth - 1>);
+    return MakeShared<Nested<Depth>>();
+}
+
+template <int Depth>
+Shared<Nested<Depth>> NeverLoaded() {
+    ADD_FAILURE() << "loaded twice at depth " << Depth;
+    return MakeShared<Nested<Depth>>();
+}
+
 class Content : public Stage {
 protected:
     Content() { Log::SetMinimumLevel(LogLevel::Off); }
@@ -29,6 +47,13 @@ protected:
     DifficultyEnemiesGlobalSettings& remote = RemoteConfigsLoader::DifficultyEnemiesGlobalSettings;
     ErrorLog errors;
 };
+
+TEST_F(Content, EachKindOfAssetIsLoadedOnceWhoeverAsksAndWhateverItsLoadingAsksFor) {
+    const Nested<40>* top = GameAssets::Cached<Nested<40>>(LoadNested<40>).Get();
+    EXPECT_EQ(GameAssets::Cached<Nested<40>>(NeverLoaded<40>).Get(), top);
+    EXPECT_EQ(GameAssets::Cached<Nested<20>>(NeverLoaded<20>)->depth, 20);
+    EXPECT_EQ(GameAssets::Cached<Nested<0>>(NeverLoaded<0>)->depth, 0);
+}
 
 TEST_F(Content, RemoteLevelsReplaceTheBuiltInOnesOnlyWhenUsable) {
     const Shared<GameSettings> settings = GameAssets::GS();

@@ -25,8 +25,14 @@ auto FromFile(std::string_view name) {
 
 }  // namespace
 
-std::shared_ptr<void>& GameAssets::Slot(std::type_index type) {
-    static std::map<std::type_index, std::shared_ptr<void>> slots;
+std::size_t GameAssets::NewSlotIndex() {
+    static std::size_t count = 0;
+    return count++;
+}
+
+std::shared_ptr<void>& GameAssets::Slot(std::size_t index) {
+    // A deque, as loading one asset may add the slots of others, and the caller still holds its own.
+    static std::deque<std::shared_ptr<void>> slots;
     // The assets hold templates, which end with the engine. So does this object, and the assets are then read anew.
     static Ref<Object> engineLives;
     if (!engineLives) {
@@ -34,7 +40,8 @@ std::shared_ptr<void>& GameAssets::Slot(std::type_index type) {
         engineLives = Object::Create("GameAssets");
         engineLives->KeepAcrossScenes();
     }
-    return slots[type];
+    if (index >= slots.size()) slots.resize(index + 1);
+    return slots[index];
 }
 
 Shared<GameSettings> GameAssets::GS() {

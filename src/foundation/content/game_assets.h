@@ -1,7 +1,5 @@
 #pragma once
 
-#include <typeindex>
-
 #include "foundation/prelude.h"
 
 namespace zolvane {
@@ -51,13 +49,21 @@ public:
     /// The one asset of type `T`, which `load` makes the first time.
     template <class T, class Loader>
     static Shared<T> Cached(Loader load) {
-        std::shared_ptr<void>& slot = Slot(typeid(Shared<T>));
+        std::shared_ptr<void>& slot = Slot(SlotIndex<T>());
         if (!slot) slot = Shared<T>(load()).Pointer();
         return std::static_pointer_cast<T>(slot);
     }
 
 private:
-    static std::shared_ptr<void>& Slot(std::type_index type);
+    /// Assets are asked for many times a frame: each type's number is fixed once, so that finding its slot is no
+    /// search. It depends on the type alone, whatever loader asks.
+    template <class T>
+    static std::size_t SlotIndex() {
+        static const std::size_t index = NewSlotIndex();
+        return index;
+    }
+    static std::size_t NewSlotIndex();
+    static std::shared_ptr<void>& Slot(std::size_t index);
 };
 
 }  // namespace zolvane

@@ -68,18 +68,20 @@ using In = std::conditional_t<std::is_scalar_v<Value>, Value, const Value&>;
 #define GETTER(Type, Get, Section, member) \
     Type SaveManager::Get() const { return OrEmpty(data->Section()->member); }
 
-// One member of a record.
-#define MEMBER(Type, Get, Set, Section, member) \
-    GETTER(Type, Get, Section, member)          \
-    void SaveManager::Set(In<Type> value) {     \
-        data->Section()->member = value;        \
-        RequestSave(data->Section());           \
+// One member of a record. A setter finds its record once, as that look-up costs more than the rest of the change.
+#define MEMBER(Type, Get, Set, Section, member)    \
+    GETTER(Type, Get, Section, member)             \
+    void SaveManager::Set(In<Type> value) {        \
+        const auto record = data->Section();       \
+        record->member = value;                    \
+        RequestSave(record);                       \
     }
 
 #define ENTRY_SETTER(Key, Type, Set, Section, map)   \
     void SaveManager::Set(Key key, In<Type> value) { \
-        Entries(data->Section()->map)[key] = value;  \
-        RequestSave(data->Section());                \
+        const auto record = data->Section();         \
+        Entries(record->map)[key] = value;           \
+        RequestSave(record);                         \
     }
 
 // One entry of a map. A missing one reads as 0 or false, and stays missing.

@@ -31,9 +31,12 @@ void SoundManager::InitDico(const OrderedMap<std::string, SoundData>& dico) {
 
 void SoundManager::Play(const std::string& soundName, float delay) {
     if (!R::get || !R::get->hasSFX) return;
-    const auto last = lastPlayedDic.find(soundName);
-    if (delay > 0 && last != lastPlayedDic.end() && Time::Now() <= last->second + delay) return;
-    lastPlayedDic[soundName] = Time::Now();
+    const double now = Time::Now();
+    const auto [last, first] = lastPlayedDic.try_emplace(soundName, now);
+    if (!first) {
+        if (delay > 0 && now <= last->second + delay) return;
+        last->second = now;
+    }
 
     const auto found = sounds.find(soundName);
     if (found == sounds.end()) {

@@ -62,8 +62,9 @@ private:
     void FadeUp(Channel& channel, float duration);
     void ReportMissing(const std::string& soundName) const;
 
-    std::map<std::string, std::vector<Channel>> sounds;
-    std::map<std::string, double> lastPlayedDic;
+    // Hashed: an effect is looked up by its name each time that it plays, hundreds of times in a busy frame.
+    std::unordered_map<std::string, std::vector<Channel>> sounds;
+    std::unordered_map<std::string, double> lastPlayedDic;
     /// Its own, so that switching the sound off does not change the course of a game.
     RandomGenerator variants{0};
 };
