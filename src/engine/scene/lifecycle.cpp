@@ -223,7 +223,13 @@ void Lifecycle::RunLateUpdates() {
 }
 
 void Lifecycle::FreeDestroyed() {
-    while (!destroyed.empty()) std::exchange(destroyed, {});
+    // Emptied in turns with a second list, so that both keep their room and the next frame's dead take none from the
+    // heap; freeing may destroy more, which go to the other.
+    static std::vector<std::unique_ptr<Entity>> freeing;
+    while (!destroyed.empty()) {
+        std::swap(freeing, destroyed);
+        freeing.clear();
+    }
 }
 
 }  // namespace engine
