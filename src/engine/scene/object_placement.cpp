@@ -14,28 +14,6 @@ float TurnDirection(Vec3 rotation) {
     return Cosine(rotation.x) * Cosine(rotation.y) < 0 ? -1.0f : 1.0f;
 }
 
-/// The size that `object` has when its parent's rectangle, as the object sees it, is `parentRect`.
-Vec2 SizeWithin(const Object& object, const Rect& parentRect) {
-    const Vec2 min = object.AnchorMin();
-    const Vec2 max = object.AnchorMax();
-    return min == max ? object.SizeDelta() : parentRect.Size() * (max - min) + object.SizeDelta();
-}
-
-Rect AroundPivot(const Object& object, Vec2 size) {
-    return {-object.Pivot() * size, (1.0f - object.Pivot()) * size};
-}
-
-/// `worldPoint` in the space of `object`, whose rectangle is left in `rect` for the level below. From the top down, so
-/// that each rectangle is found once: each level asking for its parent's would climb to the top again.
-Vec3 ToLocalFinding(const Object& object, Vec3 worldPoint, Rect& rect) {
-    const Object* parent = object.Parent().Get();
-    Rect parentRect;
-    const Vec3 inParent = parent ? ToLocalFinding(*parent, worldPoint, parentRect) : worldPoint;
-    const Rect within = object.HasRect() && parent ? parentRect : Rect{};
-    rect = AroundPivot(object, SizeWithin(object, within));
-    return {object.LocalToParentWithin(within).Inverse().Apply(Vec2(inParent)), inParent.z - object.LocalZ()};
-}
-
 }  // namespace
 
 Rect Object::ParentRect() const {
@@ -113,8 +91,8 @@ Vec3 Object::ToWorld(Vec3 localPoint) const {
 }
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
-    Rect rect;
-    return ToLocalFinding(*this, worldPoint, rect);
+    const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
+    return {LocalToParent().Inverse().Apply(Vec2(inParent)), inParent.z - offset.z};
 }
 
 void Object::SetAnchors(Vec2 min, Vec2 max) {
@@ -138,7 +116,7 @@ void Object::SetSizeDelta(Vec2 delta) {
 }
 
 Vec2 Object::Size() const {
-    return SizeWithin(*this, anchorMin == anchorMax ? Rect{} : ParentRect());
+    return anchorMin == anchorMax ? sizeDelta : ParentRect().Size() * (anchorMax - anchorMin) + sizeDelta;
 }
 
 void Object::SetSize(Vec2 size) {
@@ -146,7 +124,8 @@ void Object::SetSize(Vec2 size) {
 }
 
 Rect Object::LocalRect() const {
-    return AroundPivot(*this, Size());
+    const Vec2 size = Size();
+    return {-pivot * size, (1.0f - pivot) * size};
 }
 
 }  // namespace engine
