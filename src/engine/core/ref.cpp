@@ -1,7 +1,6 @@
 #include "engine/core/ref.h"
 
 #include <stdexcept>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -10,14 +9,21 @@ namespace {
 
 Slot emptySlot;
 
+/// Where the copy of an original's handle goes while a tree is cloned.
+struct Redirect {
+    std::uint32_t generation = 0;
+    Handle to;
+};
+
 struct Registry {
     std::vector<Slot> table{1};
     std::vector<std::uint32_t> freeSlots;
-    std::unordered_map<std::uint64_t, Handle> reserved;
+    /// By the original's slot, as every Ref copied during a clone looks itself up here; `to` is empty when unused.
+    std::vector<Redirect> redirects;
+    /// The slots of `redirects` in use, to clear them when the clone is done.
+    std::vector<std::uint32_t> redirected;
     int lastInstanceId = 0;
 };
-
-bool cloning = false;
 
 /// Never freed, so that references held by statics stay safe to test while the process ends.
 Registry& TheRegistry() {
@@ -37,25 +43,23 @@ Handle Allocate() {
     return {slot, ++slots[slot].generation};
 }
 
-Handle InClone(Handle original) {
-    const auto& reserved = TheRegistry().reserved;
-    const auto found = reserved.find(original.Key());
-    return found == reserved.end() ? original : found->second;
-}
-
 }  // namespace
 
+Handle InClone(Handle original) {
+    const auto& redirects = TheRegistry().redirects;
+    if (original.slot >= redirects.size()) return original;
+    const Redirect& redirect = redirects[original.slot];
+    return redirect.to.slot != 0 && redirect.generation == original.generation ? redirect.to : original;
+}
+
 Slot* slots = &emptySlot;
+bool cloning = false;
 
 bool IsCloning() {
     return cloning;
 }
 
-RefBase::RefBase(const Entity* entity) : handle(entity ? entity->handle : Handle{}) {}
-RefBase::RefBase(const RefBase& other) : handle(cloning ? InClone(other.handle) : other.handle) {}
-
-Entity* RefBase::Require() const {
-    if (Entity* entity = Find()) return entity;
+void RefBase::Fail() const {
     throw std::logic_error(handle.slot == 0 ? "an empty reference was used" : "a destroyed object was used");
 }
 
@@ -87,11 +91,17 @@ CloneTable::CloneTable() {
 
 CloneTable::~CloneTable() {
     detail::cloning = false;
-    detail::TheRegistry().reserved.clear();
+    detail::Registry& registry = detail::TheRegistry();
+    for (const std::uint32_t slot : registry.redirected) registry.redirects[slot].to = {};
+    registry.redirected.clear();
 }
 
 void CloneTable::Reserve(const Entity& original) {
-    detail::TheRegistry().reserved[original.handle.Key()] = detail::Allocate();
+    detail::Registry& registry = detail::TheRegistry();
+    const detail::Handle from = original.handle;
+    if (from.slot >= registry.redirects.size()) registry.redirects.resize(registry.table.size());
+    registry.redirects[from.slot] = {from.generation, detail::Allocate()};
+    registry.redirected.push_back(from.slot);
 }
 
 }  // namespace engine

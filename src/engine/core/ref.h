@@ -29,6 +29,10 @@ struct Slot {
 
 /// Slot 0 is never given out, so the empty handle needs no test of its own.
 extern Slot* slots;
+/// True while a tree is being cloned; read inline, as references are copied far more often than trees are cloned.
+extern bool cloning;
+/// The handle reserved for the clone of `original`, or `original` when it is outside the tree being cloned.
+Handle InClone(Handle original);
 
 /// What every Ref shares, kept out of the template so that it is compiled once.
 class RefBase {
@@ -51,9 +55,15 @@ protected:
         const Slot& slot = slots[handle.slot];
         return slot.generation == handle.generation ? slot.entity : nullptr;
     }
-    Entity* Require() const;
+    // Inline, as nearly every use of an object or component goes through it.
+    Entity* Require() const {
+        if (Entity* entity = Find()) return entity;
+        Fail();
+    }
 
 private:
+    [[noreturn]] void Fail() const;
+
     Handle handle;
 };
 
@@ -87,6 +97,13 @@ private:
     int instanceId;
     bool destroyed = false;
 };
+
+namespace detail {
+
+inline RefBase::RefBase(const Entity* entity) : handle(entity ? entity->handle : Handle{}) {}
+inline RefBase::RefBase(const RefBase& other) : handle(cloning ? InClone(other.handle) : other.handle) {}
+
+}  // namespace detail
 
 /// A weak handle to an object or component. It tests false once its target is destroyed, and throws when used then.
 /// `T` need only be declared where a Ref is stored, copied or tested.

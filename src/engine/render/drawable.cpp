@@ -15,9 +15,6 @@ std::vector<std::string>& Layers() {
     return layers;
 }
 
-// Counts the lists of layers given, so that an answer found in an older one is not trusted.
-int layersGiven = 0;
-
 }  // namespace
 
 void Sorting::SetLayers(std::vector<std::string> backToFront) {
@@ -25,8 +22,7 @@ void Sorting::SetLayers(std::vector<std::string> backToFront) {
     ++layersGiven;
 }
 
-int Sorting::LayerIndex() const {
-    if (foundInList == layersGiven && foundLayer == layer) return foundIndex;
+int Sorting::FindLayerIndex() const {
     const std::vector<std::string>& layers = Layers();
     const auto found = std::ranges::find(layers, layer);
     if (found == layers.end()) {

@@ -35,8 +35,11 @@ struct Sorting {
 
     /// The game names its layers, back to front. An unknown layer is a fault.
     static void SetLayers(std::vector<std::string> backToFront);
-    /// Counted from the back.
-    int LayerIndex() const;
+    /// Counted from the back. Inline, as the renderer asks it of every sorted thing in every frame.
+    int LayerIndex() const {
+        if (foundInList == layersGiven && foundLayer == layer) return foundIndex;
+        return FindLayerIndex();
+    }
 
     // The last answer, kept while neither the layer nor the game's list of layers changes: looking a name up in the
     // list for every sprite of every frame showed in the frame's cost. Public only so that a sorting may still be
@@ -44,6 +47,12 @@ struct Sorting {
     mutable std::string foundLayer;
     mutable int foundIndex = -1;
     mutable int foundInList = -1;
+
+private:
+    /// Counts the lists of layers given, so that an answer found in an older one is not trusted.
+    static inline int layersGiven = 0;
+
+    int FindLayerIndex() const;
 };
 
 /// Sorts everything under it as one, so that a fighter's parts never mingle with another's.

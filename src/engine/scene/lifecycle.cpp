@@ -1,7 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 #include "engine/core/fault.h"
 #include "engine/core/lists.h"
@@ -9,11 +9,33 @@
 namespace engine {
 namespace {
 
-/// By instance number, so that walks are in the order of creation.
-std::map<int, Object*> liveObjects;
+/// By instance number, so that walks are in the order of creation. An object is adopted as it is made, so it nearly
+/// always joins at the end; one that is buried leaves a hole (null), and the holes are closed up once they are many.
+std::vector<std::pair<int, Object*>> liveObjects;
+std::size_t liveHoles = 0;
 std::vector<std::unique_ptr<Entity>> destroyed;
 std::vector<Ref<Component>> pendingStarts;
 std::vector<Ref<Component>> perFrame;
+/// Lists of components emptied and kept for the next change of activity, which would otherwise take one from the
+/// heap each time something is shown. A pool, as a hook run by one change may cause another.
+std::vector<std::vector<Ref<Component>>> spareLists;
+
+/// Lends a list from the pool for the length of a scope.
+class PooledList {
+public:
+    PooledList() {
+        if (!spareLists.empty()) {
+            list = std::move(spareLists.back());
+            spareLists.pop_back();
+        }
+    }
+    PooledList(const PooledList&) = delete;
+    ~PooledList() {
+        list.clear();
+        spareLists.push_back(std::move(list));
+    }
+    std::vector<Ref<Component>> list;
+};
 
 /// The fault names the object, which is only looked up when there is one.
 template <class Hook>
@@ -29,7 +51,12 @@ void RunHook(Component& component, const char* hookName, Hook hook) {
 }  // namespace
 
 void Lifecycle::Adopt(Object* object) {
-    liveObjects.emplace(object->InstanceId(), object);
+    const int id = object->InstanceId();
+    if (liveObjects.empty() || liveObjects.back().first < id) {
+        liveObjects.emplace_back(id, object);
+    } else {
+        liveObjects.emplace(std::ranges::lower_bound(liveObjects, id, {}, &std::pair<int, Object*>::first), id, object);
+    }
 }
 
 Ref<Object> Lifecycle::CreateSceneRoot(std::string name, bool active) {
@@ -48,7 +75,8 @@ void Lifecycle::Propagate(Object& object, bool parentActive, std::vector<Ref<Com
 }
 
 void Lifecycle::RefreshActivity(Object& object) {
-    std::vector<Ref<Component>> changed;
+    PooledList pooled;
+    std::vector<Ref<Component>>& changed = pooled.list;
     Propagate(object, object.parent ? object.parent->activeInScene : object.isSceneRoot, changed);
     if (object.activeInScene) {
         const auto wakeOrder = [](const Ref<Component>& component) { return component->WakeOrder(); };
@@ -98,7 +126,8 @@ void Lifecycle::SayFarewell(Component& component) {
 
 void Lifecycle::Destroy(Object& object) {
     if (object.dying) return;
-    std::vector<Ref<Component>> dying;
+    PooledList pooled;
+    std::vector<Ref<Component>>& dying = pooled.list;
     CollectDying(object, dying);
     for (const Ref<Component>& component : dying) {
         if (component) SayFarewell(*component);
@@ -106,6 +135,15 @@ void Lifecycle::Destroy(Object& object) {
     if (object.IsDestroyed()) return;  // a hook destroyed an ancestor
     object.Detach();
     Bury(object);
+}
+
+void Lifecycle::ForgetLive(const Object& object) {
+    const auto place = std::ranges::lower_bound(liveObjects, object.InstanceId(), {}, &std::pair<int, Object*>::first);
+    if (place == liveObjects.end() || place->second != &object) return;
+    place->second = nullptr;
+    if (++liveHoles <= liveObjects.size() / 2) return;
+    std::erase_if(liveObjects, [](const std::pair<int, Object*>& live) { return live.second == nullptr; });
+    liveHoles = 0;
 }
 
 void Lifecycle::Bury(Object& object) {
@@ -120,7 +158,7 @@ void Lifecycle::Bury(Object& object) {
     object.dying = true;
     object.activeInScene = false;
     object.Retire();
-    liveObjects.erase(object.InstanceId());
+    ForgetLive(object);
     destroyed.emplace_back(&object);
 }
 
@@ -138,7 +176,7 @@ void Lifecycle::Destroy(Component& component) {
 void Lifecycle::DestroyInertTrees(bool keptToo) {
     std::vector<Ref<Object>> roots;
     for (const auto& [id, object] : liveObjects) {
-        if (!object->parent && !object->isSceneRoot && (keptToo || !object->kept)) roots.emplace_back(object);
+        if (object && !object->parent && !object->isSceneRoot && (keptToo || !object->kept)) roots.emplace_back(object);
     }
     for (const Ref<Object>& root : roots) {
         if (root) Destroy(*root);
@@ -185,7 +223,13 @@ void Lifecycle::RunLateUpdates() {
 }
 
 void Lifecycle::FreeDestroyed() {
-    while (!destroyed.empty()) std::exchange(destroyed, {});
+    // Emptied in turns with a second list, so that both keep their room and the next frame's dead take none from the
+    // heap; freeing may destroy more, which go to the other.
+    static std::vector<std::unique_ptr<Entity>> freeing;
+    while (!destroyed.empty()) {
+        std::swap(freeing, destroyed);
+        freeing.clear();
+    }
 }
 
 }  // namespace engine

@@ -35,6 +35,7 @@ private:
     static void CollectDying(Object& object, std::vector<Ref<Component>>& dying);
     static void SayFarewell(Component& component);
     static void Bury(Object& object);
+    static void ForgetLive(const Object& object);
     static void StartIfDue(Component& component);
 };
 

@@ -42,6 +42,8 @@ void Object::ReserveClone(CloneTable& table) const {
 Object* Object::CopyTree() const {
     auto* copy = new Object(*this);
     Lifecycle::Adopt(copy);
+    copy->components.reserve(components.size());
+    copy->children.reserve(children.size());
     for (const auto& component : components) copy->components.emplace_back(component->copy(*component));
     for (const Ref<Object>& child : children) {
         Object* childCopy = child->CopyTree();

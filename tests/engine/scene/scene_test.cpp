@@ -178,6 +178,14 @@ TEST_F(SceneTest, ACloneRefersToItsOwnInsideAndToTheSameOutside) {
     EXPECT_THAT(trace, ElementsAre("cloned child bound"));
 }
 
+TEST_F(SceneTest, WhatOneCloneCopiedIsStillTheOriginalToTheNext) {
+    const Ref<Probe> first = Live("first");
+    const Ref<Probe> second = Live("second");
+    second->outer = first->object;
+    Clone(first, Scenes::Root());
+    EXPECT_EQ(Clone(second, Scenes::Root())->outer, first->object);
+}
+
 TEST_F(SceneTest, ALoadEndsAllOfTheOldSceneAndSparesWhatIsKept) {
     Scenes::Register("Next", [](Ref<Object> root) { Inert("new", root); });
     const Ref<Probe> old = Live("old");
