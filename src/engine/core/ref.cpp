@@ -55,10 +55,6 @@ Handle InClone(Handle original) {
 Slot* slots = &emptySlot;
 bool cloning = false;
 
-bool IsCloning() {
-    return cloning;
-}
-
 void RefBase::Fail() const {
     throw std::logic_error(handle.slot == 0 ? "an empty reference was used" : "a destroyed object was used");
 }

@@ -68,7 +68,9 @@ private:
 };
 
 /// True while the components of a tree are being copied for a clone.
-bool IsCloning();
+inline bool IsCloning() {
+    return cloning;
+}
 
 }  // namespace detail
 
