@@ -275,7 +275,11 @@ Bitmap Artwork::Draw(int width, int height) const {
 }
 
 std::optional<Patch> Artwork::Rasterized(Atlas& atlas, float scale) const {
-    if (std::exchange(rasterGeneration, atlas.Generation()) != atlas.Generation()) rasters.clear();
+    if (rasterGeneration != atlas.Generation()) {
+        if (SharedPainting::Here()) return SharedPainting::GiveUp();
+        rasterGeneration = atlas.Generation();
+        rasters.clear();
+    }
 
     const float side = std::max(size.x, size.y);
     const float largest = Atlas::kLargestBitmap / side;
@@ -283,6 +287,7 @@ std::optional<Patch> Artwork::Rasterized(Atlas& atlas, float scale) const {
     for (const Raster& raster : rasters) {
         if (RasterServes(raster.scale, scale)) return raster.patch;
     }
+    if (SharedPainting::Here()) return SharedPainting::GiveUp();
     if (!atlas.HasRoom()) return std::nullopt;
 
     scale = std::min(RasterStep(side * scale <= kOversampledUpToSide ? scale * kOversampling : scale), largest);

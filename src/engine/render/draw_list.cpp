@@ -128,6 +128,10 @@ public:
     bool masked = false;
 };
 
+DrawList::DrawList() : ownAtlas(std::make_unique<Atlas>()), atlas(*ownAtlas) {}
+
+DrawList::DrawList(Atlas& shared) : atlas(shared) {}
+
 void DrawList::Begin(Vec2 screenSize, float newDensity) {
     if (atlas.Full()) atlas.StartAgain();
     vertexCount = 0;
@@ -136,6 +140,29 @@ void DrawList::Begin(Vec2 screenSize, float newDensity) {
     clips = {{.box = {{0, 0}, screenSize}}};
     white = ToUv(atlas.White());
     density = newDensity;
+}
+
+void DrawList::BeginShare(const DrawList& whole) {
+    share = true;
+    vertexCount = 0;
+    quadKinds.clear();
+    clips = {whole.clips.front()};
+    masks = whole.masks;
+    white = whole.white;
+    density = whole.density;
+}
+
+void DrawList::ClipTo(const ClipState& state) {
+    clips.resize(1);
+    if (state.nested) clips.push_back(state.clip);
+}
+
+void DrawList::Append(const DrawList& share, size_t first, size_t end) {
+    std::copy(share.vertices.begin() + first, share.vertices.begin() + end, Extend(end - first));
+    const int firstQuad = static_cast<int>((vertexCount - (end - first)) / 4);
+    for (size_t quad = first / 4; quad < end / 4; ++quad) {
+        AddToBatch(share.quadKinds[quad], firstQuad + static_cast<int>(quad - first / 4));
+    }
 }
 
 void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts) {
@@ -253,9 +280,15 @@ DrawList::Vertex* DrawList::Extend(size_t count) {
 }
 
 void DrawList::CountQuad(bool effects, float area) {
+    const QuadKind kind{effects, area < kSmallQuadArea};
+    if (share) return quadKinds.push_back(kind);
+    AddToBatch(kind, static_cast<int>(vertexCount / 4) - 1);
+}
+
+void DrawList::AddToBatch(QuadKind kind, int quad) {
     const bool joins = !batches.empty() && batches.back().quads < kQuadsPerBatch &&
-                       (batches.back().effects == effects || (!effects && area < kSmallQuadArea));
-    if (!joins) batches.push_back({.firstQuad = static_cast<int>(vertexCount / 4) - 1, .effects = effects});
+                       (batches.back().effects == kind.effects || (!kind.effects && kind.small));
+    if (!joins) batches.push_back({.firstQuad = quad, .effects = kind.effects});
     ++batches.back().quads;
 }
 

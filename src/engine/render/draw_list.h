@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -65,6 +66,24 @@ public:
         bool effects = false;
     };
 
+    /// Where painting is clipped, as PushClip, PushMask and PopClip leave it.
+    struct Clip {
+        Rect box;
+        std::optional<size_t> mask;
+    };
+    /// The clip at hand, and whether it is any more than the screen's edge.
+    struct ClipState {
+        Clip clip;
+        bool nested = false;
+    };
+
+    /// A list of its own, with an atlas of its own.
+    DrawList();
+    /// A list that paints a share of another's frame, on another thread: see BeginShare.
+    explicit DrawList(Atlas& shared);
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
     /// Empties the list. `density` is the number of device pixels to one of the virtual screen.
     void Begin(Vec2 screenSize, float density);
     /// Runs `draw` after Begin, and again if the atlas filled up on the way and had to start afresh.
@@ -91,6 +110,15 @@ public:
     void PopClip();
     /// Whether anything inside this box of the screen could be seen.
     bool Shows(const Rect& box) const { return clips.back().box.Overlaps(box); }
+    ClipState Clipping() const { return {clips.back(), clips.size() > 1}; }
+
+    /// Empties a share of `whole`'s frame, which then paints with `whole`'s density and masks as they stand. A share
+    /// keeps how each quad is to be batched, not the batches.
+    void BeginShare(const DrawList& whole);
+    /// Paints under a clip that `whole` was under, until the next call.
+    void ClipTo(const ClipState& state);
+    /// Adds the vertices that a share painted, from `first` up to `end`, batched as if they had been painted here.
+    void Append(const DrawList& share, size_t first, size_t end);
 
     /// Bitmap pixels to make for each pixel of the virtual screen.
     float RasterDensity() const { return density * atlas.Detail(); }
@@ -98,16 +126,21 @@ public:
     std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
     const std::vector<Batch>& Batches() const { return batches; }
 
-    Atlas atlas;
+private:
+    std::unique_ptr<Atlas> ownAtlas;
+
+public:
+    Atlas& atlas;
 
 private:
     struct Mask {
         Affine fromScreen;
         std::vector<Patch> shape;
     };
-    struct Clip {
-        Rect box;
-        std::optional<size_t> mask;
+    /// What batching needs to know of a quad.
+    struct QuadKind {
+        bool effects = false;
+        bool small = false;
     };
     class Polygon;
 
@@ -120,11 +153,15 @@ private:
                     const Patch* maskPatch);
     Vertex* Extend(size_t count);
     void CountQuad(bool effects, float area);
+    void AddToBatch(QuadKind kind, int quad);
 
     /// Only the first `vertexCount` are the frame's: the rest is room kept from frames before.
     std::vector<Vertex> vertices;
     size_t vertexCount = 0;
     std::vector<Batch> batches;
+    /// In a share, one for each quad in the order painted, in place of the batches.
+    std::vector<QuadKind> quadKinds;
+    bool share = false;
     std::vector<Clip> clips{1};
     std::vector<Mask> masks;
     Uv white;

@@ -20,6 +20,8 @@ constexpr Color kBarColor = Color::Hex(0x17101f);
 
 constexpr int kWorldPile = 0;
 constexpr int kOverlayPile = 1;
+// Below this many steps a frame is painted faster than helpers can be woken.
+constexpr size_t kShareFromSteps = 256;
 
 // What a component means to the drawing of a frame.
 enum class Role { None, Sprite, Image, Text, Particles, SortingGroup, Canvas, CanvasGroup, RectClip, Mask };
@@ -191,6 +193,10 @@ private:
     }
 };
 
+Renderer::Renderer(int helpers) : crew(helpers) {
+    for (int share = 0; share <= helpers; ++share) shares.push_back(std::make_unique<DrawList>(list.atlas));
+}
+
 Rect Renderer::ViewportIn(int width, int height) {
     const float density = std::min(width / Screen::Width(), height / Screen::Height());
     const auto span = [](int available, float wanted) {
@@ -217,6 +223,8 @@ void Renderer::DrawFrame(Gpu& gpu, int width, int height) {
 }
 
 DrawList& Renderer::Build(float density) {
+    // Helpers take longer to wake than the walk takes: a frame like the last, which was shared, has them woken now.
+    if (sharedLast) crew.Wake();
     Layouts::Flush();
     worldToScreen = WorldToScreen();
     steps.clear();
@@ -233,7 +241,15 @@ DrawList& Renderer::Build(float density) {
         if (!std::ranges::is_sorted(pile)) std::ranges::sort(pile);
     }
 
-    list.Build(Screen::Size(), density, [this] {
+    // Only the first pass may be shared: a second paints what the first found missing, on this thread.
+    bool firstPass = true;
+    sharedLast = crew.Helpers() > 0 && steps.size() >= kShareFromSteps;
+    if (!sharedLast) crew.Dismiss();
+    list.Build(Screen::Size(), density, [&] {
+        if (std::exchange(firstPass, false) && sharedLast) {
+            if (PaintShared()) return;
+            list.Begin(Screen::Size(), density);
+        }
         PaintPile(kWorldPile);
         PaintPile(kOverlayPile);
     });
@@ -355,25 +371,115 @@ void Renderer::PaintPile(int pile) {
         if (step.action == Action::Pile) {
             PaintPile(step.pile);
         } else {
-            Guard("drawing", [&] { PaintStep(step); });
+            Guard("drawing", [&] { PaintStep(list, step); });
         }
     }
 }
 
-void Renderer::PaintStep(const Step& step) {
+void Renderer::PaintStep(DrawList& target, const Step& step) const {
     const auto& [action, pile, component, spot] = step;
     switch (action) {
-        case Action::Sprite: return PaintSprite(list, static_cast<const SpriteRenderer&>(*component), spot);
-        case Action::Image: return PaintImage(list, static_cast<const Image&>(*component), spot);
-        case Action::Text: return PaintText(list, static_cast<const Text&>(*component), spot);
+        case Action::Sprite: return PaintSprite(target, static_cast<const SpriteRenderer&>(*component), spot);
+        case Action::Image: return PaintImage(target, static_cast<const Image&>(*component), spot);
+        case Action::Text: return PaintText(target, static_cast<const Text&>(*component), spot);
         case Action::WorldParticles:
-            return static_cast<const ParticleSystem&>(*component).Draw(list, worldToScreen, spot.alpha);
-        case Action::OverlayParticles: return static_cast<const ParticleSystem&>(*component).Draw(list, {}, spot.alpha);
-        case Action::PushClip: return list.PushClip(spot.toScreen.Apply(spot.rect));
-        case Action::PushMask: return PushImageAsMask(list, static_cast<const Image&>(*component), spot);
-        case Action::PopClip: return list.PopClip();
+            return static_cast<const ParticleSystem&>(*component).Draw(target, worldToScreen, spot.alpha);
+        case Action::OverlayParticles:
+            return static_cast<const ParticleSystem&>(*component).Draw(target, {}, spot.alpha);
+        case Action::PushClip: return target.PushClip(spot.toScreen.Apply(spot.rect));
+        case Action::PushMask: return PushImageAsMask(target, static_cast<const Image&>(*component), spot);
+        case Action::PopClip: return target.PopClip();
         case Action::Pile: return;
     }
+}
+
+// Paints the frame on several threads, each into a share, and puts the shares together in painting order. Nothing that
+// the threads share may change meanwhile: where something would have to, such as a picture not yet in the atlas, the
+// attempt is given up, and the caller paints the frame on this thread as usual. A step that throws gives it up too,
+// so that painting it again reports the fault as usual.
+bool Renderer::PaintShared() {
+    entries.clear();
+    texts.clear();
+    clipStates.assign(1, list.Clipping());
+    if (!LayOut(kWorldPile) || !LayOut(kOverlayPile)) {
+        crew.Dismiss();
+        return false;
+    }
+
+    for (const auto& share : shares) share->BeginShare(list);
+    pieces.resize(entries.size());
+    nextEntry = 0;
+    gaveUp = false;
+    crew.Run([this](int share) {
+        if (!PaintShare(share)) gaveUp = true;
+    });
+    if (gaveUp) return false;
+
+    for (const Piece& piece : pieces) list.Append(*shares[piece.share], piece.first, piece.end);
+    ++sharedFrames;
+    return true;
+}
+
+// Lists the steps of a pile in painting order, and clips as they say, on this thread.
+bool Renderer::LayOut(int pile) {
+    for (const Rank rank : piles[pile]) {
+        const int index = StepOf(rank);
+        const Step& step = steps[index];
+        switch (step.action) {
+            case Action::Pile:
+                if (!LayOut(step.pile)) return false;
+                break;
+            case Action::PushClip:
+            case Action::PushMask:
+            case Action::PopClip: {
+                const SharedPainting reading;
+                try {
+                    PaintStep(list, step);
+                } catch (...) {
+                    return false;
+                }
+                if (SharedPainting::GaveUp()) return false;
+                clipStates.push_back(list.Clipping());
+                break;
+            }
+            case Action::Text: texts.push_back(static_cast<int>(entries.size())); [[fallthrough]];
+            default: entries.push_back({index, static_cast<int>(clipStates.size()) - 1});
+        }
+    }
+    return true;
+}
+
+// Paints entries into one share until none is left, or until it has to give up. The main thread, share 0, paints the
+// texts first.
+bool Renderer::PaintShare(int share) {
+    constexpr size_t kEntriesTaken = 16;
+    const SharedPainting reading;
+    DrawList& target = *shares[share];
+    const auto paint = [&](size_t index) {
+        const Entry& entry = entries[index];
+        target.ClipTo(clipStates[entry.clip]);
+        Piece& piece = pieces[index];
+        piece = {share, target.Vertices().size(), 0};
+        try {
+            PaintStep(target, steps[entry.step]);
+        } catch (...) {
+            SharedPainting::GiveUp();
+        }
+        piece.end = target.Vertices().size();
+        return !SharedPainting::GaveUp() && !gaveUp;
+    };
+    if (share == 0) {
+        for (const int text : texts) {
+            if (!paint(text)) return false;
+        }
+    }
+    for (size_t first = nextEntry.fetch_add(kEntriesTaken); first < entries.size();
+         first = nextEntry.fetch_add(kEntriesTaken)) {
+        for (size_t index = first; index < std::min(first + kEntriesTaken, entries.size()); ++index) {
+            if (steps[entries[index].step].action != Action::Text && !paint(index)) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace engine

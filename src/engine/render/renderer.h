@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable_painting.h"
+#include "engine/render/painting_crew.h"
 
 namespace engine {
 
@@ -16,15 +17,23 @@ struct Sorting;
 /// Turns the scene, as the main camera sees it, and the overlay canvases into a draw list.
 ///
 /// One walk down the tree finds what is to be drawn and where, and puts it in piles: the world, each sorting group and
-/// each canvas is one. The piles are then sorted, except for those of canvases, and painted.
+/// each canvas is one. The piles are then sorted, except for those of canvases, and painted: by several threads at
+/// once where there is much to paint, each into a share of the frame that is then put together in order.
 class Renderer {
 public:
+    /// With `helpers` threads beside the main one to paint.
+    explicit Renderer(int helpers = PaintingCrew::SpareCores(kMostHelpers));
+
     /// Builds the frame for a surface with `density` pixels to each of the virtual screen's. It makes no OpenGL call.
     DrawList& Build(float density);
     /// Builds the frame and draws it on a surface of that many pixels, with bars where the shapes differ.
     void DrawFrame(Gpu& gpu, int width, int height);
     /// The pixels of such a surface that the virtual screen covers.
     static Rect ViewportIn(int width, int height);
+    /// How many frames were painted by several threads.
+    int SharedFrames() const { return sharedFrames; }
+
+    static constexpr int kMostHelpers = 3;
 
 private:
     enum class Action { Sprite, Image, Text, WorldParticles, OverlayParticles, PushClip, PushMask, PopClip, Pile };
@@ -55,6 +64,18 @@ private:
 
     struct Roles;
 
+    /// A step to paint, in painting order, with the clip that it is painted under.
+    struct Entry {
+        int step = 0;
+        int clip = 0;
+    };
+    /// Where a share holds what an entry painted.
+    struct Piece {
+        int share = 0;
+        size_t first = 0;
+        size_t end = 0;
+    };
+
     void Visit(const Object& object, const Context& parent);
     void Collect(const Object& object, const Roles& roles, const Context& parent);
     bool EnterCanvas(const Object& object, const Canvas& canvas, Context& context);
@@ -64,7 +85,10 @@ private:
     int AddPile(int parentPile, int layer, int order, float z);
     int NewPile();
     void PaintPile(int pile);
-    void PaintStep(const Step& step);
+    void PaintStep(DrawList& target, const Step& step) const;
+    bool PaintShared();
+    bool LayOut(int pile);
+    bool PaintShare(int share);
 
     DrawList list;
     Affine worldToScreen;
@@ -74,6 +98,19 @@ private:
     /// Kept from frame to frame for their memory; only the first `pileCount` are in use.
     std::vector<std::vector<Rank>> piles;
     int pileCount = 0;
+
+    // Painting on several threads: what each paints into, and what the frame's entries and clips are. Texts are
+    // painted by the main thread, as their layouts share the fonts; the other entries go to whichever thread is free.
+    PaintingCrew crew;
+    bool sharedLast = false;
+    int sharedFrames = 0;
+    std::vector<std::unique_ptr<DrawList>> shares;
+    std::vector<Entry> entries;
+    std::vector<int> texts;
+    std::vector<DrawList::ClipState> clipStates;
+    std::vector<Piece> pieces;
+    std::atomic<size_t> nextEntry{0};
+    std::atomic<bool> gaveUp{false};
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/shape.h"
 
 #include <bit>
+#include <memory>
 
 #include "engine/render/artwork.h"
 
@@ -86,15 +87,19 @@ struct SlicedPatches {
 };
 
 // Hundreds of life bars and panels are sliced alike frame after frame, so their patches are kept, one set in each slot.
-// A key must match bit for bit: then the patches are what slicing would make again. Only the drawing thread draws.
-std::array<SlicedPatches, 1024> slicings;
+// A key must match bit for bit: then the patches are what slicing would make again. Each thread that paints keeps its
+// own, so that none waits for another, made when it first slices: every thread of the process has room for what is
+// thread-local, and most never paint.
+using Slicings = std::array<SlicedPatches, 1024>;
+thread_local std::unique_ptr<Slicings> slicings;
 
 // Pictures differ in where their rasters lie, and bars of one picture in their area and scale: those words are enough
 // to spread keys over the slots.
 SlicedPatches& SlotFor(const SliceKey& key) {
     uint64_t hash = 14695981039346656037ull;
     for (const size_t spread : {6, 7, 8, 9, 14, 15, 18}) hash = (hash ^ key[spread]) * 1099511628211ull;
-    return slicings[(hash ^ (hash >> 32)) % slicings.size()];
+    if (!slicings) slicings = std::make_unique<Slicings>();
+    return (*slicings)[(hash ^ (hash >> 32)) % slicings->size()];
 }
 
 Vec2 Direction(float degrees) {

@@ -199,13 +199,18 @@ float Glyph::Kerning(const Glyph& next) const {
 }
 
 std::optional<Patch> Glyph::Rasterized(Atlas& atlas, float emPixels, float outline) const {
-    if (std::exchange(rasterGeneration, atlas.Generation()) != atlas.Generation()) rasters.clear();
+    if (rasterGeneration != atlas.Generation()) {
+        if (SharedPainting::Here()) return SharedPainting::GiveUp();
+        rasterGeneration = atlas.Generation();
+        rasters.clear();
+    }
 
     emPixels = Clamp(emPixels, kSmallestEmPixels, kLargestEmPixels);
     const int outlineSteps = static_cast<int>(outline * kOutlineStepsPerEm + 0.5f);
     for (const Raster& raster : rasters) {
         if (raster.outlineSteps == outlineSteps && RasterServes(raster.emPixels, emPixels)) return raster.patch;
     }
+    if (SharedPainting::Here()) return SharedPainting::GiveUp();
     if (atlas.Full()) return std::nullopt;
 
     Raster raster{RasterStep(emPixels <= kOversampledUpToEmPixels ? emPixels * kOversampling : emPixels), outlineSteps};

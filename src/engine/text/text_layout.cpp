@@ -259,8 +259,11 @@ const std::optional<Patch>& TextLayout::Rasters::Next(DrawList& list, const Lett
 }
 
 void TextLayout::Rasters::End(const DrawList& list) {
-    // What was found while the atlas took new bitmaps, or could take nothing more, may be found otherwise next time.
-    if (finding && list.atlas.Revision() == foundAt && !list.atlas.Full()) keptAt = foundAt;
+    // What was found while the atlas took new bitmaps, or could take nothing more, may be found otherwise next time;
+    // so may what a thread painting beside others found missing.
+    if (finding && list.atlas.Revision() == foundAt && !list.atlas.Full() && !SharedPainting::GaveUp()) {
+        keptAt = foundAt;
+    }
     finding = false;
 }
 

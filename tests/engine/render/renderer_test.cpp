@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "engine/core/fault.h"
 #include "engine/platform/offscreen.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/rig.h"
 #include "engine/render/test_pictures.h"
 #include "engine/scene/engine.h"
@@ -242,6 +245,89 @@ TEST_F(Drawing, ACrowdOfFlashingSpritesTakesFewDrawCalls) {
     const DrawList& list = renderer.Build(1);
     EXPECT_EQ(list.Vertices().size(), 1200u);
     EXPECT_LE(list.Batches().size(), 2u);
+}
+
+// What a frame came to: every vertex, byte for byte, and the batches.
+struct Frame {
+    std::vector<std::byte> vertices;
+    std::vector<std::array<int, 3>> batches;
+    bool operator==(const Frame&) const = default;
+};
+
+Frame FrameOf(const DrawList& list) {
+    const auto bytes = std::as_bytes(list.Vertices());
+    Frame frame{{bytes.begin(), bytes.end()}, {}};
+    for (const DrawList::Batch& batch : list.Batches()) {
+        frame.batches.push_back({batch.firstQuad, batch.quads, batch.effects});
+    }
+    return frame;
+}
+
+TEST_F(Drawing, AFramePaintedOnSeveralThreadsIsTheFramePaintedOnOne) {
+    // Enough of every kind of step to be shared out: sprites with effects, filled slices, texts, clips and masks.
+    Scenes::Root()->DestroyChildren();
+    for (int i = 0; i < 240; ++i) {
+        WorldBlock(kRed)
+            .At(i % 12 - 6, i / 24 - 5)
+            .Edit<SpriteRenderer>([&](SpriteRenderer& sprite) { sprite.flash = i % 3 == 0 ? 0.5f : 0; })
+            .Under(Scenes::Root());
+    }
+    const Node text = Node("Label").Size(600, 200).At(0, 500).With<Text>([](Text& text) { text.SetText("AB"); });
+    const Node page = OverlayCanvas("Canvas").Holds({text});
+    for (int i = 0; i < 60; ++i) {
+        page.Holds({Block(kGreen, "test/frame").Size(300, 60).At(0, i * 10 - 300).Filled(Fill::Rightwards, i / 60.f)});
+    }
+    page.Holds({Node("View").Size(600, 300).At(0, -700).With<RectClip>().Holds({
+        Block(kBlue, "test/disc").With<Mask>().Holds({Block(kRed).Size(500).Rotate(30)}),
+    })});
+    page.Under(Scenes::Root());
+    engine.Step(0.01f);
+
+    // Each renderer settles, then meets letters that its atlas lacks, then a picture that it lacks, and draws each
+    // again in the frame after.
+    const auto frames = [&](Renderer& renderer) {
+        renderer.Build(1);
+        renderer.Build(1);
+        const int sharedBefore = renderer.SharedFrames();
+        text.Get<Text>()->SetText("ABQZ");
+        engine.Step(0.01f);
+        std::vector<Frame> seen{FrameOf(renderer.Build(1)), FrameOf(renderer.Build(1))};
+        const Node added = WorldSprite("Added", "test/doll").At(0, 3);
+        added.Under(Scenes::Root());
+        engine.Step(0.01f);
+        seen.push_back(FrameOf(renderer.Build(1)));
+        seen.push_back(FrameOf(renderer.Build(1)));
+        const int sharedAfter = renderer.SharedFrames();
+        added.object->Destroy();
+        text.Get<Text>()->SetText("AB");
+        engine.Step(0.01f);
+        return std::tuple{seen, sharedBefore, sharedAfter};
+    };
+    Renderer alone(0);
+    const auto [byOne, noneBefore, noneAfter] = frames(alone);
+    Renderer shared(3);
+    const auto [bySeveral, sharedBefore, sharedAfter] = frames(shared);
+
+    EXPECT_EQ(noneAfter, 0);
+    EXPECT_GE(sharedBefore, 1) << "the settled frame was shared";
+    EXPECT_EQ(sharedAfter, sharedBefore + 2) << "the frames that met new letters or pictures were painted on one";
+    ASSERT_EQ(byOne.size(), bySeveral.size());
+    for (size_t i = 0; i < byOne.size(); ++i) EXPECT_TRUE(byOne[i] == bySeveral[i]) << "frame " << i;
+}
+
+TEST(PaintingCrew, EveryHelperTakesPartInEveryRun) {
+    PaintingCrew crew(3);
+    for (int run = 0; run < 200; ++run) {
+        // Woken ahead or not, and sometimes woken for nothing.
+        if (run % 3 == 0) crew.Wake();
+        if (run % 5 == 0) {
+            crew.Dismiss();
+            continue;
+        }
+        std::array<std::atomic<int>, 4> ran{};
+        crew.Run([&](int number) { ran[number].fetch_add(1); });
+        for (int number = 0; number < 4; ++number) ASSERT_EQ(ran[number].load(), 1) << "run " << run << ", " << number;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "engine/render/painting_crew.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Past this a helper that waits for work sleeps again, so that a frame slow to ready its work costs no more.
+constexpr auto kLongestAwakeWait = std::chrono::milliseconds(2);
+
+// Tells the core that this thread only waits, so that it lends its share to any other on it.
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+    asm volatile("yield");
+#endif
+}
+
+}  // namespace
+
+int PaintingCrew::SpareCores(int most) {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, most);
+}
+
+PaintingCrew::PaintingCrew(int helpers) {
+    for (int number = 1; number <= helpers; ++number) threads.emplace_back([this, number] { Serve(number); });
+}
+
+PaintingCrew::~PaintingCrew() {
+    closing = true;
+    round.fetch_add(1);
+    round.notify_all();
+    Enter(kDismissed);
+    threads.clear();
+}
+
+void PaintingCrew::Wake() {
+    if (std::exchange(awake, true) || threads.empty()) return;
+    stage = (round.load() + 1) * 4 + kWoken;
+    round.fetch_add(1);
+    round.notify_all();
+}
+
+void PaintingCrew::Dismiss() {
+    if (std::exchange(awake, false)) Enter(kDismissed);
+}
+
+void PaintingCrew::Run(const std::function<void(int)>& newWork) {
+    Wake();
+    work = &newWork;
+    busy = Helpers();
+    Enter(kWorking);
+    newWork(0);
+    for (int left = busy.load(); left > 0; left = busy.load()) busy.wait(left);
+    work = nullptr;
+    awake = false;
+}
+
+void PaintingCrew::Enter(Stage next) {
+    stage = round.load() * 4 + next;
+    stage.notify_all();
+}
+
+void PaintingCrew::Serve(int number) {
+    for (unsigned seen = 0;;) {
+        round.wait(seen);
+        seen = round.load();
+        if (closing) return;
+        const unsigned woken = seen * 4 + kWoken;
+        const auto until = std::chrono::steady_clock::now() + kLongestAwakeWait;
+        unsigned now = stage.load();
+        for (int spins = 0; now == woken; now = stage.load()) {
+            Pause();
+            // Checking the clock costs more than a look at the stage, so it is looked at now and then.
+            if (++spins % 256 == 0 && std::chrono::steady_clock::now() > until) {
+                stage.wait(woken);
+            }
+        }
+        if (now != seen * 4 + kWorking) continue;
+        (*work)(number);
+        if (busy.fetch_sub(1) == 1) busy.notify_one();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+/// Threads that help the main thread paint a frame. They sleep between frames; woken ahead of the work, while the main
+/// thread still readies it, they wait for it awake, as waking takes longer than painting a good share of a frame.
+class PaintingCrew {
+public:
+    /// As many helpers as there are spare cores, up to `most`.
+    static int SpareCores(int most);
+
+    explicit PaintingCrew(int helpers);
+    ~PaintingCrew();
+    PaintingCrew(const PaintingCrew&) = delete;
+    PaintingCrew& operator=(const PaintingCrew&) = delete;
+
+    int Helpers() const { return static_cast<int>(threads.size()); }
+    /// Wakes the helpers to wait for the next Run. Unless it follows, Dismiss must.
+    void Wake();
+    /// Sends helpers that were woken for nothing back to sleep.
+    void Dismiss();
+    /// Runs `work` on the calling thread with 0 and on each helper with its number from 1, and returns once all have
+    /// finished. `work` must not throw.
+    void Run(const std::function<void(int)>& work);
+
+private:
+    // Each round of waking has its number; its stage is that number times four plus one of these.
+    enum Stage : unsigned { kWoken = 1, kWorking = 2, kDismissed = 3 };
+
+    void Serve(int number);
+    void Enter(Stage stage);
+
+    const std::function<void(int)>* work = nullptr;
+    std::atomic<unsigned> round{0};
+    std::atomic<unsigned> stage{0};
+    std::atomic<int> busy{0};
+    std::atomic<bool> closing{false};
+    bool awake = false;
+    std::vector<std::jthread> threads;
+};
+
+}  // namespace engine
