@@ -19,6 +19,17 @@ void Pause() {
 #endif
 }
 
+// Waits, awake for a while and then asleep, until `value` is no longer `old`.
+template <class T>
+void AwaitChange(const std::atomic<T>& value, T old) {
+    const auto until = std::chrono::steady_clock::now() + kLongestAwakeWait;
+    for (int spins = 1; value.load() == old; ++spins) {
+        Pause();
+        // Checking the clock costs more than a look at the value, so it is looked at now and then.
+        if (spins % 256 == 0 && std::chrono::steady_clock::now() > until) return value.wait(old);
+    }
+}
+
 }  // namespace
 
 int PaintingCrew::SpareCores(int most) {
@@ -54,7 +65,7 @@ void PaintingCrew::Run(const std::function<void(int)>& newWork) {
     busy = Helpers();
     Enter(kWorking);
     newWork(0);
-    for (int left = busy.load(); left > 0; left = busy.load()) busy.wait(left);
+    for (int left = busy.load(); left > 0; left = busy.load()) AwaitChange(busy, left);
     work = nullptr;
     awake = false;
 }
@@ -66,20 +77,12 @@ void PaintingCrew::Enter(Stage next) {
 
 void PaintingCrew::Serve(int number) {
     for (unsigned seen = 0;;) {
-        round.wait(seen);
+        // A frame may run its helpers more than once, soon after each other: they stay awake a while in between.
+        AwaitChange(round, seen);
         seen = round.load();
         if (closing) return;
-        const unsigned woken = seen * 4 + kWoken;
-        const auto until = std::chrono::steady_clock::now() + kLongestAwakeWait;
-        unsigned now = stage.load();
-        for (int spins = 0; now == woken; now = stage.load()) {
-            Pause();
-            // Checking the clock costs more than a look at the stage, so it is looked at now and then.
-            if (++spins % 256 == 0 && std::chrono::steady_clock::now() > until) {
-                stage.wait(woken);
-            }
-        }
-        if (now != seen * 4 + kWorking) continue;
+        AwaitChange(stage, seen * 4 + kWoken);
+        if (stage.load() != seen * 4 + kWorking) continue;
         (*work)(number);
         if (busy.fetch_sub(1) == 1) busy.notify_one();
     }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <exception>
+#include <mutex>
 #include <typeinfo>
 
 #include "engine/core/fault.h"
@@ -22,6 +24,11 @@ constexpr int kWorldPile = 0;
 constexpr int kOverlayPile = 1;
 // Below this many steps a frame is painted faster than helpers can be woken.
 constexpr size_t kShareFromSteps = 256;
+// The children of an object with this many are walked on several threads, in runs of so many.
+constexpr size_t kWideObject = 64;
+constexpr size_t kChildrenInRun = 16;
+// While it is true the walk goes on in several threads, and what all of them read stays as it is.
+bool walkingApart = false;
 
 // What a component means to the drawing of a frame.
 enum class Role { None, Sprite, Image, Text, Particles, SortingGroup, Canvas, CanvasGroup, RectClip, Mask };
@@ -49,8 +56,10 @@ enum class Role { None, Sprite, Image, Text, Particles, SortingGroup, Canvas, Ca
     static std::array<Known, 4093> known;
     const std::type_info* type = &typeid(component);
     Known& entry = known[reinterpret_cast<uintptr_t>(type) / alignof(std::type_info) % known.size()];
-    if (entry.type != type) entry = {type, FindRole(component)};
-    return entry.role;
+    if (entry.type == type) return entry.role;
+    const Role role = FindRole(component);
+    if (!walkingApart) entry = {type, role};
+    return role;
 }
 
 Affine WorldToScreen() {
@@ -227,23 +236,22 @@ DrawList& Renderer::Build(float density) {
     if (sharedLast) crew.Wake();
     Layouts::Flush();
     worldToScreen = WorldToScreen();
-    steps.clear();
-    pileCount = 0;
-    NewPile();
-    NewPile();
+    whole.Clear();
+    whole.NewPile();
+    whole.NewPile();
     defaultLayer = Sorting().LayerIndex();
     for (const Ref<Object>& root : {Scenes::Root(), Scenes::KeptRoot()}) {
-        if (root && root->IsActiveSelf()) Visit(*root, {.spot = {worldToScreen}});
+        if (root && root->IsActiveSelf()) Visit(whole, *root, {.spot = {worldToScreen}});
     }
 
     // Whatever is on a canvas has the same layer, order and z, and so stays in tree order.
-    for (std::vector<Rank>& pile : std::span(piles).first(pileCount)) {
+    for (std::vector<Rank>& pile : std::span(whole.piles).first(whole.pileCount)) {
         if (!std::ranges::is_sorted(pile)) std::ranges::sort(pile);
     }
 
     // Only the first pass may be shared: a second paints what the first found missing, on this thread.
     bool firstPass = true;
-    sharedLast = crew.Helpers() > 0 && steps.size() >= kShareFromSteps;
+    sharedLast = crew.Helpers() > 0 && whole.steps.size() >= kShareFromSteps;
     if (!sharedLast) crew.Dismiss();
     list.Build(Screen::Size(), density, [&] {
         if (std::exchange(firstPass, false) && sharedLast) {
@@ -257,15 +265,15 @@ DrawList& Renderer::Build(float density) {
 }
 
 // Only called on active objects: the test is made before the call, as a good part of what hangs in the tree is idle.
-[[gnu::always_inline]] inline void Renderer::Visit(const Object& object, const Context& parent) {
+[[gnu::always_inline]] inline void Renderer::Visit(Gathering& into, const Object& object, const Context& parent) {
     const bool leaf = object.Children().empty();
     if (leaf && object.DrawingNote() == Roles::kNothing) return;
     const Roles roles(object);
     if (leaf && roles.GatherNothing()) return;
-    Collect(object, roles, parent);
+    Collect(into, object, roles, parent);
 }
 
-void Renderer::Collect(const Object& object, const Roles& roles, const Context& parent) {
+void Renderer::Collect(Gathering& into, const Object& object, const Roles& roles, const Context& parent) {
     Context context = parent;
     context.spot = {parent.spot.toScreen * object.LocalToParentWithin(parent.spot.rect),
                     object.LocalRectWithin(parent.spot.rect), parent.spot.alpha * roles.alpha};
@@ -276,74 +284,136 @@ void Renderer::Collect(const Object& object, const Roles& roles, const Context& 
         context.zScale *= object.LocalScale().z;
         if (const SortingGroup* group = roles.group) {
             context.sortedPile =
-                AddPile(parent.sortedPile, group->sorting.LayerIndex(), group->sorting.order, context.z);
+                AddPile(into, parent.sortedPile, group->sorting.LayerIndex(), group->sorting.order, context.z);
         }
     }
-    if (roles.canvas && !EnterCanvas(object, *roles.canvas, context)) return;
-    if (roles.draws) AddDrawables(object, roles, context);
+    if (roles.canvas && !EnterCanvas(into, object, *roles.canvas, context)) return;
+    if (roles.draws) AddDrawables(into, object, roles, context);
 
     const bool clips = context.canvasPile >= 0 && (roles.clips || roles.mask);
-    if (clips) AddStep(context, roles.mask && roles.image ? Action::PushMask : Action::PushClip, roles.image);
-    for (const Ref<Object>& child : object.Children()) {
+    if (clips) AddStep(into, context, roles.mask && roles.image ? Action::PushMask : Action::PushClip, roles.image);
+    VisitChildren(into, object, context);
+    if (clips) AddStep(into, context, Action::PopClip, nullptr);
+}
+
+void Renderer::VisitChildren(Gathering& into, const Object& object, const Context& context) {
+    const std::vector<Ref<Object>>& children = object.Children();
+    // The walk waits on memory more than it computes, so a crowd is walked on several threads at once.
+    if (!into.part && children.size() >= kWideObject && crew.Helpers() > 0) return VisitApart(object, context);
+    for (const Ref<Object>& child : children) {
         const Object* alive = child.Get();
-        if (alive && alive->IsActiveSelf()) Visit(*alive, context);
+        if (alive && alive->IsActiveSelf()) Visit(into, *alive, context);
     }
-    if (clips) AddStep(context, Action::PopClip, nullptr);
+}
+
+// Each thread takes runs of children in turn and walks them into a part of its own; the parts are then joined in
+// order. Nothing that the walk reads is written meanwhile, but for each object's own drawing note and sortings' own
+// layer indexes, and each object is walked by one thread.
+void Renderer::VisitApart(const Object& object, const Context& context) {
+    const std::vector<Ref<Object>>& children = object.Children();
+    const size_t runs = (children.size() + kChildrenInRun - 1) / kChildrenInRun;
+    while (parts.size() < runs) {
+        parts.push_back(std::make_unique<Gathering>());
+        parts.back()->part = true;
+    }
+    nextPart = 0;
+    walkingApart = true;
+    // What a walk throws is thrown on as a walk on one thread would, once all are done.
+    std::exception_ptr thrown;
+    std::mutex throwing;
+    crew.Run([&](int) {
+        try {
+            for (size_t run = nextPart.fetch_add(1); run < runs; run = nextPart.fetch_add(1)) {
+                Gathering& part = *parts[run];
+                part.Clear();
+                const size_t end = std::min(children.size(), (run + 1) * kChildrenInRun);
+                for (size_t child = run * kChildrenInRun; child < end; ++child) {
+                    const Object* alive = children[child].Get();
+                    if (alive && alive->IsActiveSelf()) Visit(part, *alive, context);
+                }
+            }
+        } catch (...) {
+            const std::scoped_lock lock(throwing);
+            thrown = std::current_exception();
+        }
+    });
+    walkingApart = false;
+    if (thrown) std::rethrow_exception(thrown);
+    for (size_t run = 0; run < runs; ++run) Join(*parts[run]);
+}
+
+void Renderer::Join(const Gathering& part) {
+    const int firstStep = static_cast<int>(whole.steps.size());
+    const int firstPile = whole.pileCount;
+    const auto renumbered = [firstStep](Rank rank) {
+        return (rank & ~Rank{0xffffffffu}) | Rising(StepOf(rank) + firstStep);
+    };
+    for (Step step : part.steps) {
+        if (step.action == Action::Pile) step.pile = step.pile - kPilesOfPart + firstPile;
+        whole.steps.push_back(step);
+    }
+    for (const std::vector<Rank>& ranks : std::span(part.piles).first(part.pileCount)) {
+        std::vector<Rank>& pile = whole.piles[whole.NewPile()];
+        for (const Rank rank : ranks) pile.push_back(renumbered(rank));
+    }
+    for (const auto& [pile, rank] : part.aside) whole.piles[pile].push_back(renumbered(rank));
 }
 
 // Returns whether the canvas is shown.
-bool Renderer::EnterCanvas(const Object& object, const Canvas& canvas, Context& context) {
+bool Renderer::EnterCanvas(Gathering& into, const Object& object, const Canvas& canvas, Context& context) {
     if (!canvas.IsEnabled()) return false;
     if (canvas.space == Canvas::Space::Overlay) {
         if (!std::exchange(context.overlay, true)) context.spot.toScreen = object.LocalToWorld();
-        context.canvasPile = AddPile(kOverlayPile, 0, canvas.sorting.order, 0);
+        context.canvasPile = AddPile(into, kOverlayPile, 0, canvas.sorting.order, 0);
     } else if (!context.overlay) {
-        context.canvasPile = AddPile(context.sortedPile, canvas.sorting.LayerIndex(), canvas.sorting.order, context.z);
+        context.canvasPile =
+            AddPile(into, context.sortedPile, canvas.sorting.LayerIndex(), canvas.sorting.order, context.z);
     }
     return true;
 }
 
-void Renderer::AddDrawables(const Object& object, const Roles& roles, const Context& context) {
-    if (roles.drawable) return AddDrawable(*roles.drawable, roles, context);
+void Renderer::AddDrawables(Gathering& into, const Object& object, const Roles& roles, const Context& context) {
+    if (roles.drawable) return AddDrawable(into, *roles.drawable, roles, context);
     for (const auto& component : object.Components()) {
-        if (component->IsEnabled() && !component->IsDestroyed()) AddDrawable(*component, roles, context);
+        if (component->IsEnabled() && !component->IsDestroyed()) AddDrawable(into, *component, roles, context);
     }
 }
 
-void Renderer::AddDrawable(const Component& component, const Roles& roles, const Context& context) {
+void Renderer::AddDrawable(Gathering& into, const Component& component, const Roles& roles, const Context& context) {
     switch (RoleOf(component)) {
         case Role::Sprite:
-            AddStep(context, Action::Sprite, &component, &static_cast<const SpriteRenderer&>(component).sorting);
+            AddStep(into, context, Action::Sprite, &component, &static_cast<const SpriteRenderer&>(component).sorting);
             break;
         case Role::Image:
-            if (!roles.mask || roles.mask->showImage) AddStep(context, Action::Image, &component);
+            if (!roles.mask || roles.mask->showImage) AddStep(into, context, Action::Image, &component);
             break;
-        case Role::Text: AddStep(context, Action::Text, &component); break;
+        case Role::Text: AddStep(into, context, Action::Text, &component); break;
         case Role::Particles: {
             const auto& particles = static_cast<const ParticleSystem&>(component);
             const Action action = context.overlay ? Action::OverlayParticles : Action::WorldParticles;
-            if (particles.ParticleCount() > 0) AddStep(context, action, &component, &particles.sorting);
+            if (particles.ParticleCount() > 0) AddStep(into, context, action, &component, &particles.sorting);
             break;
         }
         default: break;
     }
 }
 
-void Renderer::AddStep(const Context& context, Action action, const Component* component, const Sorting* sorting) {
-    const int step = static_cast<int>(steps.size());
+void Renderer::AddStep(Gathering& into, const Context& context, Action action, const Component* component,
+                       const Sorting* sorting) {
+    const int step = static_cast<int>(into.steps.size());
     if (context.canvasPile >= 0) {
-        piles[context.canvasPile].push_back(RankOf(0, 0, 0, step));
+        into.Put(context.canvasPile, RankOf(0, 0, 0, step));
     } else {
-        piles[context.sortedPile].push_back(
-            RankOf(sorting ? sorting->LayerIndex() : defaultLayer, sorting ? sorting->order : 0, context.z, step));
+        into.Put(context.sortedPile,
+                 RankOf(sorting ? sorting->LayerIndex() : defaultLayer, sorting ? sorting->order : 0, context.z, step));
     }
-    steps.push_back({action, 0, component, context.spot});
+    into.steps.push_back({action, 0, component, context.spot});
 }
 
-int Renderer::AddPile(int parentPile, int layer, int order, float z) {
-    const int pile = NewPile();
-    piles[parentPile].push_back(RankOf(layer, order, z, static_cast<int>(steps.size())));
-    steps.push_back({Action::Pile, pile});
+int Renderer::AddPile(Gathering& into, int parentPile, int layer, int order, float z) {
+    const int pile = into.NewPile();
+    into.Put(parentPile, RankOf(layer, order, z, static_cast<int>(into.steps.size())));
+    into.steps.push_back({Action::Pile, pile});
     return pile;
 }
 
@@ -359,15 +429,27 @@ int Renderer::StepOf(Rank rank) {
     return static_cast<int>(static_cast<uint32_t>(rank) ^ Rising(0));
 }
 
-int Renderer::NewPile() {
+void Renderer::Gathering::Clear() {
+    steps.clear();
+    pileCount = 0;
+    aside.clear();
+}
+
+int Renderer::Gathering::NewPile() {
     if (pileCount == std::ssize(piles)) piles.emplace_back();
     piles[pileCount].clear();
-    return pileCount++;
+    return (part ? kPilesOfPart : 0) + pileCount++;
+}
+
+void Renderer::Gathering::Put(int pile, Rank rank) {
+    if (!part) return piles[pile].push_back(rank);
+    if (pile < kPilesOfPart) return aside.push_back({pile, rank});
+    piles[pile - kPilesOfPart].push_back(rank);
 }
 
 void Renderer::PaintPile(int pile) {
-    for (const Rank rank : piles[pile]) {
-        const Step& step = steps[StepOf(rank)];
+    for (const Rank rank : whole.piles[pile]) {
+        const Step& step = whole.steps[StepOf(rank)];
         if (step.action == Action::Pile) {
             PaintPile(step.pile);
         } else {
@@ -422,9 +504,9 @@ bool Renderer::PaintShared() {
 
 // Lists the steps of a pile in painting order, and clips as they say, on this thread.
 bool Renderer::LayOut(int pile) {
-    for (const Rank rank : piles[pile]) {
+    for (const Rank rank : whole.piles[pile]) {
         const int index = StepOf(rank);
-        const Step& step = steps[index];
+        const Step& step = whole.steps[index];
         switch (step.action) {
             case Action::Pile:
                 if (!LayOut(step.pile)) return false;
@@ -461,7 +543,7 @@ bool Renderer::PaintShare(int share) {
         Piece& piece = pieces[index];
         piece = {share, target.Vertices().size(), 0};
         try {
-            PaintStep(target, steps[entry.step]);
+            PaintStep(target, whole.steps[entry.step]);
         } catch (...) {
             SharedPainting::GiveUp();
         }
@@ -476,7 +558,7 @@ bool Renderer::PaintShare(int share) {
     for (size_t first = nextEntry.fetch_add(kEntriesTaken); first < entries.size();
          first = nextEntry.fetch_add(kEntriesTaken)) {
         for (size_t index = first; index < std::min(first + kEntriesTaken, entries.size()); ++index) {
-            if (steps[entries[index].step].action != Action::Text && !paint(index)) return false;
+            if (whole.steps[entries[index].step].action != Action::Text && !paint(index)) return false;
         }
     }
     return true;

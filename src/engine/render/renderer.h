@@ -76,14 +76,39 @@ private:
         size_t end = 0;
     };
 
-    void Visit(const Object& object, const Context& parent);
-    void Collect(const Object& object, const Roles& roles, const Context& parent);
-    bool EnterCanvas(const Object& object, const Canvas& canvas, Context& context);
-    void AddDrawables(const Object& object, const Roles& roles, const Context& context);
-    void AddDrawable(const Component& component, const Roles& roles, const Context& context);
-    void AddStep(const Context& context, Action action, const Component* component, const Sorting* sorting = nullptr);
-    int AddPile(int parentPile, int layer, int order, float z);
-    int NewPile();
+    /// What a walk gathers: steps in tree order, and piles that rank them. A walk of some of the children of a wide
+    /// object, on a helper thread, gathers into a part of its own: the piles that it adds are numbered from
+    /// kPilesOfPart, and what it puts into piles of the whole is kept aside. Parts are joined to the whole in tree
+    /// order, which numbers their steps and piles as one walk would have.
+    struct Gathering {
+        struct Aside {
+            int pile = 0;
+            Rank rank = 0;
+        };
+        std::vector<Step> steps;
+        /// Kept from frame to frame for their memory; only the first `pileCount` are in use.
+        std::vector<std::vector<Rank>> piles;
+        int pileCount = 0;
+        bool part = false;
+        std::vector<Aside> aside;
+
+        void Clear();
+        int NewPile();
+        void Put(int pile, Rank rank);
+    };
+    static constexpr int kPilesOfPart = 1 << 24;
+
+    void Visit(Gathering& into, const Object& object, const Context& parent);
+    void Collect(Gathering& into, const Object& object, const Roles& roles, const Context& parent);
+    void VisitChildren(Gathering& into, const Object& object, const Context& context);
+    void VisitApart(const Object& object, const Context& context);
+    void Join(const Gathering& part);
+    bool EnterCanvas(Gathering& into, const Object& object, const Canvas& canvas, Context& context);
+    void AddDrawables(Gathering& into, const Object& object, const Roles& roles, const Context& context);
+    void AddDrawable(Gathering& into, const Component& component, const Roles& roles, const Context& context);
+    void AddStep(Gathering& into, const Context& context, Action action, const Component* component,
+                 const Sorting* sorting = nullptr);
+    int AddPile(Gathering& into, int parentPile, int layer, int order, float z);
     void PaintPile(int pile);
     void PaintStep(DrawList& target, const Step& step) const;
     bool PaintShared();
@@ -94,10 +119,10 @@ private:
     Affine worldToScreen;
     /// Where whatever names no sorting of its own goes.
     int defaultLayer = 0;
-    std::vector<Step> steps;
-    /// Kept from frame to frame for their memory; only the first `pileCount` are in use.
-    std::vector<std::vector<Rank>> piles;
-    int pileCount = 0;
+    Gathering whole;
+    /// The parts of the walk of wide objects' children, one to each run of them.
+    std::vector<std::unique_ptr<Gathering>> parts;
+    std::atomic<size_t> nextPart{0};
 
     // Painting on several threads: what each paints into, and what the frame's entries and clips are. Texts are
     // painted by the main thread, as their layouts share the fonts; the other entries go to whichever thread is free.

@@ -264,18 +264,28 @@ Frame FrameOf(const DrawList& list) {
 }
 
 TEST_F(Drawing, AFramePaintedOnSeveralThreadsIsTheFramePaintedOnOne) {
-    // Enough of every kind of step to be shared out: sprites with effects, filled slices, texts, clips and masks.
+    // Enough of every kind of step to be shared out, and crowds wide enough to be walked apart: sprites with effects
+    // at several depths and in sorting groups, filled slices, texts, clips and masks.
     Scenes::Root()->DestroyChildren();
     for (int i = 0; i < 240; ++i) {
-        WorldBlock(kRed)
-            .At(i % 12 - 6, i / 24 - 5)
-            .Edit<SpriteRenderer>([&](SpriteRenderer& sprite) { sprite.flash = i % 3 == 0 ? 0.5f : 0; })
-            .Under(Scenes::Root());
+        const Node block =
+            WorldBlock(kRed).At(i % 12 - 6, i / 24 - 5).Edit<SpriteRenderer>([&](SpriteRenderer& sprite) {
+                sprite.flash = i % 3 == 0 ? 0.5f : 0;
+                sprite.sorting.order = i % 4;
+            });
+        if (i % 10 == 0) {
+            block.With<SortingGroup>([&](SortingGroup& group) { group.sorting.order = -i % 3; })
+                .Holds(
+                    {WorldBlock(kBlue).Edit<SpriteRenderer>([](SpriteRenderer& sprite) { sprite.sorting.order = 2; }),
+                     WorldBlock(kGreen)});
+        }
+        block.Under(Scenes::Root());
+        block.object->SetLocalPosition(block.object->LocalPosition() + Vec3(0, 0, i % 7));
     }
     const Node text = Node("Label").Size(600, 200).At(0, 500).With<Text>([](Text& text) { text.SetText("AB"); });
     const Node page = OverlayCanvas("Canvas").Holds({text});
-    for (int i = 0; i < 60; ++i) {
-        page.Holds({Block(kGreen, "test/frame").Size(300, 60).At(0, i * 10 - 300).Filled(Fill::Rightwards, i / 60.f)});
+    for (int i = 0; i < 70; ++i) {
+        page.Holds({Block(kGreen, "test/frame").Size(300, 60).At(0, i * 10 - 300).Filled(Fill::Rightwards, i / 70.f)});
     }
     page.Holds({Node("View").Size(600, 300).At(0, -700).With<RectClip>().Holds({
         Block(kBlue, "test/disc").With<Mask>().Holds({Block(kRed).Size(500).Rotate(30)}),
