@@ -31,7 +31,7 @@ constexpr size_t kChildrenInRun = 16;
 bool walkingApart = false;
 
 // What a component means to the drawing of a frame.
-enum class Role { None, Sprite, Image, Text, Particles, SortingGroup, Canvas, CanvasGroup, RectClip, Mask };
+enum class Role : uint8_t { None, Sprite, Image, Text, Particles, SortingGroup, Canvas, CanvasGroup, RectClip, Mask };
 
 // Out of line, so that the lookup below stays small enough to be inlined where it is asked for every component.
 [[gnu::noinline]] Role FindRole(const Component& component) {
@@ -82,9 +82,9 @@ struct Note {
     uint8_t image = 0;
     /// The canvas group, when there is only one.
     uint8_t fade = 0;
-    /// The component that draws, when only one does.
+    /// The component that draws, when only one does, and what it is.
     uint8_t drawable = 0;
-    uint8_t unused = 0;
+    Role role = Role::None;
 
     static constexpr int kMostPlaces = 255;
 };
@@ -114,6 +114,7 @@ struct Renderer::Roles {
         mask = static_cast<const Mask*>(at(note.mask));
         image = static_cast<const Image*>(at(note.image));
         drawable = at(note.drawable);
+        drawableRole = note.role;
         clips = note.flags & Note::kClips;
         draws = note.flags & Note::kDraws;
         // The alpha is read anew each frame, as a fade changes it without touching the object.
@@ -136,6 +137,7 @@ struct Renderer::Roles {
     const Image* image = nullptr;
     /// The only enabled component that draws; null when several do.
     const Component* drawable = nullptr;
+    Role drawableRole = Role::None;
     float alpha = 1;
     bool clips = false;
     bool draws = false;
@@ -189,14 +191,19 @@ private:
                     [[fallthrough]];
                 default:
                     drawable = component;
+                    drawableRole = role;
                     note.drawable = place;
+                    note.role = role;
                     ++draw;
             }
         }
         draws = draw > 0;
         if (draw > 1) drawable = nullptr;
         note.flags |= (draws ? Note::kDraws : 0) | (clips ? Note::kClips : 0) | (fades > 1 ? Note::kSeveralFades : 0);
-        if (draw > 1) note.drawable = 0;
+        if (draw > 1) {
+            note.drawable = 0;
+            note.role = Role::None;
+        }
         // An object with more components than a place can name is looked through every frame.
         if (std::ssize(components) <= Note::kMostPlaces) object.KeepDrawingNote(std::bit_cast<uint64_t>(note));
     }
@@ -380,7 +387,8 @@ void Renderer::AddDrawables(Gathering& into, const Object& object, const Roles& 
 }
 
 void Renderer::AddDrawable(Gathering& into, const Component& component, const Roles& roles, const Context& context) {
-    switch (RoleOf(component)) {
+    // The note knows what the only drawable is, which spares the lookup for nearly every object that draws.
+    switch (&component == roles.drawable ? roles.drawableRole : RoleOf(component)) {
         case Role::Sprite:
             AddStep(into, context, Action::Sprite, &component, &static_cast<const SpriteRenderer&>(component).sorting);
             break;
