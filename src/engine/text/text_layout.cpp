@@ -41,10 +41,13 @@ bool BreaksAnywhere(char32_t code) {
 // A text that marks where its lines may break, with zero-width spaces, breaks only there and at its spaces: a Japanese
 // phrase then stays whole where breaking between any two characters would split a word.
 bool MayBreakBetween(char32_t before, char32_t after, bool hinted) {
-    if (IsSpace(after) || kNeverStartALine.find(after) != kNeverStartALine.npos) return false;
-    if (kNeverEndALine.find(before) != kNeverEndALine.npos) return false;
     const bool afterHyphen = before == '-' && after > '9' && after != RichText::kPicture;
-    return IsSpace(before) || afterHyphen || (!hinted && (BreaksAnywhere(before) || BreaksAnywhere(after)));
+    // The lists of characters that forbid a break are searched last, as most pairs offer none to forbid.
+    if (!(IsSpace(before) || afterHyphen || (!hinted && (BreaksAnywhere(before) || BreaksAnywhere(after))))) {
+        return false;
+    }
+    if (IsSpace(after) || kNeverStartALine.find(after) != kNeverStartALine.npos) return false;
+    return kNeverEndALine.find(before) == kNeverEndALine.npos;
 }
 
 struct Line {
@@ -65,6 +68,8 @@ struct Lines {
 class LineBreaker {
 public:
     LineBreaker(const RichText& text, const TextFrame& frame) : characters(text.characters), frame(frame) {
+        glyphs.reserve(characters.size());
+        advances.reserve(characters.size());
         for (const auto& [code, lettering, picture] : characters) {
             const Glyph* glyph = picture || code < ' ' || code == kZeroWidthSpace ? nullptr : &Font::GlyphFor(code);
             if (glyph && !glyphs.empty() && glyphs.back())
@@ -156,6 +161,7 @@ TextLayout::TextLayout(const RichText& text, const TextFrame& frame) : links(tex
     const Lines broken = breaker.BreakAt(scale);
     const Vec2 size = broken.size * scale;
     lineCount = static_cast<int>(broken.lines.size());
+    letters.reserve(text.characters.size());
 
     const Vec2 corner = (frame.size - size) * frame.alignment;
     const Vec2 overhang(broken.largestLetter * scale);
@@ -188,6 +194,9 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
 void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, const TextEdge& edge, const Paint& paint,
                       const TextWave& wave) const {
     if (letters.empty() || !list.Shows(placement.Apply(bounds))) return;
+    // A wave only moves letters, so all of a text's letters are as large on screen as the text.
+    const Vec2 stretch = StretchOf(placement);
+    const float unitPixels = std::max(stretch.x, stretch.y);
     const auto opacityOf = [&](const Letter& letter) {
         return paint.tint.a * color.a * letter.lettering.color.value_or(kWhite).a;
     };
@@ -200,7 +209,7 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     // All the edges go first, so that none covers a neighbouring letter.
     const auto drawEdges = [&](float drop) {
         Rasters& edges = rasters[1];
-        edges.Begin(list, placement, edge.outline);
+        edges.Begin(list, unitPixels, edge.outline, letters.size());
         Paint ink{.grey = paint.grey};
         for (const Letter& letter : letters) {
             // Edges pile up under the letters, and would muddy a fading text if they did not fade sooner.
@@ -216,7 +225,7 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     if (edge.outline > 0) drawEdges(0);
 
     Rasters& glyphs = rasters[0];
-    glyphs.Begin(list, placement, 0);
+    glyphs.Begin(list, unitPixels, 0, letters.size());
     Paint fill = paint;
     for (const Letter& letter : letters) {
         const Color own = letter.glyph ? letter.lettering.color.value_or(color) : kWhite;
@@ -233,15 +242,14 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     glyphs.End(list);
 }
 
-// A wave only moves letters, so all of a text's letters are as large on screen as the text.
-void TextLayout::Rasters::Begin(DrawList& list, const Affine& placement, float newOutline) {
-    const Vec2 stretch = StretchOf(placement);
-    const float newUnitPixels = std::max(stretch.x, stretch.y);
+void TextLayout::Rasters::Begin(DrawList& list, float newUnitPixels, float newOutline, size_t letterCount) {
     finding = keptAt != list.atlas.Revision() || unitPixels != newUnitPixels || density != list.RasterDensity() ||
               outline != newOutline;
     next = 0;
     if (!finding) return;
     patches.clear();
+    // A fresh layout would grow the list glyph by glyph; most texts are drawn with the room of the last pass.
+    if (patches.capacity() < letterCount) patches.reserve(letterCount);
     // Nothing is kept until a pass has found every letter, should one ever be cut short.
     keptAt = 0;
     foundAt = list.atlas.Revision();
