@@ -68,17 +68,15 @@ struct Lines {
 class LineBreaker {
 public:
     LineBreaker(const RichText& text, const TextFrame& frame) : characters(text.characters), frame(frame) {
-        glyphs.reserve(characters.size());
-        advances.reserve(characters.size());
+        measures.reserve(characters.size());
         for (const auto& [code, lettering, picture] : characters) {
             const Glyph* glyph = picture || code < ' ' || code == kZeroWidthSpace ? nullptr : &Font::GlyphFor(code);
-            if (glyph && !glyphs.empty() && glyphs.back())
-                advances.back() += glyphs.back()->Kerning(*glyph) * lettering.size;
+            if (glyph && !measures.empty() && measures.back().glyph)
+                measures.back().advance += measures.back().glyph->Kerning(*glyph) * lettering.size;
             const float ems = glyph     ? glyph->Advance()
                               : picture ? kPictureHeight * picture->size.x / picture->size.y + 2 * kPictureMargin
                                         : 0;
-            glyphs.push_back(glyph);
-            advances.push_back(ems * lettering.size);
+            measures.push_back({glyph, ems * lettering.size});
             hinted = hinted || code == kZeroWidthSpace;
         }
     }
@@ -106,8 +104,12 @@ public:
         return fitting;
     }
 
-    std::vector<const Glyph*> glyphs;
-    std::vector<float> advances;
+    struct Measure {
+        const Glyph* glyph = nullptr;  // none for a picture or a character that takes no room
+        float advance = 0;
+    };
+    /// Of each character.
+    std::vector<Measure> measures;
 
 private:
     bool Fits(float scale) const {
@@ -123,7 +125,7 @@ private:
             const char32_t code = characters[i].code;
             if (code == '\n') return i + 1;
             if (i > first && MayBreakBetween(characters[i - 1].code, code, hinted)) lastBreak = i;
-            width += advances[i];
+            width += measures[i].advance;
             if (width <= room || i == first || IsSpace(code)) continue;
             if (lastBreak > first) return lastBreak;
             splitsAWord = true;
@@ -137,7 +139,7 @@ private:
         float pen = 0;
         float size = 0;
         for (size_t i = first; i < end; ++i) {
-            pen += advances[i];
+            pen += measures[i].advance;
             size = std::max(size, characters[i].lettering.size);
             if (!IsSpace(characters[i].code) && characters[i].code != '\n') line.width = pen;
         }
@@ -170,10 +172,10 @@ TextLayout::TextLayout(const RichText& text, const TextFrame& frame) : links(tex
     for (const Line& line : broken.lines) {
         Vec2 pen{(frame.size.x - line.width * scale) * frame.alignment.x, area.max.y - line.baseline * scale};
         for (size_t i = line.first; i < line.end; ++i) {
-            Letter letter{breaker.glyphs[i], text.characters[i].picture, text.characters[i].lettering};
+            Letter letter{breaker.measures[i].glyph, text.characters[i].picture, text.characters[i].lettering};
             letter.lettering.size *= scale;
             letter.pen = pen + Vec2(0, letter.lettering.rise * scale);
-            letter.advance = breaker.advances[i] * scale;
+            letter.advance = breaker.measures[i].advance * scale;
             pen.x += letter.advance;
             if (letter.glyph || letter.picture) letters.push_back(letter);
         }
