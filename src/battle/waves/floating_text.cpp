@@ -93,7 +93,7 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
     object->SetPosition(start);
     object->SetLocalScale(0);
     currentText->SetEnabled(true);
-    currentText->SetText(isLuck ? "<sprite=0> " + value + "!" : value);
+    currentText->SetText(isLuck ? "<sprite=0> " + value + "!" : std::move(value));
     currentText->SetAlpha(0);
 
     Animate(start + Vec3(drift, rise, 0), size);

@@ -54,6 +54,7 @@ public:
     explicit Parser(float size) : baseSize(size), lettering{.size = size} {}
 
     RichText Run(std::string_view text) {
+        Reserve(text);
         while (!text.empty()) {
             const size_t close = text.front() == '<' ? text.find_first_of("<>", 1) : text.npos;
             if (close != text.npos && text[close] == '>' && ReadTag(text.substr(1, close - 1))) {
@@ -68,11 +69,16 @@ public:
     }
 
     RichText RunLiteral(std::string_view text) {
+        Reserve(text);
         AddText(text);
         return std::move(result);
     }
 
 private:
+    // There are never more characters than bytes. Damage numbers are set anew by the hundred in a crowded battle, and
+    // growing the list step by step cost more than reading them.
+    void Reserve(std::string_view text) { result.characters.reserve(text.size()); }
+
     void AddText(std::string_view text) {
         for (const char32_t code : DecodeUtf8(text)) {
             if (code != '\r') result.characters.push_back({code == '\t' ? U' ' : code, lettering});

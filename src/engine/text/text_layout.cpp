@@ -41,10 +41,13 @@ bool BreaksAnywhere(char32_t code) {
 // A text that marks where its lines may break, with zero-width spaces, breaks only there and at its spaces: a Japanese
 // phrase then stays whole where breaking between any two characters would split a word.
 bool MayBreakBetween(char32_t before, char32_t after, bool hinted) {
-    if (IsSpace(after) || kNeverStartALine.find(after) != kNeverStartALine.npos) return false;
-    if (kNeverEndALine.find(before) != kNeverEndALine.npos) return false;
     const bool afterHyphen = before == '-' && after > '9' && after != RichText::kPicture;
-    return IsSpace(before) || afterHyphen || (!hinted && (BreaksAnywhere(before) || BreaksAnywhere(after)));
+    // The lists of characters that forbid a break are searched last, as most pairs offer none to forbid.
+    if (!(IsSpace(before) || afterHyphen || (!hinted && (BreaksAnywhere(before) || BreaksAnywhere(after))))) {
+        return false;
+    }
+    if (IsSpace(after) || kNeverStartALine.find(after) != kNeverStartALine.npos) return false;
+    return kNeverEndALine.find(before) == kNeverEndALine.npos;
 }
 
 struct Line {
@@ -65,15 +68,15 @@ struct Lines {
 class LineBreaker {
 public:
     LineBreaker(const RichText& text, const TextFrame& frame) : characters(text.characters), frame(frame) {
+        measures.reserve(characters.size());
         for (const auto& [code, lettering, picture] : characters) {
             const Glyph* glyph = picture || code < ' ' || code == kZeroWidthSpace ? nullptr : &Font::GlyphFor(code);
-            if (glyph && !glyphs.empty() && glyphs.back())
-                advances.back() += glyphs.back()->Kerning(*glyph) * lettering.size;
+            if (glyph && !measures.empty() && measures.back().glyph)
+                measures.back().advance += measures.back().glyph->Kerning(*glyph) * lettering.size;
             const float ems = glyph     ? glyph->Advance()
                               : picture ? kPictureHeight * picture->size.x / picture->size.y + 2 * kPictureMargin
                                         : 0;
-            glyphs.push_back(glyph);
-            advances.push_back(ems * lettering.size);
+            measures.push_back({glyph, ems * lettering.size});
             hinted = hinted || code == kZeroWidthSpace;
         }
     }
@@ -101,8 +104,12 @@ public:
         return fitting;
     }
 
-    std::vector<const Glyph*> glyphs;
-    std::vector<float> advances;
+    struct Measure {
+        const Glyph* glyph = nullptr;  // none for a picture or a character that takes no room
+        float advance = 0;
+    };
+    /// Of each character.
+    std::vector<Measure> measures;
 
 private:
     bool Fits(float scale) const {
@@ -118,7 +125,7 @@ private:
             const char32_t code = characters[i].code;
             if (code == '\n') return i + 1;
             if (i > first && MayBreakBetween(characters[i - 1].code, code, hinted)) lastBreak = i;
-            width += advances[i];
+            width += measures[i].advance;
             if (width <= room || i == first || IsSpace(code)) continue;
             if (lastBreak > first) return lastBreak;
             splitsAWord = true;
@@ -132,7 +139,7 @@ private:
         float pen = 0;
         float size = 0;
         for (size_t i = first; i < end; ++i) {
-            pen += advances[i];
+            pen += measures[i].advance;
             size = std::max(size, characters[i].lettering.size);
             if (!IsSpace(characters[i].code) && characters[i].code != '\n') line.width = pen;
         }
@@ -156,6 +163,7 @@ TextLayout::TextLayout(const RichText& text, const TextFrame& frame) : links(tex
     const Lines broken = breaker.BreakAt(scale);
     const Vec2 size = broken.size * scale;
     lineCount = static_cast<int>(broken.lines.size());
+    letters.reserve(text.characters.size());
 
     const Vec2 corner = (frame.size - size) * frame.alignment;
     const Vec2 overhang(broken.largestLetter * scale);
@@ -164,10 +172,10 @@ TextLayout::TextLayout(const RichText& text, const TextFrame& frame) : links(tex
     for (const Line& line : broken.lines) {
         Vec2 pen{(frame.size.x - line.width * scale) * frame.alignment.x, area.max.y - line.baseline * scale};
         for (size_t i = line.first; i < line.end; ++i) {
-            Letter letter{breaker.glyphs[i], text.characters[i].picture, text.characters[i].lettering};
+            Letter letter{breaker.measures[i].glyph, text.characters[i].picture, text.characters[i].lettering};
             letter.lettering.size *= scale;
             letter.pen = pen + Vec2(0, letter.lettering.rise * scale);
-            letter.advance = breaker.advances[i] * scale;
+            letter.advance = breaker.measures[i].advance * scale;
             pen.x += letter.advance;
             if (letter.glyph || letter.picture) letters.push_back(letter);
         }
@@ -188,6 +196,9 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
 void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, const TextEdge& edge, const Paint& paint,
                       const TextWave& wave) const {
     if (letters.empty() || !list.Shows(placement.Apply(bounds))) return;
+    // A wave only moves letters, so all of a text's letters are as large on screen as the text.
+    const Vec2 stretch = StretchOf(placement);
+    const float unitPixels = std::max(stretch.x, stretch.y);
     const auto opacityOf = [&](const Letter& letter) {
         return paint.tint.a * color.a * letter.lettering.color.value_or(kWhite).a;
     };
@@ -200,7 +211,7 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     // All the edges go first, so that none covers a neighbouring letter.
     const auto drawEdges = [&](float drop) {
         Rasters& edges = rasters[1];
-        edges.Begin(list, placement, edge.outline);
+        edges.Begin(list, unitPixels, edge.outline, letters.size());
         Paint ink{.grey = paint.grey};
         for (const Letter& letter : letters) {
             // Edges pile up under the letters, and would muddy a fading text if they did not fade sooner.
@@ -216,7 +227,7 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     if (edge.outline > 0) drawEdges(0);
 
     Rasters& glyphs = rasters[0];
-    glyphs.Begin(list, placement, 0);
+    glyphs.Begin(list, unitPixels, 0, letters.size());
     Paint fill = paint;
     for (const Letter& letter : letters) {
         const Color own = letter.glyph ? letter.lettering.color.value_or(color) : kWhite;
@@ -233,15 +244,14 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     glyphs.End(list);
 }
 
-// A wave only moves letters, so all of a text's letters are as large on screen as the text.
-void TextLayout::Rasters::Begin(DrawList& list, const Affine& placement, float newOutline) {
-    const Vec2 stretch = StretchOf(placement);
-    const float newUnitPixels = std::max(stretch.x, stretch.y);
+void TextLayout::Rasters::Begin(DrawList& list, float newUnitPixels, float newOutline, size_t letterCount) {
     finding = keptAt != list.atlas.Revision() || unitPixels != newUnitPixels || density != list.RasterDensity() ||
               outline != newOutline;
     next = 0;
     if (!finding) return;
     patches.clear();
+    // A fresh layout would grow the list glyph by glyph; most texts are drawn with the room of the last pass.
+    if (patches.capacity() < letterCount) patches.reserve(letterCount);
     // Nothing is kept until a pass has found every letter, should one ever be cut short.
     keptAt = 0;
     foundAt = list.atlas.Revision();

@@ -56,8 +56,9 @@ private:
     /// finds them once, and not again until the atlas changes.
     class Rasters {
     public:
-        /// Starts a pass over the letters, in which Next gives each glyph's place in turn.
-        void Begin(DrawList& list, const Affine& placement, float outline);
+        /// Starts a pass over the letters, in which Next gives each glyph's place in turn. `unitPixels` is how many
+        /// pixels of the virtual screen a unit of the text covers.
+        void Begin(DrawList& list, float unitPixels, float outline, size_t letterCount);
         const std::optional<Patch>& Next(DrawList& list, const Letter& letter);
         void End(const DrawList& list);
 
