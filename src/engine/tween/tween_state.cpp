@@ -115,11 +115,19 @@ void TweenState::AdvanceAll() {
 void TweenState::FreeEnded() {
     // Moved out first, as freeing a tween destroys what its callbacks captured.
     std::vector<std::shared_ptr<TweenState>> unlisted;
+    // One pass closes the gaps as it goes: thousands of tweens run in a battle, and a few end in nearly every frame.
+    std::size_t kept = 0;
     for (auto& state : playing) {
         if (!state->target) state->End();
-        if (!state->listed) unlisted.push_back(std::move(state));
+        if (!state->listed) {
+            unlisted.push_back(std::move(state));
+        } else if (&state != &playing[kept]) {
+            playing[kept++] = std::move(state);
+        } else {
+            ++kept;
+        }
     }
-    if (!unlisted.empty()) std::erase(playing, nullptr);
+    playing.resize(kept);
 }
 
 void TweenState::SetId(std::string value) {
@@ -184,8 +192,10 @@ void TweenState::GoTo(float time, bool withCallbacks) {
     const int loop = atEnd ? lastLoop : duration > 0 && time > 0 ? TruncateToInt(time / duration) : 0;
     const float fraction = atEnd || duration <= 0 ? 1 : Clamp01(time / duration - static_cast<float>(loop));
     const bool looped = loop > std::exchange(loopsDone, loop);
-    if (looped && loopType != LoopType::Yoyo) Rewind(withCallbacks);
-    if (!IsAlive()) return;
+    if (looped && loopType != LoopType::Yoyo) {
+        Rewind(withCallbacks);
+        if (!IsAlive()) return;
+    }
     finished = atEnd;
     Apply(Progress(fraction, loop), withCallbacks);
     if (!withCallbacks || ended) return;
