@@ -51,7 +51,9 @@ private:
     std::size_t emptied = 0;
 };
 
+/// In the order they were launched. The entries of ended tweens are emptied, and closed up only now and then.
 std::vector<std::shared_ptr<TweenState>> playing;
+std::size_t emptiedPlaying = 0;
 Index<std::string> byId;
 Index<std::uint64_t> byTarget;
 
@@ -93,7 +95,7 @@ std::vector<Tween> TweenState::WithTarget(Ref<Entity> target) {
 std::vector<Tween> TweenState::All() {
     std::vector<Tween> tweens;
     for (const auto& state : playing) {
-        if (state->listed && state->IsAlive()) tweens.emplace_back().state = state;
+        if (state && state->listed && state->IsAlive()) tweens.emplace_back().state = state;
     }
     return tweens;
 }
@@ -101,6 +103,7 @@ std::vector<Tween> TweenState::All() {
 void TweenState::AdvanceAll() {
     // Tweens that callbacks start meanwhile wait for the next frame.
     for (std::size_t index = 0, count = playing.size(); index < count; ++index) {
+        if (!playing[index]) continue;
         TweenState& state = *playing[index];
         if (!state.listed || state.paused || !state.target) continue;
         try {
@@ -115,19 +118,18 @@ void TweenState::AdvanceAll() {
 void TweenState::FreeEnded() {
     // Moved out first, as freeing a tween destroys what its callbacks captured.
     std::vector<std::shared_ptr<TweenState>> unlisted;
-    // One pass closes the gaps as it goes: thousands of tweens run in a battle, and a few end in nearly every frame.
-    std::size_t kept = 0;
     for (auto& state : playing) {
+        if (!state) continue;
         if (!state->target) state->End();
-        if (!state->listed) {
-            unlisted.push_back(std::move(state));
-        } else if (&state != &playing[kept]) {
-            playing[kept++] = std::move(state);
-        } else {
-            ++kept;
-        }
+        if (!state->listed) unlisted.push_back(std::move(state));
     }
-    playing.resize(kept);
+    // Closing up moves every entry after the first gap. Thousands of tweens run in a battle and a few end in nearly
+    // every frame, so it waits until the gaps are a fair share of the list.
+    emptiedPlaying += unlisted.size();
+    if (emptiedPlaying > playing.size() / 4) {
+        std::erase(playing, nullptr);
+        emptiedPlaying = 0;
+    }
 }
 
 void TweenState::SetId(std::string value) {
@@ -165,7 +167,11 @@ void TweenState::Advance() {
         elapsed -= 2.0 * duration;
         loopsDone -= 2;
     }
-    GoTo(static_cast<float>(elapsed - delay), true);
+    const float time = static_cast<float>(elapsed - delay);
+    // A battle keeps hundreds of delayed calls waiting, and within its first loop a frame of one that nothing watches
+    // changes nothing about it.
+    if (idle && started && !finished && loopsDone == 0 && !onUpdate && time + kTimeTolerance < duration) return;
+    GoTo(time, true);
 }
 
 float TweenState::Progress(float fraction, int loop) const {
@@ -189,7 +195,8 @@ void TweenState::GoTo(float time, bool withCallbacks) {
     }
 
     const int lastLoop = loops < 1 ? 0 : loops - 1;
-    const int loop = atEnd ? lastLoop : duration > 0 && time > 0 ? TruncateToInt(time / duration) : 0;
+    // Short of a whole loop the quotient is short of 1 too, and nearly every tween is in its first loop.
+    const int loop = atEnd ? lastLoop : duration > 0 && time >= duration ? TruncateToInt(time / duration) : 0;
     const float fraction = atEnd || duration <= 0 ? 1 : Clamp01(time / duration - static_cast<float>(loop));
     const bool looped = loop > std::exchange(loopsDone, loop);
     if (looped && loopType != LoopType::Yoyo) {
