@@ -157,7 +157,8 @@ void TweenState::Complete(bool withCallbacks) {
     End();
 }
 
-void TweenState::Advance() {
+// Inlined into AdvanceAll, its only caller, which runs it for thousands of tweens a frame.
+[[gnu::always_inline]] void TweenState::Advance() {
     const float step = unscaled ? Time::RealDelta() : Time::Delta();
     if (step <= 0) return;
     elapsed += step;
