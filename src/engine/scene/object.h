@@ -235,7 +235,13 @@ private:
         return parentRect.min + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
     }
     Affine TurnedToParentWithin(const Rect& parentRect) const;
+    /// What ParentRect() is to this object: its parent's rectangle when it has a rectangle itself, or none.
     Rect ParentRect() const;
+    /// Size() and LocalRect() when ParentRect() is `parentRect`, for walks that know it already.
+    Vec2 SizeAmong(const Rect& parentRect) const;
+    Rect LocalRectAmong(const Rect& parentRect) const;
+    /// ToLocal(), which also gives this object's LocalRect() when asked for it.
+    Vec3 ToLocalFindingRect(Vec3 worldPoint, Rect* ownRect) const;
 
     Object* parent = nullptr;
     std::vector<Ref<Object>> children;

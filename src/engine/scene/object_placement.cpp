@@ -39,7 +39,10 @@ Vec3 Object::Position() const {
     return parent ? parent->ToWorld(LocalPosition()) : LocalPosition();
 }
 void Object::SetPosition(Vec3 position) {
-    SetLocalPosition(parent ? parent->ToLocal(position) : position);
+    if (!parent) return SetLocalPosition(position);
+    Rect parentRect{};
+    const Vec3 local = parent->ToLocalFindingRect(position, hasRect ? &parentRect : nullptr);
+    offset = hasRect ? local - Vec3(AnchorPoint(parentRect), 0) : local;
 }
 
 Vec3 Object::WorldScale() const {
@@ -91,8 +94,16 @@ Vec3 Object::ToWorld(Vec3 localPoint) const {
 }
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
-    const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
-    return {LocalToParent().Inverse().Apply(Vec2(inParent)), inParent.z - offset.z};
+    return ToLocalFindingRect(worldPoint, nullptr);
+}
+
+// The walk down from the top meets every rectangle that the placements below depend on: each is worked out once on the
+// way, where asking each object for its parent's would work out the whole chain above it again, level after level.
+Vec3 Object::ToLocalFindingRect(Vec3 worldPoint, Rect* ownRect) const {
+    Rect parentRect{};
+    const Vec3 inParent = parent ? parent->ToLocalFindingRect(worldPoint, hasRect ? &parentRect : nullptr) : worldPoint;
+    if (ownRect) *ownRect = LocalRectAmong(parentRect);
+    return {LocalToParentWithin(parentRect).Inverse().Apply(Vec2(inParent)), inParent.z - offset.z};
 }
 
 void Object::SetAnchors(Vec2 min, Vec2 max) {
@@ -116,7 +127,11 @@ void Object::SetSizeDelta(Vec2 delta) {
 }
 
 Vec2 Object::Size() const {
-    return anchorMin == anchorMax ? sizeDelta : ParentRect().Size() * (anchorMax - anchorMin) + sizeDelta;
+    return SizeAmong(ParentRect());
+}
+
+Vec2 Object::SizeAmong(const Rect& parentRect) const {
+    return anchorMin == anchorMax ? sizeDelta : parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
 }
 
 void Object::SetSize(Vec2 size) {
@@ -124,7 +139,11 @@ void Object::SetSize(Vec2 size) {
 }
 
 Rect Object::LocalRect() const {
-    const Vec2 size = Size();
+    return LocalRectAmong(ParentRect());
+}
+
+Rect Object::LocalRectAmong(const Rect& parentRect) const {
+    const Vec2 size = SizeAmong(parentRect);
     return {-pivot * size, (1.0f - pivot) * size};
 }
 

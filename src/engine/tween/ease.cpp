@@ -22,7 +22,8 @@ float Bounce(float t) {
     return arc(2.625f, 0.984375f);
 }
 
-float EaseIn(Shape shape, float t, float overshoot) {
+// Inlined, as every running tween eases every frame and the call cost as much as the common shapes themselves.
+[[gnu::always_inline]] inline float EaseIn(Shape shape, float t, float overshoot) {
     switch (shape) {
         case Shape::Sine: return 1 - std::cos(t * kPi / 2);
         case Shape::Quad: return t * t;

@@ -51,7 +51,9 @@ private:
     std::size_t emptied = 0;
 };
 
+/// In the order they were launched. The entries of ended tweens are emptied, and closed up only now and then.
 std::vector<std::shared_ptr<TweenState>> playing;
+std::size_t emptiedPlaying = 0;
 Index<std::string> byId;
 Index<std::uint64_t> byTarget;
 
@@ -93,7 +95,7 @@ std::vector<Tween> TweenState::WithTarget(Ref<Entity> target) {
 std::vector<Tween> TweenState::All() {
     std::vector<Tween> tweens;
     for (const auto& state : playing) {
-        if (state->listed && state->IsAlive()) tweens.emplace_back().state = state;
+        if (state && state->listed && state->IsAlive()) tweens.emplace_back().state = state;
     }
     return tweens;
 }
@@ -101,6 +103,7 @@ std::vector<Tween> TweenState::All() {
 void TweenState::AdvanceAll() {
     // Tweens that callbacks start meanwhile wait for the next frame.
     for (std::size_t index = 0, count = playing.size(); index < count; ++index) {
+        if (!playing[index]) continue;
         TweenState& state = *playing[index];
         if (!state.listed || state.paused || !state.target) continue;
         try {
@@ -116,10 +119,17 @@ void TweenState::FreeEnded() {
     // Moved out first, as freeing a tween destroys what its callbacks captured.
     std::vector<std::shared_ptr<TweenState>> unlisted;
     for (auto& state : playing) {
+        if (!state) continue;
         if (!state->target) state->End();
         if (!state->listed) unlisted.push_back(std::move(state));
     }
-    if (!unlisted.empty()) std::erase(playing, nullptr);
+    // Closing up moves every entry after the first gap. Thousands of tweens run in a battle and a few end in nearly
+    // every frame, so it waits until the gaps are a fair share of the list.
+    emptiedPlaying += unlisted.size();
+    if (emptiedPlaying > playing.size() / 4) {
+        std::erase(playing, nullptr);
+        emptiedPlaying = 0;
+    }
 }
 
 void TweenState::SetId(std::string value) {
@@ -147,7 +157,8 @@ void TweenState::Complete(bool withCallbacks) {
     End();
 }
 
-void TweenState::Advance() {
+// Inlined into AdvanceAll, its only caller, which runs it for thousands of tweens a frame.
+[[gnu::always_inline]] void TweenState::Advance() {
     const float step = unscaled ? Time::RealDelta() : Time::Delta();
     if (step <= 0) return;
     elapsed += step;
@@ -157,7 +168,11 @@ void TweenState::Advance() {
         elapsed -= 2.0 * duration;
         loopsDone -= 2;
     }
-    GoTo(static_cast<float>(elapsed - delay), true);
+    const float time = static_cast<float>(elapsed - delay);
+    // A battle keeps hundreds of delayed calls waiting, and within its first loop a frame of one that nothing watches
+    // changes nothing about it.
+    if (idle && started && !finished && loopsDone == 0 && !onUpdate && time + kTimeTolerance < duration) return;
+    GoTo(time, true);
 }
 
 float TweenState::Progress(float fraction, int loop) const {
@@ -181,11 +196,14 @@ void TweenState::GoTo(float time, bool withCallbacks) {
     }
 
     const int lastLoop = loops < 1 ? 0 : loops - 1;
-    const int loop = atEnd ? lastLoop : duration > 0 && time > 0 ? TruncateToInt(time / duration) : 0;
+    // Short of a whole loop the quotient is short of 1 too, and nearly every tween is in its first loop.
+    const int loop = atEnd ? lastLoop : duration > 0 && time >= duration ? TruncateToInt(time / duration) : 0;
     const float fraction = atEnd || duration <= 0 ? 1 : Clamp01(time / duration - static_cast<float>(loop));
     const bool looped = loop > std::exchange(loopsDone, loop);
-    if (looped && loopType != LoopType::Yoyo) Rewind(withCallbacks);
-    if (!IsAlive()) return;
+    if (looped && loopType != LoopType::Yoyo) {
+        Rewind(withCallbacks);
+        if (!IsAlive()) return;
+    }
     finished = atEnd;
     Apply(Progress(fraction, loop), withCallbacks);
     if (!withCallbacks || ended) return;

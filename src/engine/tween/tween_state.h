@@ -56,6 +56,9 @@ public:
     Action onComplete;
 
 protected:
+    /// Shows nothing while it runs, as a delayed call: only its start, loops and end can be seen.
+    bool idle = false;
+
     /// Reads the starting value.
     virtual void Begin() {}
     /// `progress` is eased, and passes 1 in incremental loops.

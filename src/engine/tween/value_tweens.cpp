@@ -73,6 +73,10 @@ private:
 };
 
 class DelayedCall : public TweenState {
+public:
+    DelayedCall() { idle = true; }
+
+private:
     void Apply(float, bool) override {}
 };
 

@@ -37,7 +37,7 @@ private:
             const auto* other = dynamic_cast<const Wobble*>(Of(tween).get());
             if (other && other->channel == channel && other->sum) sum = other->sum;
         }
-        if (!sum) sum = std::make_shared<Sum>(Read(), Vec3{}, Read());
+        if (!sum) sum = std::make_shared<Sum>(Read(*object), Vec3{}, Read(*object));
     }
 
     void Apply(float progress, bool) override { SetOffset(OffsetAt(progress)); }
@@ -63,30 +63,32 @@ private:
     }
 
     void SetOffset(Vec3 next) {
-        const Vec3 present = Read();
+        // Looked up once: a wobble reads its value twice and writes it once in every frame.
+        Object& target = *object;
+        const Vec3 present = Read(target);
         for (int axis = 0; axis < 3; ++axis) {
             if (present[axis] != sum->written[axis]) sum->rest[axis] = present[axis];
         }
         sum->moving += (next != Vec3{}) - (offset != Vec3{});
         sum->offset = sum->moving == 0 ? Vec3{} : sum->offset + next - offset;
         offset = next;
-        Write(sum->rest + sum->offset);
-        sum->written = Read();
+        Write(target, sum->rest + sum->offset);
+        sum->written = Read(target);
     }
 
-    Vec3 Read() const {
+    Vec3 Read(const Object& target) const {
         switch (channel) {
-            case Channel::Position: return object->LocalPosition();
-            case Channel::Scale: return object->LocalScale();
-            default: return object->LocalRotation();
+            case Channel::Position: return target.LocalPosition();
+            case Channel::Scale: return target.LocalScale();
+            default: return target.LocalRotation();
         }
     }
 
-    void Write(Vec3 value) const {
+    void Write(Object& target, Vec3 value) const {
         switch (channel) {
-            case Channel::Position: return object->SetLocalPosition(value);
-            case Channel::Scale: return object->SetLocalScale(value);
-            default: return object->SetLocalRotation(value);
+            case Channel::Position: return target.SetLocalPosition(value);
+            case Channel::Scale: return target.SetLocalScale(value);
+            default: return target.SetLocalRotation(value);
         }
     }
 

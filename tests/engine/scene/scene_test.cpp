@@ -223,6 +223,31 @@ TEST_F(SceneTest, PlacementSurvivesANewParentThatIsScaledTurnedAndMirrored) {
     EXPECT_LT(Distance(child->ToWorld({0, 1, 0}), {1, 3, 0}), 1e-5f);
 }
 
+TEST_F(SceneTest, APositionSetUnderStretchedRectanglesIsWhereTheObjectIsSeen) {
+    // Each rectangle below depends on the one above it, and a plain object in the chain has none of its own.
+    const Ref<Object> screen = Object::Create("screen", Scenes::Root());
+    screen->SetSize({400, 300});
+    screen->SetPivot({0.25f, 0.75f});
+    screen->SetLocalScale(0.5f);
+    const Ref<Object> panel = Object::Create("panel", screen);
+    panel->SetAnchors({0.1f, 0.2f}, {0.9f, 1});
+    panel->SetSizeDelta({-20, 10});
+    panel->SetPivot({0, 1});
+    panel->SetLocalRotation({0, 0, 30});
+    const Ref<Object> plain = Object::Create("plain", panel);
+    plain->SetLocalPosition({5, -7, 0});
+    const Ref<Object> strip = Object::Create("strip", plain);
+    strip->SetAnchors({0, 0}, {1, 0.5f});
+    const Ref<Object> row = Object::Create("row", panel);
+    row->SetAnchors({0.5f, 0}, {1, 0.5f});
+    row->SetPivot({1, 0});
+
+    for (const Ref<Object>& object : {panel, plain, strip, row}) {
+        object->SetPosition({31, -12, 2});
+        EXPECT_LT(Distance(object->Position(), {31, -12, 2}), 1e-3f) << object->name;
+    }
+}
+
 TEST_F(SceneTest, ComponentsAreFoundByKindAmongMoreClassesThanAreRemembered) {
     constexpr int kClasses = 48;
     const Ref<Object> many = Object::Create("many", Scenes::Root());

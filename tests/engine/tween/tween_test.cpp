@@ -147,6 +147,28 @@ TEST_F(TweenTest, ATimelinePlaysItsPartsInTurnOnEveryLoop) {
     EXPECT_EQ(object->LocalPosition().y, 7);
 }
 
+TEST_F(TweenTest, ADelayedCallEndsAndLoopsWithATweenOfItsLengthAndIsWatchedOnceAsked) {
+    std::vector<std::string> seen;
+    const auto note = [&](std::string what) {
+        return [&seen, what] { seen.push_back(what + " " + std::to_string(Time::FrameCount())); };
+    };
+    Tween::Value(object, 0, 1, 0.1f, [](float) {}).Loops(2).OnStepComplete(note("tween"));
+    Tween::After(object, 0.1f, {}).Loops(2).OnStepComplete(note("call"));
+    const Tween watched = Tween::After(object, 0.1f, note("watched end"));
+    int updates = 0;
+    Frames(2);
+    watched.OnUpdate([&] { ++updates; });
+    const int asked = Time::FrameCount();
+    Wait(0.5f);
+
+    ASSERT_EQ(seen.size(), 5u);
+    const std::string end = seen[0].substr(seen[0].find(' '));
+    const std::string secondEnd = seen[3].substr(seen[3].find(' '));
+    EXPECT_THAT(seen,
+                ElementsAre("tween" + end, "call" + end, "watched end" + end, "tween" + secondEnd, "call" + secondEnd));
+    EXPECT_EQ(updates, std::stoi(end) - asked);
+}
+
 TEST_F(TweenTest, TargetsAndIdsAreFoundWhileHundredsOfOthersComeAndGo) {
     Slide(10, 100).Id("long");
     const Ref<Object> pooled = Object::Create("pooled", Scenes::Root());
