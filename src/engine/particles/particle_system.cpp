@@ -24,10 +24,6 @@ float RollWithin(Vec2 range) {
     return Lerp(range.x, range.y, Roll());
 }
 
-float FactorAt(const Curve& curve, float life) {
-    return curve.points.empty() ? 1 : curve.Evaluate(life);
-}
-
 // How far an attracted particle has left its own course for the attractor. It gathers speed to the end.
 float PullAt(float life) {
     const float t = InverseLerp(kScatterShare, 1, life);
@@ -194,12 +190,17 @@ void ParticleSystem::Draw(DrawList& list, const Affine& view, float alpha) const
     const Artwork* artwork = style.sprite.GetArtwork();
     if (!artwork) return;
     const float side = std::max(artwork->size.x, artwork->size.y);
+    // Taken once: the compiler cannot tell that drawing a particle leaves the emitter as it is.
+    const Vec2 target = flight.target;
+    const bool sized = !style.sizeOverLife.points.empty();
+    const bool faded = !style.alphaOverLife.points.empty();
     Paint paint{.additive = style.additive};
     for (const Particle& particle : flight.particles) {
         const float life = InverseLerp(0, particle.lifetime, particle.age);
-        const Vec2 position = Between(particle.position, flight.target, particle.attracted ? PullAt(life) : 0);
-        const float scale = particle.size * FactorAt(style.sizeOverLife, life) / side;
-        paint.tint = particle.color.WithAlpha(particle.color.a * FactorAt(style.alphaOverLife, life) * alpha);
+        const Vec2 position = Between(particle.position, target, particle.attracted ? PullAt(life) : 0);
+        const float scale = particle.size * (sized ? style.sizeOverLife.Evaluate(life) : 1) / side;
+        paint.tint =
+            particle.color.WithAlpha(particle.color.a * (faded ? style.alphaOverLife.Evaluate(life) : 1) * alpha);
         DrawArtwork(list, view * Placed(position, Vec2(scale), particle.rotation), *artwork, paint);
     }
 }
