@@ -172,11 +172,13 @@ void ParticleSystem::GiveBirth(int count) {
 int ParticleSystem::Advance(float seconds) {
     const float slowing = std::max(0.f, 1 - style.drag * seconds);
     const bool attracting = static_cast<bool>(attractor);
+    // Taken once: the compiler cannot tell that moving a particle leaves the emitter's settings as they are.
+    const float fall = style.gravity * flight.unit * seconds;
     int arrivals = 0;
     for (Particle& particle : flight.particles) {
         particle.attracted |= attracting;
         particle.age += seconds;
-        particle.velocity.y -= style.gravity * flight.unit * seconds;
+        particle.velocity.y -= fall;
         particle.velocity *= slowing;
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
