@@ -24,10 +24,6 @@ float RollWithin(Vec2 range) {
     return Lerp(range.x, range.y, Roll());
 }
 
-float FactorAt(const Curve& curve, float life) {
-    return curve.points.empty() ? 1 : curve.Evaluate(life);
-}
-
 // How far an attracted particle has left its own course for the attractor. It gathers speed to the end.
 float PullAt(float life) {
     const float t = InverseLerp(kScatterShare, 1, life);
@@ -176,11 +172,13 @@ void ParticleSystem::GiveBirth(int count) {
 int ParticleSystem::Advance(float seconds) {
     const float slowing = std::max(0.f, 1 - style.drag * seconds);
     const bool attracting = static_cast<bool>(attractor);
+    // Taken once: the compiler cannot tell that moving a particle leaves the emitter's settings as they are.
+    const float fall = style.gravity * flight.unit * seconds;
     int arrivals = 0;
     for (Particle& particle : flight.particles) {
         particle.attracted |= attracting;
         particle.age += seconds;
-        particle.velocity.y -= style.gravity * flight.unit * seconds;
+        particle.velocity.y -= fall;
         particle.velocity *= slowing;
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
@@ -194,12 +192,17 @@ void ParticleSystem::Draw(DrawList& list, const Affine& view, float alpha) const
     const Artwork* artwork = style.sprite.GetArtwork();
     if (!artwork) return;
     const float side = std::max(artwork->size.x, artwork->size.y);
+    // Taken once: the compiler cannot tell that drawing a particle leaves the emitter as it is.
+    const Vec2 target = flight.target;
+    const bool sized = !style.sizeOverLife.points.empty();
+    const bool faded = !style.alphaOverLife.points.empty();
     Paint paint{.additive = style.additive};
     for (const Particle& particle : flight.particles) {
         const float life = InverseLerp(0, particle.lifetime, particle.age);
-        const Vec2 position = Between(particle.position, flight.target, particle.attracted ? PullAt(life) : 0);
-        const float scale = particle.size * FactorAt(style.sizeOverLife, life) / side;
-        paint.tint = particle.color.WithAlpha(particle.color.a * FactorAt(style.alphaOverLife, life) * alpha);
+        const Vec2 position = Between(particle.position, target, particle.attracted ? PullAt(life) : 0);
+        const float scale = particle.size * (sized ? style.sizeOverLife.Evaluate(life) : 1) / side;
+        paint.tint =
+            particle.color.WithAlpha(particle.color.a * (faded ? style.alphaOverLife.Evaluate(life) : 1) * alpha);
         DrawArtwork(list, view * Placed(position, Vec2(scale), particle.rotation), *artwork, paint);
     }
 }
