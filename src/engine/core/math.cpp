@@ -6,32 +6,6 @@
 
 namespace engine {
 
-int TruncateToInt(double value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int>(Clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-int RoundToInt(double value) {
-    return TruncateToInt(std::nearbyint(value));
-}
-int FloorToInt(double value) {
-    return TruncateToInt(std::floor(value));
-}
-int CeilToInt(double value) {
-    return TruncateToInt(std::ceil(value));
-}
-
-float Lerp(float from, float to, float t) {
-    return from + (to - from) * Clamp01(t);
-}
-Vec3 Lerp(Vec3 from, Vec3 to, float t) {
-    return from + (to - from) * Clamp01(t);
-}
-
-float InverseLerp(float from, float to, float value) {
-    return from == to ? 0 : Clamp01((value - from) / (to - from));
-}
-
 float Length(Vec2 vector) {
     return std::sqrt(vector.x * vector.x + vector.y * vector.y);
 }

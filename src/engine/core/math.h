@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 #define GLM_FORCE_CTOR_INIT
 #include <glm/vec2.hpp>
@@ -14,12 +15,6 @@ using Vec3 = glm::vec3;
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kDegreesToRadians = kPi / 180;
 
-/// Rounds half to even. Like the three below, it saturates at the ends of the int range and gives 0 for NaN.
-int RoundToInt(double value);
-int FloorToInt(double value);
-int CeilToInt(double value);
-int TruncateToInt(double value);
-
 /// Unlike std::clamp this accepts low > high; the lower bound is tested first.
 template <class T>
 constexpr T Clamp(T value, T low, T high) {
@@ -29,11 +24,33 @@ constexpr float Clamp01(float value) {
     return Clamp(value, 0.0f, 1.0f);
 }
 
+/// Like the three below, it saturates at the ends of the int range and gives 0 for NaN.
+inline int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(Clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+/// Rounds half to even.
+inline int RoundToInt(double value) {
+    return TruncateToInt(std::nearbyint(value));
+}
+inline int FloorToInt(double value) {
+    return TruncateToInt(std::floor(value));
+}
+inline int CeilToInt(double value) {
+    return TruncateToInt(std::ceil(value));
+}
+
 /// The point at `t` between the two ends, with `t` held within [0, 1].
-float Lerp(float from, float to, float t);
-Vec3 Lerp(Vec3 from, Vec3 to, float t);
+inline float Lerp(float from, float to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
 /// Where `value` lies between the two ends, within [0, 1]; 0 when they are equal.
-float InverseLerp(float from, float to, float value);
+inline float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 float Length(Vec2 vector);
 float Length(Vec3 vector);
