@@ -275,7 +275,10 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Pain
 // Writing a quad's vertices through one pointer spares checking for room, and finding the end again, for each.
 DrawList::Vertex* DrawList::Extend(size_t count) {
     constexpr size_t kFirstRoom = 4096;
-    if (vertexCount + count > vertices.size()) vertices.resize(std::max(2 * vertices.size(), kFirstRoom));
+    // Doubling is enough for a quad, not always for a share put in at once.
+    if (vertexCount + count > vertices.size()) {
+        vertices.resize(std::max({2 * vertices.size(), vertexCount + count, kFirstRoom}));
+    }
     return &vertices[std::exchange(vertexCount, vertexCount + count)];
 }
 
