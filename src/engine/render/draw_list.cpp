@@ -158,6 +158,8 @@ void DrawList::ClipTo(const ClipState& state) {
 }
 
 void DrawList::Append(const DrawList& share, size_t first, size_t end) {
+    // Most steps that paint nothing are off screen; a list that has never held a vertex has no place to point at.
+    if (first == end) return;
     std::copy(share.vertices.begin() + first, share.vertices.begin() + end, Extend(end - first));
     const int firstQuad = static_cast<int>((vertexCount - (end - first)) / 4);
     for (size_t quad = first / 4; quad < end / 4; ++quad) {

@@ -316,12 +316,15 @@ TEST_F(Drawing, AFramePaintedOnSeveralThreadsIsTheFramePaintedOnOne) {
     for (size_t i = 0; i < byOne.size(); ++i) EXPECT_TRUE(byOne[i] == bySeveral[i]) << "frame " << i;
 }
 
-// One step may paint more than the whole frame had room for, as a burst of particles does.
-TEST(DrawList, KeepsAShareLargerThanItsRoom) {
+// A step may paint nothing, as one off screen does, or more than the whole frame had room for, as a burst of
+// particles does; either may come first in a list that has never held a vertex.
+TEST(DrawList, KeepsWhatAShareAddsWhateverTheRoom) {
     DrawList whole;
     whole.Begin({1000, 1000}, 1);
     DrawList share(whole.atlas);
     share.BeginShare(whole);
+    whole.Append(share, 0, 0);
+    EXPECT_TRUE(whole.Vertices().empty());
     const auto paint = [](DrawList& list, int quad) {
         list.Add({}, list.Solid({Vec2(quad % 100, quad / 100), Vec2(quad % 100, quad / 100) + 0.5f}), {.tint = kWhite});
     };
