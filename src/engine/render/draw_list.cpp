@@ -158,6 +158,8 @@ void DrawList::ClipTo(const ClipState& state) {
 }
 
 void DrawList::Append(const DrawList& share, size_t first, size_t end) {
+    // Most steps that paint nothing are off screen; a list that has never held a vertex has no place to point at.
+    if (first == end) return;
     std::copy(share.vertices.begin() + first, share.vertices.begin() + end, Extend(end - first));
     const int firstQuad = static_cast<int>((vertexCount - (end - first)) / 4);
     for (size_t quad = first / 4; quad < end / 4; ++quad) {
@@ -275,7 +277,10 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Pain
 // Writing a quad's vertices through one pointer spares checking for room, and finding the end again, for each.
 DrawList::Vertex* DrawList::Extend(size_t count) {
     constexpr size_t kFirstRoom = 4096;
-    if (vertexCount + count > vertices.size()) vertices.resize(std::max(2 * vertices.size(), kFirstRoom));
+    // Doubling is enough for a quad, not always for a share put in at once.
+    if (vertexCount + count > vertices.size()) {
+        vertices.resize(std::max({2 * vertices.size(), vertexCount + count, kFirstRoom}));
+    }
     return &vertices[std::exchange(vertexCount, vertexCount + count)];
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -37,7 +38,15 @@ int PaintingCrew::SpareCores(int most) {
 }
 
 PaintingCrew::PaintingCrew(int helpers) {
-    for (int number = 1; number <= helpers; ++number) threads.emplace_back([this, number] { Serve(number); });
+    for (int number = 1; number <= helpers; ++number) {
+        // A thread that the system refuses leaves its share to the others. Thrown on, it would have the helpers
+        // already started joined while they sleep for good.
+        try {
+            threads.emplace_back([this, number] { Serve(number); });
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
 }
 
 PaintingCrew::~PaintingCrew() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 
 #include "engine/core/fault.h"
 #include "engine/platform/offscreen.h"
@@ -323,6 +324,29 @@ TEST_F(Drawing, AFramePaintedOnSeveralThreadsIsTheFramePaintedOnOne) {
     EXPECT_EQ(sharedAfter, sharedBefore + 2) << "the frames that met new letters or pictures were painted on one";
     ASSERT_EQ(byOne.size(), bySeveral.size());
     for (size_t i = 0; i < byOne.size(); ++i) EXPECT_TRUE(byOne[i] == bySeveral[i]) << "frame " << i;
+}
+
+// A step may paint nothing, as one off screen does, or more than the whole frame had room for, as a burst of
+// particles does; either may come first in a list that has never held a vertex.
+TEST(DrawList, KeepsWhatAShareAddsWhateverTheRoom) {
+    DrawList whole;
+    whole.Begin({1000, 1000}, 1);
+    DrawList share(whole.atlas);
+    share.BeginShare(whole);
+    whole.Append(share, 0, 0);
+    EXPECT_TRUE(whole.Vertices().empty());
+    const auto paint = [](DrawList& list, int quad) {
+        list.Add({}, list.Solid({Vec2(quad % 100, quad / 100), Vec2(quad % 100, quad / 100) + 0.5f}), {.tint = kWhite});
+    };
+    for (int quad = 0; quad < 1100; ++quad) paint(share, quad);
+    whole.Append(share, 0, share.Vertices().size());
+    paint(whole, 1100);
+
+    ASSERT_EQ(whole.Vertices().size(), share.Vertices().size() + 4);
+    EXPECT_EQ(std::memcmp(whole.Vertices().data(), share.Vertices().data(), std::span(share.Vertices()).size_bytes()),
+              0);
+    ASSERT_EQ(whole.Batches().size(), 1u);
+    EXPECT_EQ(whole.Batches()[0].quads, 1101);
 }
 
 TEST(PaintingCrew, EveryHelperTakesPartInEveryRun) {
