@@ -40,6 +40,7 @@ Handle Allocate() {
     }
     const std::uint32_t slot = registry.freeSlots.back();
     registry.freeSlots.pop_back();
+    slots[slot].active = false;
     return {slot, ++slots[slot].generation};
 }
 

@@ -25,6 +25,9 @@ struct Handle {
 struct Slot {
     Entity* entity = nullptr;
     std::uint32_t generation = 0;
+    /// For an object, whether it is active itself: kept here too, so that a walk down the tree passes over idle
+    /// children without reading them.
+    bool active = false;
 };
 
 /// Slot 0 is never given out, so the empty handle needs no test of its own.
@@ -54,6 +57,10 @@ protected:
     Entity* Find() const {
         const Slot& slot = slots[handle.slot];
         return slot.generation == handle.generation ? slot.entity : nullptr;
+    }
+    Entity* FindActive() const {
+        const Slot& slot = slots[handle.slot];
+        return slot.generation == handle.generation && slot.active ? slot.entity : nullptr;
     }
     // Inline, as nearly every use of an object or component goes through it.
     Entity* Require() const {
@@ -87,6 +94,8 @@ public:
 protected:
     Entity();
     Entity(const Entity& original);
+    /// The entry of the table that leads to this entity.
+    detail::Slot& OwnSlot() const { return detail::slots[handle.slot]; }
     /// Empties every Ref to this entity, ahead of its memory being freed.
     void Retire();
 
@@ -123,6 +132,8 @@ public:
     T& operator*() const { return *static_cast<T*>(Require()); }
     /// The target, or null. Not to be kept beyond the current call.
     T* Get() const { return static_cast<T*>(Find()); }
+    /// For an object: the target if it is active itself, else null.
+    T* GetIfActive() const { return static_cast<T*>(FindActive()); }
 
     /// The same target as a more specific kind; empty when it is of another.
     template <class Derived>

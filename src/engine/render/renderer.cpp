@@ -248,7 +248,7 @@ DrawList& Renderer::Build(float density) {
     whole.NewPile();
     defaultLayer = Sorting().LayerIndex();
     for (const Ref<Object>& root : {Scenes::Root(), Scenes::KeptRoot()}) {
-        if (root && root->IsActiveSelf()) Visit(whole, *root, {.spot = {worldToScreen}});
+        if (const Object* active = root.GetIfActive()) Visit(whole, *active, {.spot = {worldToScreen}});
     }
 
     // Whatever is on a canvas has the same layer, order and z, and so stays in tree order.
@@ -308,8 +308,7 @@ void Renderer::VisitChildren(Gathering& into, const Object& object, const Contex
     // The walk waits on memory more than it computes, so a crowd is walked on several threads at once.
     if (!into.part && children.size() >= kWideObject && crew.Helpers() > 0) return VisitApart(object, context);
     for (const Ref<Object>& child : children) {
-        const Object* alive = child.Get();
-        if (alive && alive->IsActiveSelf()) Visit(into, *alive, context);
+        if (const Object* active = child.GetIfActive()) Visit(into, *active, context);
     }
 }
 
@@ -335,8 +334,7 @@ void Renderer::VisitApart(const Object& object, const Context& context) {
                 part.Clear();
                 const size_t end = std::min(children.size(), (run + 1) * kChildrenInRun);
                 for (size_t child = run * kChildrenInRun; child < end; ++child) {
-                    const Object* alive = children[child].Get();
-                    if (alive && alive->IsActiveSelf()) Visit(part, *alive, context);
+                    if (const Object* active = children[child].GetIfActive()) Visit(part, *active, context);
                 }
             }
         } catch (...) {

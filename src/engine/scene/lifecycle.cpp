@@ -62,7 +62,8 @@ void Lifecycle::Adopt(Object* object) {
 Ref<Object> Lifecycle::CreateSceneRoot(std::string name, bool active) {
     const Ref<Object> root = Object::Create(std::move(name));
     root->isSceneRoot = true;
-    root->activeSelf = root->activeInScene = active;
+    root->StoreActive(active);
+    root->activeInScene = active;
     return root;
 }
 

@@ -30,8 +30,14 @@ Object::Object(const Object& original)
       anchorMax(original.anchorMax),
       pivot(original.pivot),
       sizeDelta(original.sizeDelta),
-      hasRect(original.hasRect),
-      activeSelf(original.activeSelf) {}
+      hasRect(original.hasRect) {
+    StoreActive(original.activeSelf);
+}
+
+void Object::StoreActive(bool value) {
+    activeSelf = value;
+    OwnSlot().active = value;
+}
 
 void Object::ReserveClone(CloneTable& table) const {
     table.Reserve(*this);
@@ -94,7 +100,8 @@ std::string Object::Path() const {
 }
 
 void Object::SetActive(bool value) {
-    if (std::exchange(activeSelf, value) == value) return;
+    if (activeSelf == value) return;
+    StoreActive(value);
     InvalidatePlace();
     Lifecycle::RefreshActivity(*this);
     InvalidateLayout();

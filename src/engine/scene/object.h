@@ -206,7 +206,7 @@ private:
     enum class Reach { Self, Down, Up };
     using KindTest = bool (*)(const Component&);
 
-    explicit Object(std::string name) : name(std::move(name)) {}
+    explicit Object(std::string name) : name(std::move(name)) { StoreActive(activeSelf); }
     Object(const Object& original);
 
     template <class T>
@@ -228,6 +228,7 @@ private:
     Object* CopyTree() const;
     void Detach();
     void ForgetDrawingNote() { drawingNote = 0; }
+    void StoreActive(bool value);
     /// The object came, went or moved among its siblings, which matters to a parent that lays them out.
     void InvalidatePlace();
     Vec2 AnchorPoint(const Rect& parentRect) const {

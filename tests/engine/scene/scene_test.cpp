@@ -178,6 +178,31 @@ TEST_F(SceneTest, ACloneRefersToItsOwnInsideAndToTheSameOutside) {
     EXPECT_THAT(trace, ElementsAre("cloned child bound"));
 }
 
+// A reference tells whether its object is active itself without reading the object, and must never be behind it.
+TEST_F(SceneTest, AReferenceKnowsWhetherItsObjectIsActiveThroughEveryChange) {
+    const Ref<Object> object = Object::Create("object", Scenes::Root());
+    const Ref<Object> child = Object::Create("child", object);
+    const auto agrees = [](const Ref<Object>& reference) {
+        return reference.GetIfActive() == (reference && reference->IsActiveSelf() ? reference.Get() : nullptr);
+    };
+    EXPECT_NE(object.GetIfActive(), nullptr);
+    child->SetActive(false);
+    EXPECT_EQ(child.GetIfActive(), nullptr);
+    const Ref<Object> clone = object->Clone(Scenes::Root());
+    EXPECT_TRUE(agrees(clone) && clone.GetIfActive());
+    EXPECT_TRUE(agrees(clone->Child(0))) << "an idle child is cloned idle";
+    EXPECT_EQ(clone->Child(0).GetIfActive(), nullptr);
+    clone->Child(0)->SetActive(true);
+    EXPECT_TRUE(agrees(clone->Child(0)) && clone->Child(0).GetIfActive());
+    object->SetActive(false);
+    EXPECT_TRUE(agrees(object) && agrees(child)) << "only the object itself counts, not its parents";
+    object->Destroy();
+    Frames(1);
+    EXPECT_EQ(object.GetIfActive(), nullptr);
+    // The freed places are taken by new objects, which start active, and components, which never are.
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(agrees(Object::Create("new", Scenes::Root())));
+}
+
 TEST_F(SceneTest, WhatOneCloneCopiedIsStillTheOriginalToTheNext) {
     const Ref<Probe> first = Live("first");
     const Ref<Probe> second = Live("second");
