@@ -22,6 +22,11 @@ namespace {
 
 constexpr int kHugeHit = 9000;
 constexpr float kPanelBlinkTime = 3;
+/// About the most floating texts that are up at once in a crowd of 300 under spread poison. Making one costs about as
+/// much as the rest of a hit, and a mass poison tick wants hundreds in one frame: they are made in the battle's first
+/// frames instead, a few at a time, and the pool still grows on demand past them.
+constexpr int kFloatingTextsAhead = 768;
+constexpr int kFloatingTextsAheadEachFrame = 8;
 
 Vec3 Above(Ref<Object> fighter) {
     return fighter->Position() + Vec3(0, 0.4f, 0);
@@ -71,7 +76,7 @@ void BattleManager::OnEnemyDeath(Ref<Enemy> enemy) {
     }
     if (IsPvp()) return;
 
-    SaveManager::get->SetEnemyKillCount(enemy->typeID, SaveManager::get->GetEnemyKillCount(enemy->typeID) + 1);
+    SaveManager::get->CountEnemyKill(enemy->typeID);
     currentWaveProgress = TruncateToInt(static_cast<double>(currentWaveProgress) + enemy->progressValue);
     UpdateWaveBar();
 }
@@ -134,13 +139,24 @@ void BattleManager::UpdateAgentsOrder() {
 Ref<FloatingText> BattleManager::CreateFloatingText() {
     const Ref<FloatingText> text = Clone(floatingTextPrefab, object);
     text->Init();
+    ++floatingTextsMade;
     return text;
 }
 
+Sequence BattleManager::MakeFloatingTextsAhead() {
+    while (floatingTextsMade < kFloatingTextsAhead) {
+        for (int made = 0; made < kFloatingTextsAheadEachFrame && floatingTextsMade < kFloatingTextsAhead; ++made) {
+            floatingTextsAhead.push_back(CreateFloatingText());
+        }
+        co_await NextFrame();
+    }
+}
+
 void BattleManager::ShowFloatingText(Vec3 position, std::string value, FloatingTextType type) {
-    if (poolFloatingText.empty()) poolFloatingText.push_back(CreateFloatingText());
-    const Ref<FloatingText> text = poolFloatingText.front();
-    RemoveAt(poolFloatingText, 0);
+    std::deque<Ref<FloatingText>>& from = !poolFloatingText.empty() ? poolFloatingText : floatingTextsAhead;
+    if (from.empty()) from.push_back(CreateFloatingText());
+    const Ref<FloatingText> text = from.front();
+    from.pop_front();
     text->Show(position, std::move(value), type);
 }
 
