@@ -153,7 +153,8 @@ TEST_F(EnemyHits, FloatingTextsComeFromAPoolThatGrowsAndRefillsOnRealTime) {
 TEST_F(EnemyHits, FloatingTextsMadeAheadAreTakenInTheirOrderOnlyWhenNoneIsBack) {
     // Handed out in any other order, the texts would lie in another order in the tree, and overlapping ones would be
     // drawn the other way round.
-    game->Frames(120);
+    for (int placed = 0; placed < 4; ++placed) Place("Slime", 3);
+    game->Frames(10);
     const std::deque<Ref<FloatingText>> ahead = battle()->floatingTextsAhead;
     const std::deque<Ref<FloatingText>> back = battle()->poolFloatingText;
     ASSERT_GT(Count(ahead), 2);

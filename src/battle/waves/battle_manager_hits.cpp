@@ -22,10 +22,11 @@ namespace {
 
 constexpr int kHugeHit = 9000;
 constexpr float kPanelBlinkTime = 3;
-/// About the most floating texts that are up at once in a crowd of 300 under spread poison. Making one costs about as
-/// much as the rest of a hit, and a mass poison tick wants hundreds in one frame: they are made in the battle's first
-/// frames instead, a few at a time, and the pool still grows on demand past them.
-constexpr int kFloatingTextsAhead = 768;
+/// A crowd under spread poison shows up to about two and a half floating texts for each fighter on the field at once.
+/// Making one costs about as much as the rest of a hit, and a mass poison tick wants hundreds in one frame: they are
+/// made ahead instead, a few a frame as the field fills, and the pool still grows on demand past them. Following the
+/// crowd keeps an ordinary fight from paying for hundreds that it never shows.
+constexpr int kFloatingTextsAheadPerTwoFighters = 5;
 constexpr int kFloatingTextsAheadEachFrame = 8;
 
 Vec3 Above(Ref<Object> fighter) {
@@ -144,8 +145,9 @@ Ref<FloatingText> BattleManager::CreateFloatingText() {
 }
 
 Sequence BattleManager::MakeFloatingTextsAhead() {
-    while (floatingTextsMade < kFloatingTextsAhead) {
-        for (int made = 0; made < kFloatingTextsAheadEachFrame && floatingTextsMade < kFloatingTextsAhead; ++made) {
+    while (true) {
+        const int wanted = kFloatingTextsAheadPerTwoFighters * (Count(enemies) + Count(allies)) / 2;
+        for (int made = 0; made < kFloatingTextsAheadEachFrame && floatingTextsMade < wanted; ++made) {
             floatingTextsAhead.push_back(CreateFloatingText());
         }
         co_await NextFrame();
