@@ -150,6 +150,32 @@ TEST_F(EnemyHits, FloatingTextsComeFromAPoolThatGrowsAndRefillsOnRealTime) {
     EXPECT_EQ(battle()->poolFloatingText[0]->currentText->GetText(), "<sprite=0> 5!");
 }
 
+TEST_F(EnemyHits, FloatingTextsMadeAheadAreTakenInTheirOrderOnlyWhenNoneIsBack) {
+    // Handed out in any other order, the texts would lie in another order in the tree, and overlapping ones would be
+    // drawn the other way round.
+    for (int placed = 0; placed < 4; ++placed) Place("Slime", 3);
+    game->Frames(10);
+    const std::deque<Ref<FloatingText>> ahead = battle()->floatingTextsAhead;
+    const std::deque<Ref<FloatingText>> back = battle()->poolFloatingText;
+    ASSERT_GT(Count(ahead), 2);
+    for (int text = 0; text <= Count(back); ++text) battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Normal);
+    EXPECT_TRUE(ahead[0]->object->IsActiveSelf());
+    EXPECT_FALSE(ahead[1]->object->IsActiveSelf());
+
+    game->Wait(1);
+    battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Normal);
+    EXPECT_TRUE(back.front()->object->IsActiveSelf());
+    EXPECT_FALSE(ahead[1]->object->IsActiveSelf());
+
+    // Past the last one made ahead, the pool grows on demand.
+    game->Wait(1);
+    const int shown = Count(battle()->poolFloatingText) + Count(battle()->floatingTextsAhead) + 1;
+    for (int text = 0; text < shown; ++text) battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Normal);
+    EXPECT_TRUE(battle()->floatingTextsAhead.empty());
+    EXPECT_TRUE(battle()->poolFloatingText.empty());
+    EXPECT_TRUE(ahead.back()->object->IsActiveSelf());
+}
+
 TEST_F(EnemyHits, AFloatingTextPopsRisesSettlesAndFades) {
     const Ref<FloatingText> text = battle()->poolFloatingText.front();
     battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Luck);

@@ -56,8 +56,11 @@ float Enemy::DistanceToHero() const {
     return BattleManager::Get2DDistance(object, heroTarget->object);
 }
 
-void Enemy::PlaySound(std::string_view suffix) const {
-    SoundManager::get->Play(enemySoundName + std::string(suffix));
+void Enemy::PlaySound(Sound sound) const {
+    static constexpr std::array<std::string_view, 3> kSuffixes = {"_touche", "_critique", "_mort"};
+    std::string& name = soundNames.at(static_cast<std::size_t>(sound));
+    if (name.empty()) name = enemySoundName + std::string(kSuffixes.at(static_cast<std::size_t>(sound)));
+    SoundManager::get->Play(name);
 }
 
 void Enemy::Release(Ref<FX> effect) {
@@ -232,7 +235,7 @@ void Enemy::AutoKill() {
 
 void Enemy::Die() {
     if (dead) return;
-    PlaySound("_mort");
+    PlaySound(Sound::Death);
     Run(DeathSequence());
 }
 

@@ -46,6 +46,9 @@ public:
 /// Its life cycle is in enemy.cpp; hits and status effects are in enemy_hits.cpp.
 class Enemy : public Agent {
 public:
+    /// The sounds every enemy makes, each named after its kind's `enemySoundName`.
+    enum class Sound { Hit, Crit, Death };
+
     // Set on the template.
     EnemyType type = EnemyType::Base;
     std::string nameKey;
@@ -151,7 +154,7 @@ protected:
     void MeleeAttack();
     void Flash(Ref<SpriteRenderer> sprite);
     const std::string& HitFlashId();
-    void PlaySound(std::string_view suffix) const;
+    void PlaySound(Sound sound) const;
     float DistanceToHero() const;
     int WithDuelDamageReceived(int dmg);
     /// Leaves an effect behind where it is, and plays it.
@@ -182,6 +185,8 @@ private:
     std::map<DOTType, Ref<FX>> dotFXs;
     /// Made on first use, as every hit looks its flash up by it.
     std::string hitFlashId;
+    /// Its sounds' names, by `Sound`, each made on first use: a crowded frame plays hundreds of hits.
+    mutable std::array<std::string, 3> soundNames;
     float attackTimer = 0;
     float hiddenDeadCounter = 0;
     int freezeCount = 0;

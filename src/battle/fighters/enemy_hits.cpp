@@ -32,8 +32,8 @@ const ItemsSettings& Items() {
     return *R::get->GS->itemsSettings;
 }
 
-const char* HitSound(bool isCrit) {
-    return isCrit ? "_critique" : "_touche";
+Enemy::Sound HitSound(bool isCrit) {
+    return isCrit ? Enemy::Sound::Crit : Enemy::Sound::Hit;
 }
 
 std::string PoisonFlashId(const Enemy& enemy) {

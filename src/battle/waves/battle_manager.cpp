@@ -84,6 +84,7 @@ void BattleManager::Init() {
     PrepareSpawnPoints(*The::Field());
 
     for (int made = 0; made < kFloatingTextPoolSize; ++made) poolFloatingText.push_back(CreateFloatingText());
+    Run(MakeFloatingTextsAhead());
     specialAttacksManager->Init();
     remoteBalanceAdjustmentsManager->Init();
     itemsBuffsManager = object->Add<ItemsBuffsManager>();

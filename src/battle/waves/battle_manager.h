@@ -46,7 +46,11 @@ public:
     Ref<ItemsBuffsManager> opponentItemsBuffsManager;
     /// Enemy projectiles in flight; a wave does not end before they land.
     std::vector<Ref<Throwable>> currentlyOnScreenThrowables;
-    std::vector<Ref<FloatingText>> poolFloatingText;
+    /// Texts back from showing, handed out again in the order they came back.
+    std::deque<Ref<FloatingText>> poolFloatingText;
+    /// Texts made ahead of need, never shown yet; they are handed out in the order they were made, as if each had been
+    /// made when first needed.
+    std::deque<Ref<FloatingText>> floatingTextsAhead;
 
     /// A wave is running.
     bool isOn = false;
@@ -158,6 +162,9 @@ private:
 
     std::vector<Ref<Enemy>> ScreenCandidates(bool isPlayer, bool forAOEWeapon) const;
     Ref<FloatingText> CreateFloatingText();
+    Sequence MakeFloatingTextsAhead();
+
+    int floatingTextsMade = 0;
 
     int currentBlocksStillSpawning = 0;
     Tween duelSlowMotion;

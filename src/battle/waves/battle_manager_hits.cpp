@@ -22,6 +22,12 @@ namespace {
 
 constexpr int kHugeHit = 9000;
 constexpr float kPanelBlinkTime = 3;
+/// A crowd under spread poison shows up to about two and a half floating texts for each fighter on the field at once.
+/// Making one costs about as much as the rest of a hit, and a mass poison tick wants hundreds in one frame: they are
+/// made ahead instead, a few a frame as the field fills, and the pool still grows on demand past them. Following the
+/// crowd keeps an ordinary fight from paying for hundreds that it never shows.
+constexpr int kFloatingTextsAheadPerTwoFighters = 5;
+constexpr int kFloatingTextsAheadEachFrame = 8;
 
 Vec3 Above(Ref<Object> fighter) {
     return fighter->Position() + Vec3(0, 0.4f, 0);
@@ -71,7 +77,7 @@ void BattleManager::OnEnemyDeath(Ref<Enemy> enemy) {
     }
     if (IsPvp()) return;
 
-    SaveManager::get->SetEnemyKillCount(enemy->typeID, SaveManager::get->GetEnemyKillCount(enemy->typeID) + 1);
+    SaveManager::get->CountEnemyKill(enemy->typeID);
     currentWaveProgress = TruncateToInt(static_cast<double>(currentWaveProgress) + enemy->progressValue);
     UpdateWaveBar();
 }
@@ -134,13 +140,25 @@ void BattleManager::UpdateAgentsOrder() {
 Ref<FloatingText> BattleManager::CreateFloatingText() {
     const Ref<FloatingText> text = Clone(floatingTextPrefab, object);
     text->Init();
+    ++floatingTextsMade;
     return text;
 }
 
+Sequence BattleManager::MakeFloatingTextsAhead() {
+    while (true) {
+        const int wanted = kFloatingTextsAheadPerTwoFighters * (Count(enemies) + Count(allies)) / 2;
+        for (int made = 0; made < kFloatingTextsAheadEachFrame && floatingTextsMade < wanted; ++made) {
+            floatingTextsAhead.push_back(CreateFloatingText());
+        }
+        co_await NextFrame();
+    }
+}
+
 void BattleManager::ShowFloatingText(Vec3 position, std::string value, FloatingTextType type) {
-    if (poolFloatingText.empty()) poolFloatingText.push_back(CreateFloatingText());
-    const Ref<FloatingText> text = poolFloatingText.front();
-    RemoveAt(poolFloatingText, 0);
+    std::deque<Ref<FloatingText>>& from = !poolFloatingText.empty() ? poolFloatingText : floatingTextsAhead;
+    if (from.empty()) from.push_back(CreateFloatingText());
+    const Ref<FloatingText> text = from.front();
+    from.pop_front();
     text->Show(position, std::move(value), type);
 }
 

@@ -228,6 +228,12 @@ ENTRY(Id, bool, GetAchievementCompletionStatus, SetAchievementCompletionStatus, 
 ENTRY(Id, bool, GetAchievementRewardCollectionStatus, SetAchievementRewardCollectionStatus,
       Achievements, AchivementRewardCollected)
 
+void SaveManager::CountEnemyKill(const std::string& enemyID) {
+    const auto record = data->Enemies();
+    ++Entries(record->enemiesKilled)[enemyID];
+    RequestSave(record);
+}
+
 void SaveManager::SaveAll() {
     const std::vector<Shared<ServerBaseData>> records = {
         data->Progression(), data->Characters(), data->Skills(),        data->Items(),      data->Currencies(),

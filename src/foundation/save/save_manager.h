@@ -313,6 +313,8 @@ public:
 
     int GetEnemyKillCount(const std::string& enemyID) const;
     void SetEnemyKillCount(const std::string& enemyID, int count);
+    /// One more kill of that type, found once.
+    void CountEnemyKill(const std::string& enemyID);
     bool GetDiscoveredInCollection(const std::string& enemyID) const;
     void SetGotDiscoveredInCollection(const std::string& enemyID, bool discovered);
     int GetDiscoveredEnemiesCount() const;

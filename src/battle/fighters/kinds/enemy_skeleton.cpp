@@ -45,7 +45,7 @@ void EnemySkeleton::Die() {
     if (onGround || maxRevive <= 0) {
         Enemy::Die();
     } else {
-        PlaySound("_mort");
+        PlaySound(Sound::Death);
         Collapse();
     }
 }
