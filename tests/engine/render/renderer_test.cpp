@@ -326,6 +326,48 @@ TEST_F(Drawing, AFramePaintedOnSeveralThreadsIsTheFramePaintedOnOne) {
     for (size_t i = 0; i < byOne.size(); ++i) EXPECT_TRUE(byOne[i] == bySeveral[i]) << "frame " << i;
 }
 
+TEST_F(Drawing, ACrowdBelowTheTopIsWalkedOnSeveralThreadsAsOnOne) {
+    // Crowds under a sorting group and an overlay canvas, which their runs add to, with groups, canvases, clips, idle
+    // objects and a crowd of their own among them.
+    Scenes::Root()->DestroyChildren();
+    const Node group = Node("Group").With<SortingGroup>([](SortingGroup& group) { group.sorting.order = 1; });
+    for (int i = 0; i < 100; ++i) {
+        const Node block = WorldBlock(i % 2 ? kRed : kBlue).At(i % 9 - 4, i / 9 - 5);
+        block.object->SetLocalPosition(block.object->LocalPosition() + Vec3(0, 0, i % 5));
+        if (i % 7 == 0) block.With<SortingGroup>([&](SortingGroup& inner) { inner.sorting.order = i % 3 - 1; });
+        if (i % 11 == 0) block.Holds({WorldCanvas("Bar").Holds({Block(kGreen).Size(1)})});
+        if (i % 13 == 0) block.Inactive();
+        if (i >= 90) block.Named("Idle").object->Components().front()->SetEnabled(false);
+        if (i == 40) {
+            for (int j = 0; j < 80; ++j) block.Holds({WorldBlock(kGreen).At(j % 10 * 0.1f, 0)});
+        }
+        block.Under(group.object);
+    }
+    group.Under(Scenes::Root());
+    const Node page = OverlayCanvas("Page");
+    for (int i = 0; i < 100; ++i) {
+        const Node item = Block(i % 2 ? kGreen : kRed).Size(100, 20).At(0, i * 8 - 400);
+        if (i % 9 == 0) item.With<RectClip>().Holds({Block(kBlue).Size(300)});
+        if (i % 17 == 0) item.With<Canvas>().Sorted("Default", i % 3);
+        if (i % 20 == 0) item.Holds({OverlayCanvas("Inner", 2).Holds({Block(kWhite).Size(50)})});
+        item.Under(page.object);
+    }
+    page.Under(Scenes::Root());
+    engine.Step(0.01f);
+
+    const auto frames = [](Renderer& renderer) {
+        std::vector<Frame> seen;
+        for (int i = 0; i < 3; ++i) seen.push_back(FrameOf(renderer.Build(1)));
+        return seen;
+    };
+    Renderer alone(0);
+    const std::vector<Frame> byOne = frames(alone);
+    Renderer shared(3);
+    const std::vector<Frame> bySeveral = frames(shared);
+    ASSERT_GT(byOne[0].vertices.size(), 0u);
+    for (size_t i = 0; i < byOne.size(); ++i) EXPECT_TRUE(byOne[i] == bySeveral[i]) << "frame " << i;
+}
+
 // A step may paint nothing, as one off screen does, or more than the whole frame had room for, as a burst of
 // particles does; either may come first in a list that has never held a vertex.
 TEST(DrawList, KeepsWhatAShareAddsWhateverTheRoom) {
