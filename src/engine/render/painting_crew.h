@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// Threads that help the main thread paint a frame. They sleep between frames; woken ahead of the work, while the main
-/// thread still readies it, they wait for it awake, as waking takes longer than painting a good share of a frame.
+/// Threads that help the main thread build a frame. Waking one takes longer than painting a good share of a frame, so
+/// they are woken ahead of the work, while the main thread readies it, and wait for it awake; after a run they stay
+/// awake a little for the next, and then sleep until the next frame.
 class PaintingCrew {
 public:
     /// As many helpers as there are spare cores, up to `most`.

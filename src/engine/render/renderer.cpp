@@ -90,6 +90,11 @@ struct Note {
 };
 static_assert(sizeof(Note) == sizeof(uint64_t));
 
+// A pool holds many idle objects, which are counted out without a look at them.
+size_t ActiveAmong(const std::vector<Ref<Object>>& children) {
+    return std::ranges::count_if(children, [](const Ref<Object>& child) { return child.GetIfActive() != nullptr; });
+}
+
 // Flipping the sign bit keeps the order of signed integers as unsigned ones.
 constexpr uint32_t Rising(int value) {
     return static_cast<uint32_t>(value) ^ 0x80000000u;
@@ -306,7 +311,9 @@ void Renderer::Collect(Gathering& into, const Object& object, const Roles& roles
 void Renderer::VisitChildren(Gathering& into, const Object& object, const Context& context) {
     const std::vector<Ref<Object>>& children = object.Children();
     // The walk waits on memory more than it computes, so a crowd is walked on several threads at once.
-    if (!into.part && children.size() >= kWideObject && crew.Helpers() > 0) return VisitApart(object, context);
+    if (!into.part && children.size() >= kWideObject && crew.Helpers() > 0 && ActiveAmong(children) >= kWideObject) {
+        return VisitApart(object, context);
+    }
     for (const Ref<Object>& child : children) {
         if (const Object* active = child.GetIfActive()) Visit(into, *active, context);
     }
