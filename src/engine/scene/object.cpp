@@ -36,7 +36,8 @@ Object::Object(const Object& original)
 
 void Object::StoreActive(bool value) {
     activeSelf = value;
-    OwnSlot().active = value;
+    // Once destroyed, the object's place in the table may already lead to another.
+    if (!IsDestroyed()) OwnSlot().active = value;
 }
 
 void Object::ReserveClone(CloneTable& table) const {

@@ -203,6 +203,16 @@ TEST_F(SceneTest, AReferenceKnowsWhetherItsObjectIsActiveThroughEveryChange) {
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(agrees(Object::Create("new", Scenes::Root())));
 }
 
+// A destroyed object lives on until the frame ends, while its place in the table already leads to the next one made.
+TEST_F(SceneTest, ShowingOrHidingADestroyedObjectLeavesTheObjectsAfterItAlone) {
+    Object* gone = Object::Create("gone", Scenes::Root()).Get();
+    gone->Destroy();
+    std::vector<Ref<Object>> made;
+    for (int i = 0; i < 4; ++i) made.push_back(Object::Create("new", Scenes::Root()));
+    gone->SetActive(false);
+    for (const Ref<Object>& object : made) EXPECT_EQ(object.GetIfActive(), object.Get());
+}
+
 TEST_F(SceneTest, WhatOneCloneCopiedIsStillTheOriginalToTheNext) {
     const Ref<Probe> first = Live("first");
     const Ref<Probe> second = Live("second");
