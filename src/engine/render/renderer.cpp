@@ -255,6 +255,8 @@ DrawList& Renderer::Build(float density) {
     for (const Ref<Object>& root : {Scenes::Root(), Scenes::KeptRoot()}) {
         if (const Object* active = root.GetIfActive()) Visit(whole, *active, {.spot = {worldToScreen}});
     }
+    std::swap(crowdsAbove, nextCrowdsAbove);
+    nextCrowdsAbove.clear();
 
     // Whatever is on a canvas has the same layer, order and z, and so stays in tree order.
     for (std::vector<Rank>& pile : std::span(whole.piles).first(whole.pileCount)) {
@@ -310,9 +312,21 @@ void Renderer::Collect(Gathering& into, const Object& object, const Roles& roles
 
 void Renderer::VisitChildren(Gathering& into, const Object& object, const Context& context) {
     const std::vector<Ref<Object>>& children = object.Children();
-    // The walk waits on memory more than it computes, so a crowd is walked on several threads at once.
-    if (!into.part && children.size() >= kWideObject && crew.Helpers() > 0 && ActiveAmong(children) >= kWideObject) {
-        return VisitApart(object, context);
+    // The walk waits on memory more than it computes, so a crowd is walked on several threads at once. Of two crowds
+    // one above the other, the lower is shared: sharing the upper would have the lower walked on one thread.
+    if (children.size() >= kWideObject && crew.Helpers() > 0 && ActiveAmong(children) >= kWideObject) {
+        if (into.part) {
+            into.metCrowd = true;
+        } else if (std::ranges::find(crowdsAbove, &object) == crowdsAbove.end()) {
+            return VisitApart(object, context);
+        } else {
+            const int before = crowdsShared;
+            for (const Ref<Object>& child : children) {
+                if (const Object* active = child.GetIfActive()) Visit(into, *active, context);
+            }
+            if (crowdsShared != before) nextCrowdsAbove.push_back(&object);
+            return;
+        }
     }
     for (const Ref<Object>& child : children) {
         if (const Object* active = child.GetIfActive()) Visit(into, *active, context);
@@ -351,7 +365,14 @@ void Renderer::VisitApart(const Object& object, const Context& context) {
     });
     walkingApart = false;
     if (thrown) std::rethrow_exception(thrown);
-    for (size_t run = 0; run < runs; ++run) Join(*parts[run]);
+    ++crowdsShared;
+    bool crowdBelow = false;
+    for (size_t run = 0; run < runs; ++run) {
+        Join(*parts[run]);
+        crowdBelow |= parts[run]->metCrowd;
+    }
+    // Next frame, the crowd below is shared instead.
+    if (crowdBelow) nextCrowdsAbove.push_back(&object);
 }
 
 void Renderer::Join(const Gathering& part) {
@@ -444,6 +465,7 @@ int Renderer::StepOf(Rank rank) {
 
 void Renderer::Gathering::Clear() {
     steps.clear();
+    metCrowd = false;
     pileCount = 0;
     aside.clear();
 }

@@ -91,6 +91,8 @@ private:
         int pileCount = 0;
         bool part = false;
         std::vector<Aside> aside;
+        /// A part met a crowd of its own, which it walked on its thread.
+        bool metCrowd = false;
 
         void Clear();
         int NewPile();
@@ -123,6 +125,12 @@ private:
     /// The parts of the walk of wide objects' children, one to each run of them.
     std::vector<std::unique_ptr<Gathering>> parts;
     std::atomic<size_t> nextPart{0};
+    /// How many crowds this frame's walk has shared so far.
+    int crowdsShared = 0;
+    /// Crowds with a crowd below them, found in the last frame and in this one: their children are walked in turn, so
+    /// that the crowd below is shared. Only compared, never followed: an object gone leaves its entry for a frame.
+    std::vector<const Object*> crowdsAbove;
+    std::vector<const Object*> nextCrowdsAbove;
 
     // Painting on several threads: what each paints into, and what the frame's entries and clips are. Texts are
     // painted by the main thread, as their layouts share the fonts; the other entries go to whichever thread is free.

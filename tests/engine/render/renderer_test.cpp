@@ -328,7 +328,7 @@ TEST_F(Drawing, AFramePaintedOnSeveralThreadsIsTheFramePaintedOnOne) {
 
 TEST_F(Drawing, ACrowdBelowTheTopIsWalkedOnSeveralThreadsAsOnOne) {
     // Crowds under a sorting group and an overlay canvas, which their runs add to, with groups, canvases, clips, idle
-    // objects and a crowd of their own among them.
+    // objects and a crowd of their own among them, which is shared instead of the upper one from the second frame.
     Scenes::Root()->DestroyChildren();
     const Node group = Node("Group").With<SortingGroup>([](SortingGroup& group) { group.sorting.order = 1; });
     for (int i = 0; i < 100; ++i) {
