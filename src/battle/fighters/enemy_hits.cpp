@@ -108,18 +108,14 @@ void Enemy::ShowLife(bool instant, bool forceTweenRed) {
 
 void Enemy::DoHitFeedback(bool isCrit) {
     PlaySound(HitSound(isCrit));
-    Tweens(HitFlashId()).Complete();
+    for (const Tween& flash : hitFlashes) flash.Complete();
+    hitFlashes.clear();
     Flash(refHolder->spriteRenderer);
-}
-
-const std::string& Enemy::HitFlashId() {
-    if (hitFlashId.empty()) hitFlashId = TweenId("TweenHitEnemy", this);
-    return hitFlashId;
 }
 
 void Enemy::Flash(Ref<SpriteRenderer> sprite) {
     sprite->flash = 1;
-    Tween::Field(sprite, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic).Id(HitFlashId());
+    hitFlashes.push_back(Tween::Field(sprite, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic));
 }
 
 void Enemy::TintBody(Color color) {
