@@ -185,6 +185,8 @@ private:
     /// The last hit's flashes, body and parts, which the next hit ends; kept at hand, as a crowded frame lands
     /// hundreds of hits.
     std::vector<Tween> hitFlashes;
+    /// Ended by the next one, and by the poison's start and end.
+    Tween poisonFlash;
     /// Its sounds' names, by `Sound`, each made on first use: a crowded frame plays hundreds of hits.
     mutable std::array<std::string, 3> soundNames;
     float attackTimer = 0;

@@ -36,10 +36,6 @@ Enemy::Sound HitSound(bool isCrit) {
     return isCrit ? Enemy::Sound::Crit : Enemy::Sound::Hit;
 }
 
-std::string PoisonFlashId(const Enemy& enemy) {
-    return ToText(enemy.ID) + "FlashPoison";
-}
-
 }  // namespace
 
 // Hits.
@@ -173,7 +169,7 @@ void Enemy::BeginDOT(int totalAmount, int ticsAmount, DOTType dotType) {
     dotDamageRemaining[dotType] += totalAmount;
     if (dotType != DOTType::Poison) return;
     ui->SetValue(UIEffectType::Poison, 1);
-    Tweens(PoisonFlashId(*this)).Kill();
+    poisonFlash.Kill();
     TintBody(Items().poisonFilter);
 }
 
@@ -193,7 +189,7 @@ void Enemy::EndDOT(DOTType dotType) {
     if (--dotCharges[dotType] > 0 || !dotFXs.contains(dotType)) return;
     dotTicksRemaining[dotType] = 0;
     dotDamageRemaining[dotType] = 0;
-    Tweens(PoisonFlashId(*this)).Kill();
+    poisonFlash.Kill();
     TintBody(The::Field()->Tint());
     dotFXs.at(dotType)->Hide();
     if (dotType == DOTType::Poison) ui->SetValue(UIEffectType::Poison, 0);
@@ -201,11 +197,9 @@ void Enemy::EndDOT(DOTType dotType) {
 
 void Enemy::FlashPoison() {
     // A second flash would take the first one's colour for the one to go back to.
-    Tweens(PoisonFlashId(*this)).Complete();
+    poisonFlash.Complete();
     const Ref<SpriteRenderer> body = refHolder->spriteRenderer;
-    Tween::Tint(body, Items().poisonFilter.WithAlpha(body->color.a), 0.25f)
-        .Loops(2, LoopType::Yoyo)
-        .Id(PoisonFlashId(*this));
+    poisonFlash = Tween::Tint(body, Items().poisonFilter.WithAlpha(body->color.a), 0.25f).Loops(2, LoopType::Yoyo);
 }
 
 // Freeze, slow and kickback.
