@@ -59,6 +59,18 @@ TEST_F(EnemyHits, AnEliteIsFrozenForLessEachTime) {
     EXPECT_FALSE(elite->frozen);
 }
 
+TEST_F(EnemyHits, APoisonFlashOverAnotherGoesBackToTheBodysOwnColour) {
+    const Ref<Enemy> enemy = Place("Slime");
+    const Ref<SpriteRenderer> body = enemy->refHolder->spriteRenderer;
+    const Color own = body->color;
+    enemy->FlashPoison();
+    game->Wait(0.1f);
+    EXPECT_NE(body->color, own);
+    enemy->FlashPoison();
+    game->Wait(0.6f);
+    EXPECT_EQ(body->color, own);
+}
+
 TEST_F(EnemyHits, DamageOverTimeComesInEvenTicksOfAtLeastOne) {
     const Ref<Enemy> rounded = Place("Slime");
     const Ref<Enemy> weak = Place("Slime");

@@ -50,6 +50,22 @@ TEST_F(FighterBarsTest, AHitDropsTheRedAtOnceAndTheWhiteAfterIt) {
     EXPECT_FALSE(ui->fillWhite->IsEnabled());
 }
 
+TEST_F(FighterBarsTest, AChangeOfLifeEndsTheSlidesOfTheLastOne) {
+    StartLoot();
+    const Ref<EnemyUI> ui = Spawn(EnemyType::Base)->ui;
+    ui->UpdateLifebar(0.5f, false, true);
+    game->Wait(0.25f);
+    ui->UpdateLifebar(0.8f, false, false);
+    const float trail = ui->fillWhite->fillAmount;
+    EXPECT_THAT(trail, testing::AllOf(testing::Gt(0.5f), testing::Lt(1)));
+    game->Wait(0.1f);
+    // Neither the red nor the trail goes on towards half: the new trail waits its delay where the old one stopped.
+    EXPECT_FLOAT_EQ(ui->fill->fillAmount, 0.8f);
+    EXPECT_FLOAT_EQ(ui->fillWhite->fillAmount, trail);
+    game->Wait(0.5f);
+    EXPECT_FLOAT_EQ(ui->fillWhite->fillAmount, 0.8f);
+}
+
 TEST_F(FighterBarsTest, ABossShowsItsStatusesButNoBar) {
     StartLoot();
     const Ref<EnemyUI> ui = Spawn(EnemyType::Boss)->ui;

@@ -169,6 +169,17 @@ TEST_F(HudTest, TheWaveBarAnnouncesWhatComesNext) {
     EXPECT_FALSE(bar->iconCont2->object->IsActiveSelf());
 }
 
+TEST_F(HudTest, ANewWaveEmptiesTheWaveBarEvenWhileItIsFilling) {
+    StartLoot();
+    const Ref<WaveBar> bar = Hud()->waveBar;
+    bar->UpdateFill(0.5f);
+    game->Wait(0.1f);
+    EXPECT_GT(bar->fillBar->fillAmount, 0);
+    bar->ResetBar({WaveBarIconType::End});
+    game->Wait(0.3f);
+    EXPECT_EQ(bar->fillBar->fillAmount, 0);
+}
+
 TEST_F(HudTest, ThePaidPanelStandsInForTheCounterUntilTheFight) {
     SetRemoteConfig(R"({"PaidIGItems": {"usesPaidItems": true}})");
     StartLoot();

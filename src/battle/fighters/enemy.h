@@ -153,7 +153,6 @@ protected:
     /// The blow of every enemy that fights at close quarters.
     void MeleeAttack();
     void Flash(Ref<SpriteRenderer> sprite);
-    const std::string& HitFlashId();
     void PlaySound(Sound sound) const;
     float DistanceToHero() const;
     int WithDuelDamageReceived(int dmg);
@@ -183,8 +182,11 @@ private:
     std::map<DOTType, int> dotTicksRemaining;
     std::map<DOTType, int> dotDamageRemaining;
     std::map<DOTType, Ref<FX>> dotFXs;
-    /// Made on first use, as every hit looks its flash up by it.
-    std::string hitFlashId;
+    /// The last hit's flashes, body and parts, which the next hit ends; kept at hand, as a crowded frame lands
+    /// hundreds of hits.
+    std::vector<Tween> hitFlashes;
+    /// Ended by the next one, and by the poison's start and end.
+    Tween poisonFlash;
     /// Its sounds' names, by `Sound`, each made on first use: a crowded frame plays hundreds of hits.
     mutable std::array<std::string, 3> soundNames;
     float attackTimer = 0;

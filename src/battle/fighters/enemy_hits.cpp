@@ -36,10 +36,6 @@ Enemy::Sound HitSound(bool isCrit) {
     return isCrit ? Enemy::Sound::Crit : Enemy::Sound::Hit;
 }
 
-std::string PoisonFlashId(const Enemy& enemy) {
-    return ToText(enemy.ID) + "FlashPoison";
-}
-
 }  // namespace
 
 // Hits.
@@ -108,18 +104,14 @@ void Enemy::ShowLife(bool instant, bool forceTweenRed) {
 
 void Enemy::DoHitFeedback(bool isCrit) {
     PlaySound(HitSound(isCrit));
-    Tweens(HitFlashId()).Complete();
+    for (const Tween& flash : hitFlashes) flash.Complete();
+    hitFlashes.clear();
     Flash(refHolder->spriteRenderer);
-}
-
-const std::string& Enemy::HitFlashId() {
-    if (hitFlashId.empty()) hitFlashId = TweenId("TweenHitEnemy", this);
-    return hitFlashId;
 }
 
 void Enemy::Flash(Ref<SpriteRenderer> sprite) {
     sprite->flash = 1;
-    Tween::Field(sprite, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic).Id(HitFlashId());
+    hitFlashes.push_back(Tween::Field(sprite, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic));
 }
 
 void Enemy::TintBody(Color color) {
@@ -177,7 +169,7 @@ void Enemy::BeginDOT(int totalAmount, int ticsAmount, DOTType dotType) {
     dotDamageRemaining[dotType] += totalAmount;
     if (dotType != DOTType::Poison) return;
     ui->SetValue(UIEffectType::Poison, 1);
-    Tweens(PoisonFlashId(*this)).Kill();
+    poisonFlash.Kill();
     TintBody(Items().poisonFilter);
 }
 
@@ -197,7 +189,7 @@ void Enemy::EndDOT(DOTType dotType) {
     if (--dotCharges[dotType] > 0 || !dotFXs.contains(dotType)) return;
     dotTicksRemaining[dotType] = 0;
     dotDamageRemaining[dotType] = 0;
-    Tweens(PoisonFlashId(*this)).Kill();
+    poisonFlash.Kill();
     TintBody(The::Field()->Tint());
     dotFXs.at(dotType)->Hide();
     if (dotType == DOTType::Poison) ui->SetValue(UIEffectType::Poison, 0);
@@ -205,11 +197,9 @@ void Enemy::EndDOT(DOTType dotType) {
 
 void Enemy::FlashPoison() {
     // A second flash would take the first one's colour for the one to go back to.
-    Tweens(PoisonFlashId(*this)).Complete();
+    poisonFlash.Complete();
     const Ref<SpriteRenderer> body = refHolder->spriteRenderer;
-    Tween::Tint(body, Items().poisonFilter.WithAlpha(body->color.a), 0.25f)
-        .Loops(2, LoopType::Yoyo)
-        .Id(PoisonFlashId(*this));
+    poisonFlash = Tween::Tint(body, Items().poisonFilter.WithAlpha(body->color.a), 0.25f).Loops(2, LoopType::Yoyo);
 }
 
 // Freeze, slow and kickback.

@@ -38,7 +38,6 @@ void EffectIcon::OnEffectApplied() {
 
 void EnemyUI::Init(Ref<Enemy> enemy) {
     parentEnemy = enemy;
-    trailId = "TweenLifebarWhite" + ToText(enemy->ID);
     Hide();
     for (const auto& [type, effect] : effectIconsDico) effect->Init(this);
 
@@ -53,19 +52,20 @@ void EnemyUI::Init(Ref<Enemy> enemy) {
 void EnemyUI::UpdateLifebar(float ratio, bool instant, bool forceTweenRed) {
     if (!parentEnemy->dead && parentEnemy->type != EnemyType::Boss) Show();
 
-    Tweens(trailId).Kill();
+    fillSlide.Kill();
+    trailSlide.Kill();
     if (forceTweenRed) {
-        Tween::Field(fill, &Image::fillAmount, ratio, kSlideSeconds).Id(trailId);
+        fillSlide = Tween::Field(fill, &Image::fillAmount, ratio, kSlideSeconds);
     } else {
         fill->fillAmount = ratio;
     }
     if (instant) {
         fillWhite->fillAmount = ratio;
     } else {
-        Tween::Field(fillWhite, &Image::fillAmount, ratio, kSlideSeconds)
-            .Delay(kTrailDelay)
-            .Id(trailId)
-            .OnComplete([this] { ShowTrailWhileAhead(); });
+        trailSlide =
+            Tween::Field(fillWhite, &Image::fillAmount, ratio, kSlideSeconds).Delay(kTrailDelay).OnComplete([this] {
+                ShowTrailWhileAhead();
+            });
     }
     ShowTrailWhileAhead();
 }

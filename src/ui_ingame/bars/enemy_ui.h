@@ -48,8 +48,10 @@ public:
 private:
     void ShowTrailWhileAhead();
 
-    /// Made once, as every hit looks the bar's tweens up by it.
-    std::string trailId;
+    /// The fill's and the trail's slides, which the next change of life ends; kept at hand, as a crowded frame
+    /// lands hundreds of hits.
+    Tween fillSlide;
+    Tween trailSlide;
 };
 
 /// For a parent in world units. Its origin is the middle of the life bar; the statuses stand above.

@@ -10,11 +10,6 @@
 #include "foundation/services/localization.h"
 
 namespace zolvane {
-namespace {
-
-constexpr char kFillTween[] = "TweenWaveBar";
-
-}  // namespace
 
 std::string WaveNumberText() {
     const Ref<GameManager> game = R::get->game;
@@ -29,7 +24,7 @@ void WaveBar::Init() {
 
 void WaveBar::ResetBar(const std::vector<WaveBarIconType>& types) {
     Show();
-    Tweens(kFillTween).Kill();
+    fillSlide.Kill();
     fillBar->fillAmount = 0;
     waveText->SetText(ReloadSceneSettings::pvpMode
                           ? Localization::GetTranslation("Pvp.round") + "  " + ToText(R::get->game->currentWave + 1)
@@ -63,8 +58,8 @@ Sprite WaveBar::SpriteOf(WaveBarIconType type) const {
 }
 
 void WaveBar::UpdateFill(float ratio) {
-    Tweens(kFillTween).Kill();
-    Tween::Field(fillBar, &Image::fillAmount, ratio, 0.25f).Eased(Ease::Linear).Id(kFillTween);
+    fillSlide.Kill();
+    fillSlide = Tween::Field(fillBar, &Image::fillAmount, ratio, 0.25f).Eased(Ease::Linear);
 }
 
 void WaveBar::GoToNextReward() {

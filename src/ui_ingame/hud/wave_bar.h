@@ -37,6 +37,8 @@ private:
 
     Vec2 iconContBasePos;
     Vec2 iconCont2BasePos;
+    /// Ended by the next change: every kill moves the bar.
+    Tween fillSlide;
 };
 
 /// The number of the wave to fight, as in "3/10"; a league run has no last wave to name.
