@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
@@ -116,7 +117,7 @@ public:
     const Tween& Loops(int count, LoopType type = LoopType::Restart) const;
     /// Follows real time, so it plays while the game is paused.
     const Tween& Unscaled(bool unscaled = true) const;
-    const Tween& Id(std::string id) const;
+    const Tween& Id(std::string_view id) const;
     /// Jumps to the given end at once, and plays back to the present value.
     const Tween& From() const;
     /// The given end is an offset from the starting value.
@@ -140,6 +141,9 @@ private:
     friend class detail::TweenState;
 
     std::weak_ptr<detail::TweenState> state;
+    /// What `state` leads to, read only while it has not expired: without locking it, which cost two atomic counts on
+    /// every call on a handle.
+    detail::TweenState* pointer = nullptr;
 };
 
 /// All the tweens with an id, or with a target: `Tweens(ID + "walk").Pause()`, `Tweens(object).Kill()`.

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/tween/tween.h"
 
 namespace engine::detail {
@@ -13,10 +14,17 @@ class TweenState {
 public:
     virtual ~TweenState() = default;
 
+    /// A new tween of the given kind, for Launch.
+    template <class Kind, class... Arguments>
+    static std::shared_ptr<Kind> Make(Arguments&&... arguments) {
+        return std::allocate_shared<Kind>(PoolAllocator<Kind>(), std::forward<Arguments>(arguments)...);
+    }
     /// Lists a new tween, which then plays by itself.
     static Tween Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds);
-    /// Empty once it has ended.
-    static std::shared_ptr<TweenState> Of(const Tween& tween);
+    /// Null once it has ended. It stays valid until the next frame, as ended tweens are freed only between frames.
+    static TweenState* Of(const Tween& tween);
+    /// The same, for what keeps it: a timeline, of the tweens handed over to it.
+    static std::shared_ptr<TweenState> Share(const Tween& tween);
     static std::vector<Tween> WithId(const std::string& id);
     static std::vector<Tween> WithTarget(Ref<Entity> target);
     static std::vector<Tween> All();
@@ -24,7 +32,7 @@ public:
     static void FreeEnded();
 
     bool IsAlive() const { return !ended && target; }
-    void SetId(std::string value);
+    void SetId(std::string_view value);
     void End();
     void Complete(bool withCallbacks);
     /// Takes it off the lists: a timeline moves it from now on.
@@ -70,11 +78,17 @@ protected:
 
 private:
     void Advance();
+    Tween Handle() const;
     void Notify(const Action& callback);
     float Progress(float fraction, int loop) const;
 
+    /// The tweens of one target or id, in the order they were listed.
+    using Listing = std::vector<TweenState*>;
+
     std::weak_ptr<TweenState> self;
-    std::string id;
+    /// Where it is listed under its id, if it has one, and under its target while it is listed.
+    Listing* idListing = nullptr;
+    Listing* targetListing = nullptr;
     double elapsed = 0;
     int loopsDone = 0;
     bool started = false;
