@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
@@ -146,6 +148,9 @@ private:
     detail::TweenState* pointer = nullptr;
 };
 
+/// Found by id or target, nearly always a few at most.
+using TweenList = std::vector<Tween, PoolAllocator<Tween>>;
+
 /// All the tweens with an id, or with a target: `Tweens(ID + "walk").Pause()`, `Tweens(object).Kill()`.
 /// An object and its components are different targets.
 class Tweens {
@@ -165,7 +170,7 @@ public:
 private:
     Tweens() = default;
 
-    std::vector<Tween> tweens;
+    TweenList tweens;
 };
 
 /// A tween id that is one entity's own: the prefix and its instance number.

@@ -26,7 +26,7 @@ constexpr float kTimeTolerance = 1e-5f;
 template <class Key, class Hash = std::hash<Key>>
 class Index {
 public:
-    using Entry = std::vector<TweenState*>;
+    using Entry = TweenState::Listing;
 
     template <class Like>
     Entry* Add(const Like& key, TweenState* state) {
@@ -55,7 +55,7 @@ private:
         emptied = 0;
     }
 
-    std::unordered_map<Key, Entry, Hash, std::equal_to<>> entries;
+    std::unordered_map<Key, Entry, Hash, std::equal_to<>, PoolAllocator<std::pair<const Key, Entry>>> entries;
     Entry none;
     /// At least as many as are empty.
     std::size_t emptied = 0;
@@ -67,10 +67,13 @@ struct IdHash {
     std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
 };
 
+/// Ids come and go with the objects they are made from, so their entries are made and swept out by the hundred.
+using IdText = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
+
 /// In the order they were launched. The entries of ended tweens are emptied, and closed up only now and then.
 std::vector<std::shared_ptr<TweenState>> playing;
 std::size_t emptiedPlaying = 0;
-Index<std::string, IdHash> byId;
+Index<IdText, IdHash> byId;
 Index<std::uint64_t> byTarget;
 
 }  // namespace
@@ -105,23 +108,23 @@ Tween TweenState::Handle() const {
     return tween;
 }
 
-std::vector<Tween> TweenState::WithId(const std::string& id) {
-    std::vector<Tween> tweens;
-    for (const TweenState* state : byId.At(id)) {
+TweenList TweenState::WithId(const std::string& id) {
+    TweenList tweens;
+    for (const TweenState* state : byId.At(std::string_view(id))) {
         if (state->IsAlive()) tweens.push_back(state->Handle());
     }
     return tweens;
 }
 
-std::vector<Tween> TweenState::WithTarget(Ref<Entity> target) {
-    std::vector<Tween> tweens;
+TweenList TweenState::WithTarget(Ref<Entity> target) {
+    TweenList tweens;
     if (!target) return tweens;
     for (const TweenState* state : byTarget.At(target.Key())) tweens.push_back(state->Handle());
     return tweens;
 }
 
-std::vector<Tween> TweenState::All() {
-    std::vector<Tween> tweens;
+TweenList TweenState::All() {
+    TweenList tweens;
     for (const auto& state : playing) {
         if (state && state->listed && state->IsAlive()) tweens.push_back(state->Handle());
     }

@@ -12,6 +12,9 @@ namespace engine::detail {
 /// What a Tween handle leads to: the clock, loops and callbacks. Each kind says what a moment of its time looks like.
 class TweenState {
 public:
+    /// The tweens of one target or id, in the order they were listed.
+    using Listing = std::vector<TweenState*, PoolAllocator<TweenState*>>;
+
     virtual ~TweenState() = default;
 
     /// A new tween of the given kind, for Launch.
@@ -25,9 +28,9 @@ public:
     static TweenState* Of(const Tween& tween);
     /// The same, for what keeps it: a timeline, of the tweens handed over to it.
     static std::shared_ptr<TweenState> Share(const Tween& tween);
-    static std::vector<Tween> WithId(const std::string& id);
-    static std::vector<Tween> WithTarget(Ref<Entity> target);
-    static std::vector<Tween> All();
+    static TweenList WithId(const std::string& id);
+    static TweenList WithTarget(Ref<Entity> target);
+    static TweenList All();
     static void AdvanceAll();
     static void FreeEnded();
 
@@ -81,9 +84,6 @@ private:
     Tween Handle() const;
     void Notify(const Action& callback);
     float Progress(float fraction, int loop) const;
-
-    /// The tweens of one target or id, in the order they were listed.
-    using Listing = std::vector<TweenState*>;
 
     std::weak_ptr<TweenState> self;
     /// Where it is listed under its id, if it has one, and under its target while it is listed.
