@@ -162,7 +162,7 @@ void SequenceRun::ResumeDue(Moment moment) {
 
 void SequenceRun::FreeEnded() {
     // Moved out first, as freeing a frame runs the destructors of its locals.
-    std::vector<std::shared_ptr<SequenceRun>> ended;
+    std::vector<std::shared_ptr<SequenceRun>, PoolAllocator<std::shared_ptr<SequenceRun>>> ended;
     for (auto& run : runs) {
         if (run->ended) ended.push_back(std::move(run));
     }

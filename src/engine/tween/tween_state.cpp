@@ -148,7 +148,7 @@ void TweenState::AdvanceAll() {
 
 void TweenState::FreeEnded() {
     // Moved out first, as freeing a tween destroys what its callbacks captured.
-    std::vector<std::shared_ptr<TweenState>> unlisted;
+    std::vector<std::shared_ptr<TweenState>, PoolAllocator<std::shared_ptr<TweenState>>> unlisted;
     for (auto& state : playing) {
         if (!state) continue;
         if (!state->target) state->End();

@@ -50,6 +50,7 @@ public:
     /// Plays from the given end back to the present value.
     virtual void Reverse() {}
 
+    // What each frame reads comes first, to share as few cache lines as it can: a battle steps thousands of tweens.
     Ref<Entity> target;
     float duration = 0;
     float delay = 0;
@@ -57,14 +58,9 @@ public:
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     float overshoot = kDefaultOvershoot;
-    Curve curve;
     bool unscaled = false;
     bool paused = false;
     bool relative = false;
-    Action onStart;
-    Action onUpdate;
-    Action onStepComplete;
-    Action onComplete;
 
 protected:
     /// Shows nothing while it runs, as a delayed call: only its start, loops and end can be seen.
@@ -80,6 +76,21 @@ protected:
     virtual void Interrupt() {}
 
 private:
+    bool started = false;
+    bool finished = false;
+    bool ended = false;
+    bool listed = false;
+    int loopsDone = 0;
+    double elapsed = 0;
+
+public:
+    Curve curve;
+    Action onStart;
+    Action onUpdate;
+    Action onStepComplete;
+    Action onComplete;
+
+private:
     void Advance();
     Tween Handle() const;
     void Notify(const Action& callback);
@@ -89,12 +100,6 @@ private:
     /// Where it is listed under its id, if it has one, and under its target while it is listed.
     Listing* idListing = nullptr;
     Listing* targetListing = nullptr;
-    double elapsed = 0;
-    int loopsDone = 0;
-    bool started = false;
-    bool finished = false;
-    bool ended = false;
-    bool listed = false;
 };
 
 }  // namespace engine::detail

@@ -37,7 +37,7 @@ private:
             const auto* other = dynamic_cast<const Wobble*>(Of(tween));
             if (other && other->channel == channel && other->sum) sum = other->sum;
         }
-        if (!sum) sum = std::make_shared<Sum>(Read(*object), Vec3{}, Read(*object));
+        if (!sum) sum = std::allocate_shared<Sum>(PoolAllocator<Sum>(), Read(*object), Vec3{}, Read(*object));
     }
 
     void Apply(float progress, bool) override { SetOffset(OffsetAt(progress)); }
