@@ -8,6 +8,17 @@
 
 namespace engine {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZOLVANE_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ZOLVANE_ADDRESS_SANITIZER)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 /// Small blocks kept for reuse once freed, a list for each size rounded up to 16 bytes.
 ///
 /// Tweens and sequences start and end by the hundred in one frame of a battle. The general heap keeps only a few freed
@@ -16,11 +27,7 @@ namespace engine {
 /// block comes from the heap, so that a use after freeing is still caught.
 class BlockPool {
 public:
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-    static constexpr std::size_t kLargest = 0;
-#else
-    static constexpr std::size_t kLargest = 2048;
-#endif
+    static constexpr std::size_t kLargest = kSanitized ? 0 : 2048;
 
     static void* Take(std::size_t size) {
         if (size > kLargest) return ::operator new(size);
