@@ -116,7 +116,7 @@ std::vector<std::shared_ptr<SequenceRun>> runs;
 }  // namespace
 
 std::shared_ptr<SequenceRun> SequenceRun::Create(Sequence sequence, Ref<Object> owner) {
-    const auto run = std::make_shared<SequenceRun>(std::move(sequence), owner);
+    const auto run = std::allocate_shared<SequenceRun>(PoolAllocator<SequenceRun>(), std::move(sequence), owner);
     run->root.frame.promise().run = run.get();
     run->current = run->root.frame;
     runs.push_back(run);
@@ -162,7 +162,7 @@ void SequenceRun::ResumeDue(Moment moment) {
 
 void SequenceRun::FreeEnded() {
     // Moved out first, as freeing a frame runs the destructors of its locals.
-    std::vector<std::shared_ptr<SequenceRun>> ended;
+    std::vector<std::shared_ptr<SequenceRun>, PoolAllocator<std::shared_ptr<SequenceRun>>> ended;
     for (auto& run : runs) {
         if (run->ended) ended.push_back(std::move(run));
     }

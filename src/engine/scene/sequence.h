@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/task.h"
 
 namespace engine {
@@ -96,6 +97,10 @@ public:
     };
 
     struct promise_type {
+        // Frames come from the pool: a battle starts and ends sequences by the dozen in one frame.
+        static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Give(frame, size); }
+
         Sequence get_return_object();
         std::suspend_always initial_suspend() { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }

@@ -12,7 +12,7 @@ using detail::TweenState;
 class TimelineState : public TweenState {
 public:
     void Insert(float at, const Tween& tween) {
-        const auto part = Of(tween);
+        const auto part = Share(tween);
         if (!part) return;
         part->HandOver();
         const float start = at + part->delay;
@@ -71,9 +71,9 @@ private:
 
 template <class Change>
 const Tween& Edit(const Tween& tween, Change change) {
-    const auto state = TweenState::Of(tween);
+    TweenState* const state = TweenState::Of(tween);
     if (!state) return tween;
-    auto* timeline = dynamic_cast<TimelineState*>(state.get());
+    auto* timeline = dynamic_cast<TimelineState*>(state);
     if (!timeline) throw std::logic_error("only a timeline holds other tweens");
     change(*timeline);
     return tween;
@@ -82,7 +82,7 @@ const Tween& Edit(const Tween& tween, Change change) {
 }  // namespace
 
 Tween Tween::Timeline(Ref<Entity> owner) {
-    return TweenState::Launch(std::make_shared<TimelineState>(), owner, 0).Eased(Ease::Linear);
+    return TweenState::Launch(TweenState::Make<TimelineState>(), owner, 0).Eased(Ease::Linear);
 }
 
 const Tween& Tween::Append(const Tween& tween) const {

@@ -11,14 +11,16 @@ using detail::TweenState;
 
 template <class Field, class Value>
 const Tween& Set(const Tween& tween, Field TweenState::* field, Value value) {
-    if (const auto state = TweenState::Of(tween)) (*state).*field = std::move(value);
+    if (TweenState* const state = TweenState::Of(tween)) state->*field = std::move(value);
     return tween;
 }
 
 }  // namespace
 
 Tween::Tween(const Tween& other) {
-    if (!detail::IsCloning()) state = other.state;
+    if (detail::IsCloning()) return;
+    state = other.state;
+    pointer = other.pointer;
 }
 
 const Tween& Tween::Eased(Ease ease, float overshoot) const {
@@ -61,13 +63,13 @@ const Tween& Tween::Resume() const {
     return Set(*this, &TweenState::paused, false);
 }
 
-const Tween& Tween::Id(std::string id) const {
-    if (const auto running = TweenState::Of(*this)) running->SetId(std::move(id));
+const Tween& Tween::Id(std::string_view id) const {
+    if (TweenState* const running = TweenState::Of(*this)) running->SetId(id);
     return *this;
 }
 
 const Tween& Tween::From() const {
-    if (const auto running = TweenState::Of(*this)) running->Reverse();
+    if (TweenState* const running = TweenState::Of(*this)) running->Reverse();
     return *this;
 }
 
@@ -76,20 +78,20 @@ Tween::operator bool() const {
 }
 
 bool Tween::IsPlaying() const {
-    const auto running = TweenState::Of(*this);
+    const TweenState* const running = TweenState::Of(*this);
     return running && !running->paused;
 }
 
 void Tween::Kill() const {
-    if (const auto running = TweenState::Of(*this)) running->End();
+    if (TweenState* const running = TweenState::Of(*this)) running->End();
 }
 
 void Tween::Complete() const {
-    if (const auto running = TweenState::Of(*this)) running->Complete(true);
+    if (TweenState* const running = TweenState::Of(*this)) running->Complete(true);
 }
 
 void Tween::CompleteSilently() const {
-    if (const auto running = TweenState::Of(*this)) running->Complete(false);
+    if (TweenState* const running = TweenState::Of(*this)) running->Complete(false);
 }
 
 Tweens::Tweens(const std::string& id) : tweens(TweenState::WithId(id)) {}

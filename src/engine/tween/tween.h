@@ -3,7 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
@@ -116,7 +119,7 @@ public:
     const Tween& Loops(int count, LoopType type = LoopType::Restart) const;
     /// Follows real time, so it plays while the game is paused.
     const Tween& Unscaled(bool unscaled = true) const;
-    const Tween& Id(std::string id) const;
+    const Tween& Id(std::string_view id) const;
     /// Jumps to the given end at once, and plays back to the present value.
     const Tween& From() const;
     /// The given end is an offset from the starting value.
@@ -140,7 +143,13 @@ private:
     friend class detail::TweenState;
 
     std::weak_ptr<detail::TweenState> state;
+    /// What `state` leads to, read only while it has not expired: without locking it, which cost two atomic counts on
+    /// every call on a handle.
+    detail::TweenState* pointer = nullptr;
 };
+
+/// Found by id or target, nearly always a few at most.
+using TweenList = std::vector<Tween, PoolAllocator<Tween>>;
 
 /// All the tweens with an id, or with a target: `Tweens(ID + "walk").Pause()`, `Tweens(object).Kill()`.
 /// An object and its components are different targets.
@@ -161,7 +170,7 @@ public:
 private:
     Tweens() = default;
 
-    std::vector<Tween> tweens;
+    TweenList tweens;
 };
 
 /// A tween id that is one entity's own: the prefix and its instance number.

@@ -20,19 +20,29 @@ constexpr float kTimeTolerance = 1e-5f;
 /// An entry that empties is kept for the next tween of the same target or id: pooled objects start the same tweens over
 /// and over, and a battle's bursts of them otherwise spent their time making and freeing entries. The empty ones are
 /// swept out once they may outnumber the rest, so that the index never holds many more than what runs.
-template <class Key>
+///
+/// A tween keeps the entry that it was added to, so that taking it off again looks nothing up: an entry stays where it
+/// is in the map for as long as it lists anything.
+template <class Key, class Hash = std::hash<Key>>
 class Index {
 public:
-    void Add(const Key& key, TweenState* state) { entries[key].push_back(state); }
+    using Entry = TweenState::Listing;
 
-    void Remove(const Key& key, TweenState* state) {
-        const auto entry = entries.find(key);
-        if (entry == entries.end()) return;
-        std::erase(entry->second, state);
-        if (entry->second.empty() && ++emptied > std::max(kFewEmptied, entries.size() / 2)) Sweep();
+    template <class Like>
+    Entry* Add(const Like& key, TweenState* state) {
+        auto entry = entries.find(key);
+        if (entry == entries.end()) entry = entries.emplace(Key(key), Entry()).first;
+        entry->second.push_back(state);
+        return &entry->second;
     }
 
-    const std::vector<TweenState*>& At(const Key& key) const {
+    void Remove(Entry& entry, TweenState* state) {
+        std::erase(entry, state);
+        if (entry.empty() && ++emptied > std::max(kFewEmptied, entries.size() / 2)) Sweep();
+    }
+
+    template <class Like>
+    const Entry& At(const Like& key) const {
         const auto entry = entries.find(key);
         return entry == entries.end() ? none : entry->second;
     }
@@ -45,16 +55,25 @@ private:
         emptied = 0;
     }
 
-    std::unordered_map<Key, std::vector<TweenState*>> entries;
-    std::vector<TweenState*> none;
+    std::unordered_map<Key, Entry, Hash, std::equal_to<>, PoolAllocator<std::pair<const Key, Entry>>> entries;
+    Entry none;
     /// At least as many as are empty.
     std::size_t emptied = 0;
 };
 
+/// Lets an id be looked up without first being copied into a string of its own.
+struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
+};
+
+/// Ids come and go with the objects they are made from, so their entries are made and swept out by the hundred.
+using IdText = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
+
 /// In the order they were launched. The entries of ended tweens are emptied, and closed up only now and then.
 std::vector<std::shared_ptr<TweenState>> playing;
 std::size_t emptiedPlaying = 0;
-Index<std::string> byId;
+Index<IdText, IdHash> byId;
 Index<std::uint64_t> byTarget;
 
 }  // namespace
@@ -65,37 +84,49 @@ Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, 
     state->target = target;
     state->duration = seconds > 0 ? seconds : 0;
     state->listed = true;
-    byTarget.Add(target.Key(), state.get());
+    state->targetListing = byTarget.Add(target.Key(), state.get());
     Tween tween;
     tween.state = state;
+    tween.pointer = state.get();
     playing.push_back(std::move(state));
     return tween;
 }
 
-std::shared_ptr<TweenState> TweenState::Of(const Tween& tween) {
+TweenState* TweenState::Of(const Tween& tween) {
+    return !tween.state.expired() && tween.pointer->IsAlive() ? tween.pointer : nullptr;
+}
+
+std::shared_ptr<TweenState> TweenState::Share(const Tween& tween) {
     auto state = tween.state.lock();
     return state && state->IsAlive() ? state : nullptr;
 }
 
-std::vector<Tween> TweenState::WithId(const std::string& id) {
-    std::vector<Tween> tweens;
-    for (const TweenState* state : byId.At(id)) {
-        if (state->IsAlive()) tweens.emplace_back().state = state->self;
+Tween TweenState::Handle() const {
+    Tween tween;
+    tween.state = self;
+    tween.pointer = const_cast<TweenState*>(this);
+    return tween;
+}
+
+TweenList TweenState::WithId(const std::string& id) {
+    TweenList tweens;
+    for (const TweenState* state : byId.At(std::string_view(id))) {
+        if (state->IsAlive()) tweens.push_back(state->Handle());
     }
     return tweens;
 }
 
-std::vector<Tween> TweenState::WithTarget(Ref<Entity> target) {
-    std::vector<Tween> tweens;
+TweenList TweenState::WithTarget(Ref<Entity> target) {
+    TweenList tweens;
     if (!target) return tweens;
-    for (const TweenState* state : byTarget.At(target.Key())) tweens.emplace_back().state = state->self;
+    for (const TweenState* state : byTarget.At(target.Key())) tweens.push_back(state->Handle());
     return tweens;
 }
 
-std::vector<Tween> TweenState::All() {
-    std::vector<Tween> tweens;
+TweenList TweenState::All() {
+    TweenList tweens;
     for (const auto& state : playing) {
-        if (state && state->listed && state->IsAlive()) tweens.emplace_back().state = state;
+        if (state && state->listed && state->IsAlive()) tweens.push_back(state->Handle());
     }
     return tweens;
 }
@@ -117,7 +148,7 @@ void TweenState::AdvanceAll() {
 
 void TweenState::FreeEnded() {
     // Moved out first, as freeing a tween destroys what its callbacks captured.
-    std::vector<std::shared_ptr<TweenState>> unlisted;
+    std::vector<std::shared_ptr<TweenState>, PoolAllocator<std::shared_ptr<TweenState>>> unlisted;
     for (auto& state : playing) {
         if (!state) continue;
         if (!state->target) state->End();
@@ -132,17 +163,16 @@ void TweenState::FreeEnded() {
     }
 }
 
-void TweenState::SetId(std::string value) {
+void TweenState::SetId(std::string_view value) {
     if (!listed) return;
-    if (!id.empty()) byId.Remove(id, this);
-    id = std::move(value);
-    if (!id.empty()) byId.Add(id, this);
+    if (idListing) byId.Remove(*std::exchange(idListing, nullptr), this);
+    if (!value.empty()) idListing = byId.Add(value, this);
 }
 
 void TweenState::HandOver() {
     if (!std::exchange(listed, false)) return;
-    if (!id.empty()) byId.Remove(id, this);
-    byTarget.Remove(target.Key(), this);
+    if (idListing) byId.Remove(*std::exchange(idListing, nullptr), this);
+    byTarget.Remove(*std::exchange(targetListing, nullptr), this);
 }
 
 void TweenState::End() {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/tween/tween.h"
 
 namespace engine::detail {
@@ -11,20 +12,30 @@ namespace engine::detail {
 /// What a Tween handle leads to: the clock, loops and callbacks. Each kind says what a moment of its time looks like.
 class TweenState {
 public:
+    /// The tweens of one target or id, in the order they were listed.
+    using Listing = std::vector<TweenState*, PoolAllocator<TweenState*>>;
+
     virtual ~TweenState() = default;
 
+    /// A new tween of the given kind, for Launch.
+    template <class Kind, class... Arguments>
+    static std::shared_ptr<Kind> Make(Arguments&&... arguments) {
+        return std::allocate_shared<Kind>(PoolAllocator<Kind>(), std::forward<Arguments>(arguments)...);
+    }
     /// Lists a new tween, which then plays by itself.
     static Tween Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds);
-    /// Empty once it has ended.
-    static std::shared_ptr<TweenState> Of(const Tween& tween);
-    static std::vector<Tween> WithId(const std::string& id);
-    static std::vector<Tween> WithTarget(Ref<Entity> target);
-    static std::vector<Tween> All();
+    /// Null once it has ended. It stays valid until the next frame, as ended tweens are freed only between frames.
+    static TweenState* Of(const Tween& tween);
+    /// The same, for what keeps it: a timeline, of the tweens handed over to it.
+    static std::shared_ptr<TweenState> Share(const Tween& tween);
+    static TweenList WithId(const std::string& id);
+    static TweenList WithTarget(Ref<Entity> target);
+    static TweenList All();
     static void AdvanceAll();
     static void FreeEnded();
 
     bool IsAlive() const { return !ended && target; }
-    void SetId(std::string value);
+    void SetId(std::string_view value);
     void End();
     void Complete(bool withCallbacks);
     /// Takes it off the lists: a timeline moves it from now on.
@@ -39,6 +50,7 @@ public:
     /// Plays from the given end back to the present value.
     virtual void Reverse() {}
 
+    // What each frame reads comes first, to share as few cache lines as it can: a battle steps thousands of tweens.
     Ref<Entity> target;
     float duration = 0;
     float delay = 0;
@@ -46,14 +58,9 @@ public:
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     float overshoot = kDefaultOvershoot;
-    Curve curve;
     bool unscaled = false;
     bool paused = false;
     bool relative = false;
-    Action onStart;
-    Action onUpdate;
-    Action onStepComplete;
-    Action onComplete;
 
 protected:
     /// Shows nothing while it runs, as a delayed call: only its start, loops and end can be seen.
@@ -69,18 +76,30 @@ protected:
     virtual void Interrupt() {}
 
 private:
-    void Advance();
-    void Notify(const Action& callback);
-    float Progress(float fraction, int loop) const;
-
-    std::weak_ptr<TweenState> self;
-    std::string id;
-    double elapsed = 0;
-    int loopsDone = 0;
     bool started = false;
     bool finished = false;
     bool ended = false;
     bool listed = false;
+    int loopsDone = 0;
+    double elapsed = 0;
+
+public:
+    Curve curve;
+    Action onStart;
+    Action onUpdate;
+    Action onStepComplete;
+    Action onComplete;
+
+private:
+    void Advance();
+    Tween Handle() const;
+    void Notify(const Action& callback);
+    float Progress(float fraction, int loop) const;
+
+    std::weak_ptr<TweenState> self;
+    /// Where it is listed under its id, if it has one, and under its target while it is listed.
+    Listing* idListing = nullptr;
+    Listing* targetListing = nullptr;
 };
 
 }  // namespace engine::detail

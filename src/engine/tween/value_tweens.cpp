@@ -85,7 +85,7 @@ private:
 /// blocks from the heap for them.
 template <class T, class Kind = ValueTween<T>, class Get, class Set>
 Tween Animate(Ref<Entity> target, Get get, Set set, T to, float seconds) {
-    return TweenState::Launch(std::make_shared<Kind>(std::move(get), std::move(set), to), target, seconds);
+    return TweenState::Launch(TweenState::Make<Kind>(std::move(get), std::move(set), to), target, seconds);
 }
 
 /// One of the ways to read and write an object's placement.
@@ -226,7 +226,7 @@ Tween Tween::Value(Ref<Entity> owner, std::function<float()> get, float to, floa
 }
 
 Tween Tween::After(Ref<Entity> owner, float seconds, Action action) {
-    return TweenState::Launch(std::make_shared<DelayedCall>(), owner, seconds).OnComplete(std::move(action));
+    return TweenState::Launch(TweenState::Make<DelayedCall>(), owner, seconds).OnComplete(std::move(action));
 }
 
 }  // namespace engine

@@ -34,10 +34,10 @@ private:
 
     void Begin() override {
         for (const Tween& tween : WithTarget(object)) {
-            const auto* other = dynamic_cast<const Wobble*>(Of(tween).get());
+            const auto* other = dynamic_cast<const Wobble*>(Of(tween));
             if (other && other->channel == channel && other->sum) sum = other->sum;
         }
-        if (!sum) sum = std::make_shared<Sum>(Read(*object), Vec3{}, Read(*object));
+        if (!sum) sum = std::allocate_shared<Sum>(PoolAllocator<Sum>(), Read(*object), Vec3{}, Read(*object));
     }
 
     void Apply(float progress, bool) override { SetOffset(OffsetAt(progress)); }
@@ -112,7 +112,7 @@ Tween Punch(Ref<Object> object, Channel channel, Vec3 punch, float seconds, int 
         const float strength = 1 - static_cast<float>(swing) / static_cast<float>(swings);
         offsets.push_back(punch * strength * (swing % 2 == 0 ? 1 : -Clamp01(elasticity)));
     }
-    const auto wobble = std::make_shared<Wobble>(object, channel, std::move(offsets), true);
+    const auto wobble = TweenState::Make<Wobble>(object, channel, std::move(offsets), true);
     return TweenState::Launch(wobble, object, seconds).Eased(Ease::Linear);
 }
 
@@ -129,7 +129,7 @@ Tween Shake(Ref<Object> object, Channel channel, Vec3 strength, float seconds, i
         // Depth orders the drawing: shaking it would only make things flicker.
         if (channel == Channel::Position) offsets.back().z = 0;
     }
-    const auto wobble = std::make_shared<Wobble>(object, channel, std::move(offsets), fadeOut);
+    const auto wobble = TweenState::Make<Wobble>(object, channel, std::move(offsets), fadeOut);
     return TweenState::Launch(wobble, object, seconds).Eased(Ease::Linear);
 }
 

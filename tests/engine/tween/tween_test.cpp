@@ -170,21 +170,25 @@ TEST_F(TweenTest, ADelayedCallEndsAndLoopsWithATweenOfItsLengthAndIsWatchedOnceA
 }
 
 TEST_F(TweenTest, TargetsAndIdsAreFoundWhileHundredsOfOthersComeAndGo) {
-    Slide(10, 100).Id("long");
+    const Tween slide = Slide(10, 100).Id("long");
     const Ref<Object> pooled = Object::Create("pooled", Scenes::Root());
     for (int round = 0; round < 600; ++round) {
-        // A pooled object starts over, a passing one ends with its tween or is destroyed under it.
+        // A pooled object starts over, a passing one ends with its tween or is destroyed under it, and takes its own
+        // id with it.
         Tween::LocalMoveY(pooled, static_cast<float>(round), 0.01f).Id("pooled");
         const Ref<Object> passing = Object::Create("passing", Scenes::Root());
         Tween::LocalMoveX(passing, 1, round % 2 == 0 ? 0.01f : 1).Id("passing");
+        Tween::After(passing, 0.01f, [] {}).Id(TweenId("call", passing));
         if (round % 2 == 1) passing->Destroy();
+        if (round == 300) slide.Id("longer");
         Wait(0.05f);
     }
     EXPECT_EQ(pooled->LocalPosition().y, 599);
     EXPECT_FALSE(Tweens(pooled).Any());
     EXPECT_FALSE(Tweens("passing").Any());
     EXPECT_TRUE(Tweens(object).Any());
-    Tweens("long").Complete();
+    EXPECT_FALSE(Tweens("long").Any());
+    Tweens("longer").Complete();
     EXPECT_EQ(X(), 10);
 }
 
