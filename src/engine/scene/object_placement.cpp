@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "engine/scene/object.h"
@@ -36,7 +37,8 @@ void Object::SetLocalY(float y) {
 }
 
 Vec3 Object::Position() const {
-    return parent ? parent->ToWorld(LocalPosition()) : LocalPosition();
+    return Climb(
+        [this](const Rect& parentRect) { return hasRect ? offset + Vec3(AnchorPoint(parentRect), 0) : offset; });
 }
 void Object::SetPosition(Vec3 position) {
     if (!parent) return SetLocalPosition(position);
@@ -83,14 +85,60 @@ Affine Object::LocalToParent() const {
     return LocalToParentWithin(ParentRect());
 }
 Affine Object::LocalToWorld() const {
-    return parent ? parent->LocalToWorld() * LocalToParent() : LocalToParent();
+    return LocalToWorldFindingRect(nullptr);
+}
+
+Rect Object::WorldRect() const {
+    Rect ownRect;
+    const Affine toWorld = LocalToWorldFindingRect(&ownRect);
+    return toWorld.Apply(ownRect);
+}
+
+// As the placements multiply from the top down, the walk meets each rectangle on the way, as ToLocalFindingRect does.
+Affine Object::LocalToWorldFindingRect(Rect* ownRect) const {
+    Rect parentRect{};
+    const Affine above = parent ? parent->LocalToWorldFindingRect(hasRect ? &parentRect : nullptr) : Affine{};
+    if (ownRect) *ownRect = LocalRectAmong(parentRect);
+    const Affine placed = LocalToParentWithin(parentRect);
+    return parent ? above * placed : placed;
 }
 
 // Depth only orders the drawing, so it adds up unscaled and unturned.
 
 Vec3 Object::ToWorld(Vec3 localPoint) const {
-    const Vec3 inParent(LocalToParent().Apply(Vec2(localPoint)), localPoint.z + offset.z);
-    return parent ? parent->ToWorld(inParent) : inParent;
+    return Climb([this, localPoint](const Rect& parentRect) {
+        return Vec3(LocalToParentWithin(parentRect).Apply(Vec2(localPoint)), localPoint.z + offset.z);
+    });
+}
+
+namespace {
+/// Enough for the trees of the game; a deeper one is climbed in stretches of this many.
+constexpr int kClimbed = 16;
+}  // namespace
+
+// A point goes up from the bottom, while each placement needs its parent's rectangle, which needs the one above: the
+// rectangles are worked out once each from the top down, where asking every level for its parent's would work out the
+// whole chain above it again, level after level.
+template <class FirstStep>
+Vec3 Object::Climb(FirstStep firstStep) const {
+    std::array<const Object*, kClimbed> levels;
+    int count = 0;
+    for (const Object* level = this; level && count < kClimbed; level = level->parent) levels[count++] = level;
+    const Object& top = *levels[count - 1];
+
+    std::array<Rect, kClimbed> parentRects;
+    parentRects[count - 1] = top.ParentRect();
+    for (int index = count - 2; index >= 0; --index) {
+        parentRects[index] =
+            levels[index]->hasRect ? levels[index + 1]->LocalRectAmong(parentRects[index + 1]) : Rect{};
+    }
+
+    Vec3 point = firstStep(parentRects[0]);
+    for (int index = 1; index < count; ++index) {
+        const Object& level = *levels[index];
+        point = Vec3(level.LocalToParentWithin(parentRects[index]).Apply(Vec2(point)), point.z + level.offset.z);
+    }
+    return top.parent ? top.parent->ToWorld(point) : point;
 }
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const {

@@ -283,6 +283,47 @@ TEST_F(SceneTest, APositionSetUnderStretchedRectanglesIsWhereTheObjectIsSeen) {
     }
 }
 
+// Placement taken a level at a time, each asking for its parent's rectangle afresh: what the walks must equal exactly.
+Vec3 StepToWorld(const Object& object, Vec3 point) {
+    for (const Object* level = &object; level; level = level->Parent().Get()) {
+        point = Vec3(level->LocalToParent().Apply(Vec2(point)), point.z + level->LocalZ());
+    }
+    return point;
+}
+Affine StepLocalToWorld(const Object& object) {
+    return object.Parent() ? StepLocalToWorld(*object.Parent()) * object.LocalToParent() : object.LocalToParent();
+}
+
+TEST_F(SceneTest, PlacementInTreesOfAnyDepthIsExactlyThatOfEachLevelInTurn) {
+    for (const int depth : {1, 15, 16, 17, 40}) {
+        Ref<Object> object = Object::Create("top", Scenes::Root());
+        object->SetSize({400, 300});
+        for (int level = 1; level < depth; ++level) {
+            object = Object::Create("level" + std::to_string(level), object);
+            // Stretched rectangles, a few levels without one, scaled and now and then turned.
+            if (level % 5 != 3) object->SetAnchors({0.1f, 0.05f * (level % 4)}, {0.93f, 0.8f});
+            object->SetSizeDelta({-3.0f - level % 3, 1.5f});
+            object->SetPivot({0.3f, 0.6f});
+            object->SetLocalPosition({1.25f * (level % 7), -0.75f, 0.1f});
+            object->SetLocalScale(level % 3 == 0 ? 1.1f : 0.97f);
+            if (level % 6 == 0) object->SetLocalRotation({0, 0, 12.5f * level});
+        }
+        SCOPED_TRACE(depth);
+        const Vec3 point{17.5f, -3.25f, 1};
+        EXPECT_EQ(object->ToWorld(point), StepToWorld(*object, point));
+        EXPECT_EQ(object->Position(), StepToWorld(*object->Parent(), object->LocalPosition()));
+        const Affine toWorld = object->LocalToWorld();
+        const Affine stepped = StepLocalToWorld(*object);
+        EXPECT_EQ(toWorld.xAxis, stepped.xAxis);
+        EXPECT_EQ(toWorld.yAxis, stepped.yAxis);
+        EXPECT_EQ(toWorld.origin, stepped.origin);
+        const Rect seen = object->WorldRect();
+        const Rect steppedRect = stepped.Apply(object->LocalRect());
+        EXPECT_EQ(seen.min, steppedRect.min);
+        EXPECT_EQ(seen.max, steppedRect.max);
+    }
+}
+
 TEST_F(SceneTest, ComponentsAreFoundByKindAmongMoreClassesThanAreRemembered) {
     constexpr int kClasses = 48;
     const Ref<Object> many = Object::Create("many", Scenes::Root());
