@@ -69,6 +69,26 @@ void AddMany(const Ref<Object>& object, std::integer_sequence<int, N...>) {
     (object->Add<OfKind<N>>(), ...);
 }
 
+/// Notes its Update, its LateUpdate or both: the others are left to the defaults, which run no more.
+class Ticking : public Component {
+public:
+    explicit Ticking(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+class Updating : public Ticking {
+    using Ticking::Ticking;
+    void Update() override { trace.push_back(name + " update"); }
+};
+class LateUpdating : public Ticking {
+    using Ticking::Ticking;
+    void LateUpdate() override { trace.push_back(name + " late"); }
+};
+class BothUpdating : public Ticking {
+    using Ticking::Ticking;
+    void Update() override { trace.push_back(name + " update"); }
+    void LateUpdate() override { trace.push_back(name + " late"); }
+};
+
 class SceneTest : public Stage {
 protected:
     SceneTest() { trace.clear(); }
@@ -100,6 +120,32 @@ TEST_F(SceneTest, ATreeWakesInOrderWhenPlacedAndNotBefore) {
                                    "early destroy"));
     EXPECT_FALSE(late);
     EXPECT_THROW(late->Note("gone"), std::logic_error);
+}
+
+TEST_F(SceneTest, EachFrameHookRunsOnceAFrameInTheOrderOfEnablingThroughEveryChange) {
+    const Ref<Object> top = Object::Create("top", Scenes::Root());
+    const Ref<BothUpdating> both = top->Add<BothUpdating>("both");
+    const Ref<LateUpdating> late = top->Add<LateUpdating>("late");
+    top->Add<Updating>("early");
+    const auto frame = [&] {
+        trace.clear();
+        Frames(1);
+        return trace;
+    };
+    frame();
+    EXPECT_THAT(frame(), ElementsAre("both update", "early update", "both late", "late late"));
+
+    // Off and on again within a frame keeps the place; off for a frame goes to the end.
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    both->SetEnabled(false);
+    EXPECT_THAT(frame(), ElementsAre("early update", "late late"));
+    both->SetEnabled(true);
+    EXPECT_THAT(frame(), ElementsAre("early update", "both update", "late late", "both late"));
+    top->SetActive(false);
+    frame();
+    top->SetActive(true);
+    EXPECT_THAT(frame(), ElementsAre("both update", "early update", "both late", "late late"));
 }
 
 TEST_F(SceneTest, ASequenceThatEndsItsOwnObjectRunsOnToItsNextWait) {
