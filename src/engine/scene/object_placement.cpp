@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// Enough for the trees of the game; the walks up and down a deeper one take it in stretches of this many.
+constexpr int kClimbed = 16;
+
 float Cosine(float degrees) {
     return degrees == 0 ? 1 : std::cos(degrees * kDegreesToRadians);
 }
@@ -111,11 +114,6 @@ Vec3 Object::ToWorld(Vec3 localPoint) const {
     });
 }
 
-namespace {
-/// Enough for the trees of the game; a deeper one is climbed in stretches of this many.
-constexpr int kClimbed = 16;
-}  // namespace
-
 // A point goes up from the bottom, while each placement needs its parent's rectangle, which needs the one above: the
 // rectangles are worked out once each from the top down, where asking every level for its parent's would work out the
 // whole chain above it again, level after level.
@@ -148,10 +146,24 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 // The walk down from the top meets every rectangle that the placements below depend on: each is worked out once on the
 // way, where asking each object for its parent's would work out the whole chain above it again, level after level.
 Vec3 Object::ToLocalFindingRect(Vec3 worldPoint, Rect* ownRect) const {
+    std::array<const Object*, kClimbed> levels;
+    int count = 0;
+    for (const Object* level = this; level && count < kClimbed; level = level->parent) levels[count++] = level;
+    const Object& top = *levels[count - 1];
+
+    // What ParentRect() is to the level at hand.
     Rect parentRect{};
-    const Vec3 inParent = parent ? parent->ToLocalFindingRect(worldPoint, hasRect ? &parentRect : nullptr) : worldPoint;
-    if (ownRect) *ownRect = LocalRectAmong(parentRect);
-    return {LocalToParentWithin(parentRect).Inverse().Apply(Vec2(inParent)), inParent.z - offset.z};
+    Vec3 point =
+        top.parent ? top.parent->ToLocalFindingRect(worldPoint, top.hasRect ? &parentRect : nullptr) : worldPoint;
+    for (int index = count - 1; index >= 0; --index) {
+        const Object& level = *levels[index];
+        const bool rectWanted = index > 0 ? levels[index - 1]->hasRect : ownRect != nullptr;
+        const Rect levelRect = rectWanted ? level.LocalRectAmong(parentRect) : Rect{};
+        point = {level.LocalToParentWithin(parentRect).Inverse().Apply(Vec2(point)), point.z - level.offset.z};
+        parentRect = levelRect;
+    }
+    if (ownRect) *ownRect = parentRect;
+    return point;
 }
 
 void Object::SetAnchors(Vec2 min, Vec2 max) {

@@ -336,6 +336,10 @@ Vec3 StepToWorld(const Object& object, Vec3 point) {
     }
     return point;
 }
+Vec3 StepToLocal(const Object& object, Vec3 point) {
+    if (object.Parent()) point = StepToLocal(*object.Parent(), point);
+    return {object.LocalToParent().Inverse().Apply(Vec2(point)), point.z - object.LocalZ()};
+}
 Affine StepLocalToWorld(const Object& object) {
     return object.Parent() ? StepLocalToWorld(*object.Parent()) * object.LocalToParent() : object.LocalToParent();
 }
@@ -358,6 +362,11 @@ TEST_F(SceneTest, PlacementInTreesOfAnyDepthIsExactlyThatOfEachLevelInTurn) {
         const Vec3 point{17.5f, -3.25f, 1};
         EXPECT_EQ(object->ToWorld(point), StepToWorld(*object, point));
         EXPECT_EQ(object->Position(), StepToWorld(*object->Parent(), object->LocalPosition()));
+        EXPECT_EQ(object->ToLocal(point), StepToLocal(*object, point));
+        object->SetPosition(point);
+        const Vec3 placed = object->LocalPosition();
+        object->SetLocalPosition(StepToLocal(*object->Parent(), point));
+        EXPECT_EQ(placed, object->LocalPosition());
         const Affine toWorld = object->LocalToWorld();
         const Affine stepped = StepLocalToWorld(*object);
         EXPECT_EQ(toWorld.xAxis, stepped.xAxis);
