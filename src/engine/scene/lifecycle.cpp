@@ -77,14 +77,32 @@ void Lifecycle::Propagate(Object& object, bool parentActive, std::vector<Ref<Com
     for (const Ref<Object>& child : object.children) Propagate(*child, active, changed);
 }
 
+// Nearly always in order already; when not, the places are sorted along with the orders, as a stable sort would take a
+// buffer from the heap each time something is shown.
+void Lifecycle::SortForWaking(std::vector<Ref<Component>>& components) {
+    // Kept between calls; no hook runs while they are in use.
+    static std::vector<std::pair<int, std::size_t>> keys;
+    static std::vector<Ref<Component>> sorted;
+    keys.clear();
+    bool inOrder = true;
+    for (std::size_t place = 0; place < components.size(); ++place) {
+        const int order = components[place]->WakeOrder();
+        inOrder = inOrder && (keys.empty() || keys.back().first <= order);
+        keys.emplace_back(order, place);
+    }
+    if (inOrder) return;
+    std::ranges::sort(keys);
+    sorted.clear();
+    for (const auto& [order, place] : keys) sorted.push_back(components[place]);
+    std::swap(components, sorted);
+}
+
 void Lifecycle::RefreshActivity(Object& object) {
     PooledList pooled;
     std::vector<Ref<Component>>& changed = pooled.list;
     Propagate(object, object.parent ? object.parent->activeInScene : object.isSceneRoot, changed);
     if (object.activeInScene) {
-        const auto wakeOrder = [](const Ref<Component>& component) { return component->WakeOrder(); };
-        // Nearly always so already; sorting anyway would take a buffer from the heap each time something is shown.
-        if (!std::ranges::is_sorted(changed, {}, wakeOrder)) std::ranges::stable_sort(changed, {}, wakeOrder);
+        SortForWaking(changed);
     } else {
         for (const Ref<Component>& component : changed) {
             if (component) component->StopAllSequences();
