@@ -29,12 +29,4 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
     return distance <= maxDistance || distance == 0 ? to : from + (to - from) / distance * maxDistance;
 }
 
-Affine Affine::Inverse() const {
-    const float determinant = Determinant();
-    if (std::abs(determinant) < 1e-20f) return {{}, {}, {}};
-    Affine inverse{Vec2{yAxis.y, -xAxis.y} / determinant, Vec2{-yAxis.x, xAxis.x} / determinant, {}};
-    inverse.origin = -inverse.Apply(origin);
-    return inverse;
-}
-
 }  // namespace engine

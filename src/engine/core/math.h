@@ -97,8 +97,15 @@ struct Affine {
         return {center - reach, center + reach};
     }
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
-    /// A space squashed flat has no inverse: everything then maps to its origin.
-    Affine Inverse() const;
+    /// A space squashed flat has no inverse: everything then maps to its origin. Inline, as every position set in
+    /// world space undoes each placement above it.
+    Affine Inverse() const {
+        const float determinant = Determinant();
+        if (std::abs(determinant) < 1e-20f) return {{}, {}, {}};
+        Affine inverse{Vec2{yAxis.y, -xAxis.y} / determinant, Vec2{-yAxis.x, xAxis.x} / determinant, {}};
+        inverse.origin = -inverse.Apply(origin);
+        return inverse;
+    }
     /// `inner` first, then this.
     Affine operator*(const Affine& inner) const {
         return {xAxis * inner.xAxis.x + yAxis * inner.xAxis.y, xAxis * inner.yAxis.x + yAxis * inner.yAxis.y,

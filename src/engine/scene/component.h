@@ -63,7 +63,9 @@ private:
         bool woke = false;
         bool running = false;
         bool started = false;
-        bool listed = false;
+        /// On the lists of those whose Update, or LateUpdate, runs each frame.
+        bool listedForUpdate = false;
+        bool listedForLateUpdate = false;
         bool dying = false;
         bool updates = true;
         bool lateUpdates = true;

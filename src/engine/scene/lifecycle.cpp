@@ -15,7 +15,9 @@ std::vector<std::pair<int, Object*>> liveObjects;
 std::size_t liveHoles = 0;
 std::vector<std::unique_ptr<Entity>> destroyed;
 std::vector<Ref<Component>> pendingStarts;
-std::vector<Ref<Component>> perFrame;
+/// Two lists, as few components have a LateUpdate and each pass would otherwise visit every one that has an Update.
+std::vector<Ref<Component>> updating;
+std::vector<Ref<Component>> lateUpdating;
 /// Lists of components emptied and kept for the next change of activity, which would otherwise take one from the
 /// heap each time something is shown. A pool, as a hook run by one change may cause another.
 std::vector<std::vector<Ref<Component>>> spareLists;
@@ -75,14 +77,32 @@ void Lifecycle::Propagate(Object& object, bool parentActive, std::vector<Ref<Com
     for (const Ref<Object>& child : object.children) Propagate(*child, active, changed);
 }
 
+// Nearly always in order already; when not, the places are sorted along with the orders, as a stable sort would take a
+// buffer from the heap each time something is shown.
+void Lifecycle::SortForWaking(std::vector<Ref<Component>>& components) {
+    // Kept between calls; no hook runs while they are in use.
+    static std::vector<std::pair<int, std::size_t>> keys;
+    static std::vector<Ref<Component>> sorted;
+    keys.clear();
+    bool inOrder = true;
+    for (std::size_t place = 0; place < components.size(); ++place) {
+        const int order = components[place]->WakeOrder();
+        inOrder = inOrder && (keys.empty() || keys.back().first <= order);
+        keys.emplace_back(order, place);
+    }
+    if (inOrder) return;
+    std::ranges::sort(keys);
+    sorted.clear();
+    for (const auto& [order, place] : keys) sorted.push_back(components[place]);
+    std::swap(components, sorted);
+}
+
 void Lifecycle::RefreshActivity(Object& object) {
     PooledList pooled;
     std::vector<Ref<Component>>& changed = pooled.list;
     Propagate(object, object.parent ? object.parent->activeInScene : object.isSceneRoot, changed);
     if (object.activeInScene) {
-        const auto wakeOrder = [](const Ref<Component>& component) { return component->WakeOrder(); };
-        // Nearly always so already; sorting anyway would take a buffer from the heap each time something is shown.
-        if (!std::ranges::is_sorted(changed, {}, wakeOrder)) std::ranges::stable_sort(changed, {}, wakeOrder);
+        SortForWaking(changed);
     } else {
         for (const Ref<Component>& component : changed) {
             if (component) component->StopAllSequences();
@@ -108,7 +128,8 @@ void Lifecycle::Refresh(Component& component) {
         return;
     }
     if (!life.started) pendingStarts.emplace_back(&component);
-    if ((life.updates || life.lateUpdates) && !std::exchange(life.listed, true)) perFrame.emplace_back(&component);
+    if (life.updates && !std::exchange(life.listedForUpdate, true)) updating.emplace_back(&component);
+    if (life.lateUpdates && !std::exchange(life.listedForLateUpdate, true)) lateUpdating.emplace_back(&component);
     RunHook(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
@@ -200,26 +221,32 @@ void Lifecycle::RunPendingStarts() {
 // What is enabled during a pass joins the next one: the loops below stop at the count that they began with.
 
 void Lifecycle::RunUpdates() {
-    for (std::size_t index = 0, count = perFrame.size(); index < count; ++index) {
-        Component* component = perFrame[index].Get();
+    for (std::size_t index = 0, count = updating.size(); index < count; ++index) {
+        Component* component = updating[index].Get();
         if (!component || !component->life.updates) continue;
-        StartIfDue(*component);
+        if (!component->life.started) StartIfDue(*component);
         if (component->life.running) RunHook(*component, "Update", [&] { component->Update(); });
     }
 }
 
 void Lifecycle::RunLateUpdates() {
-    for (std::size_t index = 0, count = perFrame.size(); index < count; ++index) {
-        Component* component = perFrame[index].Get();
+    for (std::size_t index = 0, count = lateUpdating.size(); index < count; ++index) {
+        Component* component = lateUpdating[index].Get();
         if (!component || !component->life.lateUpdates) continue;
-        StartIfDue(*component);
+        if (!component->life.started) StartIfDue(*component);
         if (component->life.running) RunHook(*component, "LateUpdate", [&] { component->LateUpdate(); });
     }
-    std::erase_if(perFrame, [](const Ref<Component>& component) {
+    std::erase_if(updating, [](const Ref<Component>& component) {
         if (!component) return true;
         Component::Life& life = component->life;
-        life.listed = life.running && (life.updates || life.lateUpdates);
-        return !life.listed;
+        life.listedForUpdate = life.running && life.updates;
+        return !life.listedForUpdate;
+    });
+    std::erase_if(lateUpdating, [](const Ref<Component>& component) {
+        if (!component) return true;
+        Component::Life& life = component->life;
+        life.listedForLateUpdate = life.running && life.lateUpdates;
+        return !life.listedForLateUpdate;
     });
 }
 

@@ -32,6 +32,8 @@ public:
 
 private:
     static void Propagate(Object& object, bool parentActive, std::vector<Ref<Component>>& changed);
+    /// Into rising wake order, keeping tree order among equals.
+    static void SortForWaking(std::vector<Ref<Component>>& components);
     static void CollectDying(Object& object, std::vector<Ref<Component>>& dying);
     static void SayFarewell(Component& component);
     static void Bury(Object& object);

@@ -182,7 +182,7 @@ public:
     bool HasRect() const { return hasRect; }
     /// Around the pivot.
     Rect LocalRect() const;
-    Rect WorldRect() const { return LocalToWorld().Apply(LocalRect()); }
+    Rect WorldRect() const;
 
     /// For walks from the top down, which know the parent's rectangle already. Inline, as the renderer asks it of
     /// thousands of objects a frame, nearly all of them unturned.
@@ -243,6 +243,12 @@ private:
     Rect LocalRectAmong(const Rect& parentRect) const;
     /// ToLocal(), which also gives this object's LocalRect() when asked for it.
     Vec3 ToLocalFindingRect(Vec3 worldPoint, Rect* ownRect) const;
+    /// LocalToWorld(), which also gives this object's LocalRect() when asked for it.
+    Affine LocalToWorldFindingRect(Rect* ownRect) const;
+    /// Takes a point up to world space from the space of this object's parent, where `firstStep(parentRect)` puts it
+    /// given ParentRect().
+    template <class FirstStep>
+    Vec3 Climb(FirstStep firstStep) const;
 
     Object* parent = nullptr;
     std::vector<Ref<Object>> children;

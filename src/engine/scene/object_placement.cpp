@@ -1,9 +1,13 @@
+#include <array>
 #include <cmath>
 
 #include "engine/scene/object.h"
 
 namespace engine {
 namespace {
+
+/// Enough for the trees of the game; the walks up and down a deeper one take it in stretches of this many.
+constexpr int kClimbed = 16;
 
 float Cosine(float degrees) {
     return degrees == 0 ? 1 : std::cos(degrees * kDegreesToRadians);
@@ -36,7 +40,8 @@ void Object::SetLocalY(float y) {
 }
 
 Vec3 Object::Position() const {
-    return parent ? parent->ToWorld(LocalPosition()) : LocalPosition();
+    return Climb(
+        [this](const Rect& parentRect) { return hasRect ? offset + Vec3(AnchorPoint(parentRect), 0) : offset; });
 }
 void Object::SetPosition(Vec3 position) {
     if (!parent) return SetLocalPosition(position);
@@ -83,14 +88,55 @@ Affine Object::LocalToParent() const {
     return LocalToParentWithin(ParentRect());
 }
 Affine Object::LocalToWorld() const {
-    return parent ? parent->LocalToWorld() * LocalToParent() : LocalToParent();
+    return LocalToWorldFindingRect(nullptr);
+}
+
+Rect Object::WorldRect() const {
+    Rect ownRect;
+    const Affine toWorld = LocalToWorldFindingRect(&ownRect);
+    return toWorld.Apply(ownRect);
+}
+
+// As the placements multiply from the top down, the walk meets each rectangle on the way, as ToLocalFindingRect does.
+Affine Object::LocalToWorldFindingRect(Rect* ownRect) const {
+    Rect parentRect{};
+    const Affine above = parent ? parent->LocalToWorldFindingRect(hasRect ? &parentRect : nullptr) : Affine{};
+    if (ownRect) *ownRect = LocalRectAmong(parentRect);
+    const Affine placed = LocalToParentWithin(parentRect);
+    return parent ? above * placed : placed;
 }
 
 // Depth only orders the drawing, so it adds up unscaled and unturned.
 
 Vec3 Object::ToWorld(Vec3 localPoint) const {
-    const Vec3 inParent(LocalToParent().Apply(Vec2(localPoint)), localPoint.z + offset.z);
-    return parent ? parent->ToWorld(inParent) : inParent;
+    return Climb([this, localPoint](const Rect& parentRect) {
+        return Vec3(LocalToParentWithin(parentRect).Apply(Vec2(localPoint)), localPoint.z + offset.z);
+    });
+}
+
+// A point goes up from the bottom, while each placement needs its parent's rectangle, which needs the one above: the
+// rectangles are worked out once each from the top down, where asking every level for its parent's would work out the
+// whole chain above it again, level after level.
+template <class FirstStep>
+Vec3 Object::Climb(FirstStep firstStep) const {
+    std::array<const Object*, kClimbed> levels;
+    int count = 0;
+    for (const Object* level = this; level && count < kClimbed; level = level->parent) levels[count++] = level;
+    const Object& top = *levels[count - 1];
+
+    std::array<Rect, kClimbed> parentRects;
+    parentRects[count - 1] = top.ParentRect();
+    for (int index = count - 2; index >= 0; --index) {
+        parentRects[index] =
+            levels[index]->hasRect ? levels[index + 1]->LocalRectAmong(parentRects[index + 1]) : Rect{};
+    }
+
+    Vec3 point = firstStep(parentRects[0]);
+    for (int index = 1; index < count; ++index) {
+        const Object& level = *levels[index];
+        point = Vec3(level.LocalToParentWithin(parentRects[index]).Apply(Vec2(point)), point.z + level.offset.z);
+    }
+    return top.parent ? top.parent->ToWorld(point) : point;
 }
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
@@ -100,10 +146,24 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 // The walk down from the top meets every rectangle that the placements below depend on: each is worked out once on the
 // way, where asking each object for its parent's would work out the whole chain above it again, level after level.
 Vec3 Object::ToLocalFindingRect(Vec3 worldPoint, Rect* ownRect) const {
+    std::array<const Object*, kClimbed> levels;
+    int count = 0;
+    for (const Object* level = this; level && count < kClimbed; level = level->parent) levels[count++] = level;
+    const Object& top = *levels[count - 1];
+
+    // What ParentRect() is to the level at hand.
     Rect parentRect{};
-    const Vec3 inParent = parent ? parent->ToLocalFindingRect(worldPoint, hasRect ? &parentRect : nullptr) : worldPoint;
-    if (ownRect) *ownRect = LocalRectAmong(parentRect);
-    return {LocalToParentWithin(parentRect).Inverse().Apply(Vec2(inParent)), inParent.z - offset.z};
+    Vec3 point =
+        top.parent ? top.parent->ToLocalFindingRect(worldPoint, top.hasRect ? &parentRect : nullptr) : worldPoint;
+    for (int index = count - 1; index >= 0; --index) {
+        const Object& level = *levels[index];
+        const bool rectWanted = index > 0 ? levels[index - 1]->hasRect : ownRect != nullptr;
+        const Rect levelRect = rectWanted ? level.LocalRectAmong(parentRect) : Rect{};
+        point = {level.LocalToParentWithin(parentRect).Inverse().Apply(Vec2(point)), point.z - level.offset.z};
+        parentRect = levelRect;
+    }
+    if (ownRect) *ownRect = parentRect;
+    return point;
 }
 
 void Object::SetAnchors(Vec2 min, Vec2 max) {

@@ -69,6 +69,26 @@ void AddMany(const Ref<Object>& object, std::integer_sequence<int, N...>) {
     (object->Add<OfKind<N>>(), ...);
 }
 
+/// Notes its Update, its LateUpdate or both: the others are left to the defaults, which run no more.
+class Ticking : public Component {
+public:
+    explicit Ticking(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+class Updating : public Ticking {
+    using Ticking::Ticking;
+    void Update() override { trace.push_back(name + " update"); }
+};
+class LateUpdating : public Ticking {
+    using Ticking::Ticking;
+    void LateUpdate() override { trace.push_back(name + " late"); }
+};
+class BothUpdating : public Ticking {
+    using Ticking::Ticking;
+    void Update() override { trace.push_back(name + " update"); }
+    void LateUpdate() override { trace.push_back(name + " late"); }
+};
+
 class SceneTest : public Stage {
 protected:
     SceneTest() { trace.clear(); }
@@ -100,6 +120,32 @@ TEST_F(SceneTest, ATreeWakesInOrderWhenPlacedAndNotBefore) {
                                    "early destroy"));
     EXPECT_FALSE(late);
     EXPECT_THROW(late->Note("gone"), std::logic_error);
+}
+
+TEST_F(SceneTest, EachFrameHookRunsOnceAFrameInTheOrderOfEnablingThroughEveryChange) {
+    const Ref<Object> top = Object::Create("top", Scenes::Root());
+    const Ref<BothUpdating> both = top->Add<BothUpdating>("both");
+    const Ref<LateUpdating> late = top->Add<LateUpdating>("late");
+    top->Add<Updating>("early");
+    const auto frame = [&] {
+        trace.clear();
+        Frames(1);
+        return trace;
+    };
+    frame();
+    EXPECT_THAT(frame(), ElementsAre("both update", "early update", "both late", "late late"));
+
+    // Off and on again within a frame keeps the place; off for a frame goes to the end.
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    both->SetEnabled(false);
+    EXPECT_THAT(frame(), ElementsAre("early update", "late late"));
+    both->SetEnabled(true);
+    EXPECT_THAT(frame(), ElementsAre("early update", "both update", "late late", "both late"));
+    top->SetActive(false);
+    frame();
+    top->SetActive(true);
+    EXPECT_THAT(frame(), ElementsAre("both update", "early update", "both late", "late late"));
 }
 
 TEST_F(SceneTest, ASequenceThatEndsItsOwnObjectRunsOnToItsNextWait) {
@@ -280,6 +326,56 @@ TEST_F(SceneTest, APositionSetUnderStretchedRectanglesIsWhereTheObjectIsSeen) {
     for (const Ref<Object>& object : {panel, plain, strip, row}) {
         object->SetPosition({31, -12, 2});
         EXPECT_LT(Distance(object->Position(), {31, -12, 2}), 1e-3f) << object->name;
+    }
+}
+
+// Placement taken a level at a time, each asking for its parent's rectangle afresh: what the walks must equal exactly.
+Vec3 StepToWorld(const Object& object, Vec3 point) {
+    for (const Object* level = &object; level; level = level->Parent().Get()) {
+        point = Vec3(level->LocalToParent().Apply(Vec2(point)), point.z + level->LocalZ());
+    }
+    return point;
+}
+Vec3 StepToLocal(const Object& object, Vec3 point) {
+    if (object.Parent()) point = StepToLocal(*object.Parent(), point);
+    return {object.LocalToParent().Inverse().Apply(Vec2(point)), point.z - object.LocalZ()};
+}
+Affine StepLocalToWorld(const Object& object) {
+    return object.Parent() ? StepLocalToWorld(*object.Parent()) * object.LocalToParent() : object.LocalToParent();
+}
+
+TEST_F(SceneTest, PlacementInTreesOfAnyDepthIsExactlyThatOfEachLevelInTurn) {
+    for (const int depth : {1, 15, 16, 17, 40}) {
+        Ref<Object> object = Object::Create("top", Scenes::Root());
+        object->SetSize({400, 300});
+        for (int level = 1; level < depth; ++level) {
+            object = Object::Create("level" + std::to_string(level), object);
+            // Stretched rectangles, a few levels without one, scaled and now and then turned.
+            if (level % 5 != 3) object->SetAnchors({0.1f, 0.05f * (level % 4)}, {0.93f, 0.8f});
+            object->SetSizeDelta({-3.0f - level % 3, 1.5f});
+            object->SetPivot({0.3f, 0.6f});
+            object->SetLocalPosition({1.25f * (level % 7), -0.75f, 0.1f});
+            object->SetLocalScale(level % 3 == 0 ? 1.1f : 0.97f);
+            if (level % 6 == 0) object->SetLocalRotation({0, 0, 12.5f * level});
+        }
+        SCOPED_TRACE(depth);
+        const Vec3 point{17.5f, -3.25f, 1};
+        EXPECT_EQ(object->ToWorld(point), StepToWorld(*object, point));
+        EXPECT_EQ(object->Position(), StepToWorld(*object->Parent(), object->LocalPosition()));
+        EXPECT_EQ(object->ToLocal(point), StepToLocal(*object, point));
+        object->SetPosition(point);
+        const Vec3 placed = object->LocalPosition();
+        object->SetLocalPosition(StepToLocal(*object->Parent(), point));
+        EXPECT_EQ(placed, object->LocalPosition());
+        const Affine toWorld = object->LocalToWorld();
+        const Affine stepped = StepLocalToWorld(*object);
+        EXPECT_EQ(toWorld.xAxis, stepped.xAxis);
+        EXPECT_EQ(toWorld.yAxis, stepped.yAxis);
+        EXPECT_EQ(toWorld.origin, stepped.origin);
+        const Rect seen = object->WorldRect();
+        const Rect steppedRect = stepped.Apply(object->LocalRect());
+        EXPECT_EQ(seen.min, steppedRect.min);
+        EXPECT_EQ(seen.max, steppedRect.max);
     }
 }
 
