@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <memory>
 
 #include "engine/core/log.h"
@@ -10,6 +14,13 @@
 
 namespace engine {
 namespace {
+
+#ifdef __GLIBC__
+// Beside the main thread only the renderer's helpers and the atlas's picture threads allocate, and in bursts. The C
+// library gives each thread that meets a busy heap a heap of its own, which stays resident once touched: two are enough
+// here, and keep some 10 MB of a phone's memory free. Set before main, ahead of any thread.
+[[maybe_unused]] const int fewerHeaps = mallopt(M_ARENA_MAX, 2);
+#endif
 
 std::string chosenLanguage;
 // What stands in for the clipboard when there is no display.
