@@ -1,5 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "battle/fighters/gaits/enemy_animation.h"
+#include "battle/fighters/gaits/gaits.h"
 #include "battle/run/boosters_manager.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/content/items_settings.h"
@@ -57,6 +58,22 @@ TEST_F(EnemyHits, AnEliteIsFrozenForLessEachTime) {
     }
     elite->Freeze(4, {});
     EXPECT_FALSE(elite->frozen);
+}
+
+TEST_F(EnemyHits, AHitFlashesTheBodyAndTheWingsAfreshFromFull) {
+    const Ref<Enemy> bat = Place("Bat");
+    std::vector<Ref<SpriteRenderer>> parts = bat->enemyAnimation.As<FlyingSlimeAnimation>()->wings;
+    ASSERT_FALSE(parts.empty());
+    parts.push_back(bat->refHolder->spriteRenderer);
+    Hit(bat, 1);
+    game->Wait(0.1f);
+    for (const auto& part : parts) EXPECT_THAT(part->flash, testing::AllOf(testing::Gt(0.5f), testing::Lt(0.95f)));
+    Hit(bat, 1);
+    game->Frames(1);
+    // Were the last hit's flash left running, the new one would start from where that one had faded to.
+    for (const auto& part : parts) EXPECT_GT(part->flash, 0.99f);
+    game->Wait(0.25f);
+    for (const auto& part : parts) EXPECT_EQ(part->flash, 0);
 }
 
 TEST_F(EnemyHits, APoisonFlashOverAnotherGoesBackToTheBodysOwnColour) {
