@@ -23,8 +23,11 @@ inline constexpr bool kSanitized = false;
 ///
 /// Tweens and sequences start and end by the hundred in one frame of a battle. The general heap keeps only a few freed
 /// blocks of each size at hand, so such a burst went down its slow paths both ways. A freed block is never given back:
-/// a list holds as many as were ever in use at once. Each thread has its own lists. Under the address sanitizer every
-/// block comes from the heap, so that a use after freeing is still caught.
+/// a list holds as many as were ever in use at once. Each thread has its own lists, and a block joins those of the
+/// thread that frees it: what one thread makes and another frees would pile up on the second, and the lists of a thread
+/// that ends are lost. So only what is made and freed on one lasting thread comes from here, as tweens and sequences
+/// are on the game's. Under the address sanitizer every block comes from the heap, so that a use after freeing is still
+/// caught.
 class BlockPool {
 public:
     static constexpr std::size_t kLargest = kSanitized ? 0 : 2048;
