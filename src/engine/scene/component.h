@@ -52,7 +52,7 @@ private:
     friend class Lifecycle;
     friend class Object;
 
-    // The defaults take the component off the per-frame list, so only overrides cost anything.
+    // The defaults take the component off that hook's per-frame list, so only overrides cost anything.
     virtual void Update() { life.updates = false; }
     virtual void LateUpdate() { life.lateUpdates = false; }
 
