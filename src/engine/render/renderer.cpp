@@ -252,11 +252,12 @@ DrawList& Renderer::Build(float density) {
     whole.NewPile();
     whole.NewPile();
     defaultLayer = Sorting().LayerIndex();
+    crowdsShared = 0;
+    nextCrowdsAbove.clear();
     for (const Ref<Object>& root : {Scenes::Root(), Scenes::KeptRoot()}) {
         if (const Object* active = root.GetIfActive()) Visit(whole, *active, {.spot = {worldToScreen}});
     }
     std::swap(crowdsAbove, nextCrowdsAbove);
-    nextCrowdsAbove.clear();
 
     // Whatever is on a canvas has the same layer, order and z, and so stays in tree order.
     for (std::vector<Rank>& pile : std::span(whole.piles).first(whole.pileCount)) {
