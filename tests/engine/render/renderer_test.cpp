@@ -331,6 +331,7 @@ TEST_F(Drawing, ACrowdBelowTheTopIsWalkedOnSeveralThreadsAsOnOne) {
     // objects and a crowd of their own among them, which is shared instead of the upper one from the second frame.
     Scenes::Root()->DestroyChildren();
     const Node group = Node("Group").With<SortingGroup>([](SortingGroup& group) { group.sorting.order = 1; });
+    Ref<Object> below;
     for (int i = 0; i < 100; ++i) {
         const Node block = WorldBlock(i % 2 ? kRed : kBlue).At(i % 9 - 4, i / 9 - 5);
         block.object->SetLocalPosition(block.object->LocalPosition() + Vec3(0, 0, i % 5));
@@ -340,6 +341,7 @@ TEST_F(Drawing, ACrowdBelowTheTopIsWalkedOnSeveralThreadsAsOnOne) {
         if (i >= 90) block.Named("Idle").object->Components().front()->SetEnabled(false);
         if (i == 40) {
             for (int j = 0; j < 80; ++j) block.Holds({WorldBlock(kGreen).At(j % 10 * 0.1f, 0)});
+            below = block.object;
         }
         block.Under(group.object);
     }
@@ -355,9 +357,15 @@ TEST_F(Drawing, ACrowdBelowTheTopIsWalkedOnSeveralThreadsAsOnOne) {
     page.Under(Scenes::Root());
     engine.Step(0.01f);
 
-    const auto frames = [](Renderer& renderer) {
+    // The crowd below then thins out under the upper one, which was walked in turn for its sake, and fills again.
+    const auto frames = [&](Renderer& renderer) {
         std::vector<Frame> seen;
         for (int i = 0; i < 3; ++i) seen.push_back(FrameOf(renderer.Build(1)));
+        for (int thinned : {40, 0}) {
+            for (int j = 0; j < 80; ++j) below->Children()[j]->SetActive(j >= thinned);
+            engine.Step(0.01f);
+            for (int i = 0; i < 2; ++i) seen.push_back(FrameOf(renderer.Build(1)));
+        }
         return seen;
     };
     Renderer alone(0);
