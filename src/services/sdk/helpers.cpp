@@ -24,7 +24,10 @@ std::optional<int> ToInt(std::optional<bool> value) {
 }
 
 std::string ToIsoFormat(DateTime dateTime) {
-    return dateTime.ToString("yyyy-MM-dd") + "T" + dateTime.ToString("HH:mm:ss.fff") + "Z";
+    // In one format, not through date patterns: every analytics event carries one, and a battle reports dozens a frame.
+    const TimeSpan time = dateTime.TimeOfDay();
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", dateTime.Year(), dateTime.Month(), dateTime.Day(),
+                       time.Hours(), time.Minutes(), time.Seconds(), time.Milliseconds());
 }
 
 void AddIfNotNull(Json& object, std::string_view key, const Json& value) {
