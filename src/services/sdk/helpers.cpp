@@ -24,10 +24,21 @@ std::optional<int> ToInt(std::optional<bool> value) {
 }
 
 std::string ToIsoFormat(DateTime dateTime) {
-    // In one format, not through date patterns: every analytics event carries one, and a battle reports dozens a frame.
+    // Digit by digit into the pattern, as every analytics event carries a time and a battle reports dozens a frame.
+    // Each field fits its place: a date's year has at most four digits.
+    std::string text = "0000-00-00T00:00:00.000Z";
+    const auto put = [&text](std::size_t end, int value) {
+        for (std::size_t at = end; value > 0; value /= 10) text[--at] = static_cast<char>('0' + value % 10);
+    };
     const TimeSpan time = dateTime.TimeOfDay();
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", dateTime.Year(), dateTime.Month(), dateTime.Day(),
-                       time.Hours(), time.Minutes(), time.Seconds(), time.Milliseconds());
+    put(4, dateTime.Year());
+    put(7, dateTime.Month());
+    put(10, dateTime.Day());
+    put(13, time.Hours());
+    put(16, time.Minutes());
+    put(19, time.Seconds());
+    put(23, time.Milliseconds());
+    return text;
 }
 
 void AddIfNotNull(Json& object, std::string_view key, const Json& value) {
