@@ -106,7 +106,9 @@ TEST_F(Sound, TheDelayThrottlesAnEffect) {
     sound->Play("tap");
     EXPECT_EQ(plays, 3);
     sound->TurnOnSFX();
-    sound->Play("unknown");
+    // A name with no sound is throttled too, so that it is reported once.
+    sound->Play("unknown", 0.1f);
+    sound->Play("unknown", 0.1f);
     expectedFaults = 1;
 }
 

@@ -137,8 +137,12 @@ TEST_F(PelmoraTest, OnlyAClickOnALinkOpensIt) {
 }
 
 TEST(PelmoraHelpers, DatesAreWrittenAsTheyStand) {
-    EXPECT_EQ(ToIsoFormat(DateTime(2024, 3, 5, 14, 7, 9, DateTimeKind::Local).AddMilliseconds(250)),
-              "2024-03-05T14:07:09.250Z");
+    const DateTime day(2024, 3, 5, 14, 7, 9, DateTimeKind::Local);
+    EXPECT_EQ(ToIsoFormat(day.AddMilliseconds(250)), "2024-03-05T14:07:09.250Z");
+    // Whole seconds keep their three digits, and parts of a millisecond are cut, never rounded up.
+    EXPECT_EQ(ToIsoFormat(day), "2024-03-05T14:07:09.000Z");
+    EXPECT_EQ(ToIsoFormat(day.AddMilliseconds(999.9)), "2024-03-05T14:07:09.999Z");
+    EXPECT_EQ(ToIsoFormat(DateTime(987, 12, 31, 23, 59, 59, DateTimeKind::Utc)), "0987-12-31T23:59:59.000Z");
 }
 
 }  // namespace

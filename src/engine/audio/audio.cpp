@@ -4,6 +4,7 @@
 
 #include <future>
 #include <map>
+#include <unordered_map>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/fault.h"
@@ -20,6 +21,9 @@ constexpr float kLowestPitch = 0.05f;
 using SoundTable = std::map<std::string, std::shared_ptr<Sound>, std::less<>>;
 
 std::optional<SoundTable> soundTable;
+// The same entries by name, hashed: a battle looks clips up hundreds of times a frame, and the table stays ordered for
+// the lists and renders that walk it.
+std::unordered_map<std::string_view, SoundTable::const_iterator> soundIndex;
 Mixer mixer;
 SDL_AudioDeviceID device = 0;
 std::vector<std::future<void>> renderJobs;
@@ -36,7 +40,12 @@ SoundTable LoadSounds() {
 }
 
 const SoundTable& Sounds() {
-    if (!soundTable) soundTable = LoadSounds();
+    if (!soundTable) {
+        soundTable = LoadSounds();
+        soundIndex.clear();
+        for (auto entry = soundTable->cbegin(); entry != soundTable->cend(); ++entry)
+            soundIndex.emplace(entry->first, entry);
+    }
     return *soundTable;
 }
 
@@ -57,9 +66,11 @@ void RenderInBackground(SoundTable sounds) {
 
 /// The end of the table, reported as a fault, when there is no such clip.
 SoundTable::const_iterator FindSound(std::string_view clip) {
-    const auto found = Sounds().find(clip);
-    if (found == Sounds().end()) ReportFault(fmt::format("There is no sound {}", clip));
-    return found;
+    const SoundTable& sounds = Sounds();
+    const auto found = soundIndex.find(clip);
+    if (found != soundIndex.end()) return found->second;
+    ReportFault(fmt::format("There is no sound {}", clip));
+    return sounds.end();
 }
 
 /// Empty when there is no such clip.

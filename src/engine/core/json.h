@@ -138,6 +138,7 @@ public:
 
     template <class... T>
     void ByNames(std::string_view names, T&... fields) {
+        if (IsWriting()) out.ReserveMembers(sizeof...(T));
         ((*this)(NextName(names), fields), ...);
     }
 

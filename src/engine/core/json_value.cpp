@@ -182,6 +182,7 @@ Json Json::Array(std::initializer_list<Json> items) {
 
 Json Json::Object(std::initializer_list<Member> members) {
     Json object = Object();
+    object.members.reserve(members.size());
     for (const Member& member : members) object.Set(member.key, member.value);
     return object;
 }
@@ -285,6 +286,10 @@ Json& Json::Set(std::string_view key, Json value) {
     if (found != members.end()) return found->value = std::move(value);
     members.push_back({std::string(key), std::move(value)});
     return members.back().value;
+}
+
+void Json::ReserveMembers(std::size_t count) {
+    members.reserve(members.size() + count);
 }
 
 void Json::Remove(std::string_view key) {

@@ -75,6 +75,8 @@ public:
     const Json& At(std::string_view key) const;          // throws when absent
     const Json& operator[](std::string_view key) const;  // null when absent, so that look-ups can be chained
     Json& Set(std::string_view key, Json value);         // turns null into an object; returns the member's value
+    /// Room for `count` more members, so that filling an object of known size moves none of them.
+    void ReserveMembers(std::size_t count);
     void Remove(std::string_view key);
 
     bool operator==(const Json& other) const;

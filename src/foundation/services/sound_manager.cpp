@@ -7,6 +7,13 @@ namespace zolvane {
 namespace {
 constexpr char kDefaultMusic[] = "vallee_journee";
 constexpr float kDefaultMusicFade = 0.3f;
+
+/// Whether a play asked for `now` is held back by the throttle; if not, it becomes the last one.
+bool Throttled(std::optional<double>& lastPlayed, double now, float delay) {
+    if (lastPlayed && delay > 0 && now <= *lastPlayed + delay) return true;
+    lastPlayed = now;
+    return false;
+}
 }  // namespace
 
 void SoundManager::Init() {
@@ -25,27 +32,23 @@ void SoundManager::InitDico(const OrderedMap<std::string, SoundData>& dico) {
     for (const auto& [name, data] : dico) {
         std::vector<Channel> channels;
         for (const std::string& clip : data.clips) channels.push_back({AudioSource(clip, data.volume), data.volume});
-        sounds[name] = std::move(channels);
+        sounds[name] = {std::move(channels)};
     }
 }
 
 void SoundManager::Play(const std::string& soundName, float delay) {
     if (!R::get || !R::get->hasSFX) return;
     const double now = Time::Now();
-    const auto [last, first] = lastPlayedDic.try_emplace(soundName, now);
-    if (!first) {
-        if (delay > 0 && now <= last->second + delay) return;
-        last->second = now;
-    }
-
     const auto found = sounds.find(soundName);
     if (found == sounds.end()) {
+        if (Throttled(missingPlayed[soundName], now, delay)) return;
         if (!ignoreSoundDebugLogs)
             Log::Info("<color=purple> Sound : <b>{}</b> doesnt exist in sound manager</color>", soundName);
         ReportMissing(soundName);
         return;
     }
-    const std::vector<Channel>& channels = found->second;
+    if (Throttled(found->second.lastPlayed, now, delay)) return;
+    const std::vector<Channel>& channels = found->second.channels;
     if (channels.empty()) {
         if (!ignoreSoundDebugLogs)
             Log::Info("<color=purple> Should play : <b>{}</b> but clip is null </color>", soundName);
@@ -76,7 +79,7 @@ bool SoundManager::PlayLoop(const std::string& soundName, float fadeDuration, bo
 void SoundManager::StartLoop(const std::string& soundName, float fadeDuration, bool setAsCurrentMusic) {
     // Music that is on its way out would soon leave silence, so it starts again.
     const auto playsOn = [](const Channel& channel) { return channel.source.IsPlaying() && !channel.fadingOut; };
-    if (Any(sounds.at(soundName), playsOn)) return;
+    if (Any(sounds.at(soundName).channels, playsOn)) return;
 
     if (setAsCurrentMusic) {
         FadeOutAndStop(currentMusic, fadeDuration * 0.5f);
@@ -89,7 +92,7 @@ void SoundManager::StartLoop(const std::string& soundName, float fadeDuration, b
 }
 
 SoundManager::Channel& SoundManager::PickChannel(const std::string& soundName) {
-    std::vector<Channel>& channels = sounds.at(soundName);
+    std::vector<Channel>& channels = sounds.at(soundName).channels;
     return channels.at(variants.Range(0, Count(channels)));
 }
 
@@ -112,7 +115,7 @@ void SoundManager::FadeIn(const std::string& soundName, float duration) {
 void SoundManager::FadeOutAndStop(const std::string& soundName, float duration) {
     if (duration <= 0) return Stop(soundName);
     if (!sounds.contains(soundName)) return;
-    for (Channel& channel : sounds.at(soundName)) {
+    for (Channel& channel : sounds.at(soundName).channels) {
         if (!channel.source.IsPlaying()) continue;
         channel.fade.Kill();
         channel.fadingOut = true;
@@ -126,7 +129,7 @@ void SoundManager::FadeOutAndStop(const std::string& soundName, float duration) 
 
 void SoundManager::Stop(const std::string& soundName) {
     if (!sounds.contains(soundName)) return;
-    for (Channel& channel : sounds.at(soundName)) channel.Stop();
+    for (Channel& channel : sounds.at(soundName).channels) channel.Stop();
 }
 
 void SoundManager::Channel::Stop() {
@@ -138,7 +141,7 @@ void SoundManager::Channel::Stop() {
 
 bool SoundManager::IsPlaying(const std::string& soundName) const {
     return sounds.contains(soundName) &&
-           Any(sounds.at(soundName), [](const Channel& channel) { return channel.source.IsPlaying(); });
+           Any(sounds.at(soundName).channels, [](const Channel& channel) { return channel.source.IsPlaying(); });
 }
 
 void SoundManager::TurnOnSFX() {

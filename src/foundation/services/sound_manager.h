@@ -62,9 +62,16 @@ private:
     void FadeUp(Channel& channel, float duration);
     void ReportMissing(const std::string& soundName) const;
 
-    // Hashed: an effect is looked up by its name each time that it plays, hundreds of times in a busy frame.
-    std::unordered_map<std::string, std::vector<Channel>> sounds;
-    std::unordered_map<std::string, double> lastPlayedDic;
+    /// One name's clips, and when it was last played, for the throttle.
+    struct Sound {
+        std::vector<Channel> channels;
+        std::optional<double> lastPlayed;
+    };
+
+    // Hashed, and looked up once a play: an effect is asked for by its name hundreds of times in a busy frame.
+    std::unordered_map<std::string, Sound> sounds;
+    /// The names asked for that have no sound, throttled in the same way so that their reports are too.
+    std::unordered_map<std::string, std::optional<double>> missingPlayed;
     /// Its own, so that switching the sound off does not change the course of a game.
     RandomGenerator variants{0};
 };

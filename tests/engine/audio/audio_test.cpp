@@ -58,6 +58,7 @@ TEST(Mixer, AddsVoicesAtTheirPitchUntilTheyEnd) {
 }
 
 class AudioTest : public testing::Test {
+protected:
     void SetUp() override {
         assets.Write("audio/test.json", R"({"beep": {"tracks": [{"step": 0.01}]}})");
         Assets::SetRoot(assets.Path());
@@ -84,6 +85,17 @@ TEST_F(AudioTest, WithoutADeviceLoopsStillPlayAndMissingSoundsAreFaults) {
     EXPECT_FALSE(music.IsPlaying());
     EXPECT_EQ(FaultCount(), 0);
     Audio::PlayOneShot("boop");
+    EXPECT_EQ(FaultCount(), 1);
+}
+
+TEST_F(AudioTest, AReloadForgetsTheClipsThatAreGone) {
+    Audio::PlayOneShot("beep");
+    assets.Write("audio/test.json", R"({"boop": {"tracks": [{"step": 0.01}]}})");
+    Audio::Reload();
+    ResetFaultCount();
+    Audio::PlayOneShot("boop");
+    EXPECT_EQ(FaultCount(), 0);
+    Audio::PlayOneShot("beep");
     EXPECT_EQ(FaultCount(), 1);
 }
 
