@@ -19,11 +19,12 @@ constexpr float kTimeTolerance = 1e-5f;
 ///
 /// An entry that empties is kept for the next tween of the same target or id: pooled objects start the same tweens over
 /// and over, and a battle's bursts of them otherwise spent their time making and freeing entries. The empty ones are
-/// swept out once they may outnumber the rest, so that the index never holds many more than what runs.
+/// swept out once they may outnumber the rest, so that the index never holds many more than what runs, except those
+/// that `Reused` says may well be listed again.
 ///
 /// A tween keeps the entry that it was added to, so that taking it off again looks nothing up: an entry stays where it
 /// is in the map for as long as it lists anything.
-template <class Key, class Hash = std::hash<Key>>
+template <class Key, class Hash = std::hash<Key>, auto Reused = [](const Key&) { return false; }>
 class Index {
 public:
     using Entry = TweenState::Listing;
@@ -51,7 +52,7 @@ private:
     static constexpr std::size_t kFewEmptied = 256;
 
     void Sweep() {
-        std::erase_if(entries, [](const auto& entry) { return entry.second.empty(); });
+        std::erase_if(entries, [](const auto& entry) { return entry.second.empty() && !Reused(entry.first); });
         emptied = 0;
     }
 
@@ -70,11 +71,19 @@ struct IdHash {
 /// Ids come and go with the objects they are made from, so their entries are made and swept out by the hundred.
 using IdText = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
 
+/// Whether the target that a key was taken from is still there. A key is never taken by another entity, so the entry of
+/// a target that is gone is never looked up again; that of one still there, often a pooled object, soon will be: in a
+/// battle, sweeping those out made every hit make and grow hundreds of entries afresh.
+bool TargetLives(std::uint64_t key) {
+    const Slot& slot = slots[static_cast<std::uint32_t>(key)];
+    return slot.generation == key >> 32 && slot.entity;
+}
+
 /// In the order they were launched. The entries of ended tweens are emptied, and closed up only now and then.
 std::vector<std::shared_ptr<TweenState>> playing;
 std::size_t emptiedPlaying = 0;
 Index<IdText, IdHash> byId;
-Index<std::uint64_t> byTarget;
+Index<std::uint64_t, std::hash<std::uint64_t>, TargetLives> byTarget;
 
 }  // namespace
 
@@ -90,10 +99,6 @@ Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, 
     tween.pointer = state.get();
     playing.push_back(std::move(state));
     return tween;
-}
-
-TweenState* TweenState::Of(const Tween& tween) {
-    return !tween.state.expired() && tween.pointer->IsAlive() ? tween.pointer : nullptr;
 }
 
 std::shared_ptr<TweenState> TweenState::Share(const Tween& tween) {
@@ -199,9 +204,18 @@ void TweenState::Complete(bool withCallbacks) {
         loopsDone -= 2;
     }
     const float time = static_cast<float>(elapsed - delay);
-    // A battle keeps hundreds of delayed calls waiting, and within its first loop a frame of one that nothing watches
-    // changes nothing about it.
-    if (idle && started && !finished && loopsDone == 0 && !onUpdate && time + kTimeTolerance < duration) return;
+    // Nearly every frame of a tween is one inside its first loop, after its start: GoTo's way there, without the tests
+    // for a start, a loop or the end that cannot pass. A listed tween is alive, and so needs no test for that either.
+    if (started && loopsDone == 0 && time + kTimeTolerance < duration) {
+        // A battle keeps hundreds of delayed calls waiting, and a frame of one that nothing watches changes nothing.
+        if (idle && !finished && !onUpdate) return;
+        if (duration > 0) {
+            finished = false;
+            Apply(Progress(Clamp01(time / duration), 0), true);
+            if (!ended) Notify(onUpdate);
+            return;
+        }
+    }
     GoTo(time, true);
 }
 

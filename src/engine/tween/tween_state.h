@@ -25,7 +25,10 @@ public:
     /// Lists a new tween, which then plays by itself.
     static Tween Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds);
     /// Null once it has ended. It stays valid until the next frame, as ended tweens are freed only between frames.
-    static TweenState* Of(const Tween& tween);
+    /// Inline, as every setting chained onto a new tween looks it up again.
+    static TweenState* Of(const Tween& tween) {
+        return !tween.state.expired() && tween.pointer->IsAlive() ? tween.pointer : nullptr;
+    }
     /// The same, for what keeps it: a timeline, of the tweens handed over to it.
     static std::shared_ptr<TweenState> Share(const Tween& tween);
     static TweenList WithId(const std::string& id);
