@@ -8,6 +8,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/scene/time.h"
+#include "engine/tween/easing.h"
 
 namespace engine::detail {
 namespace {
@@ -199,9 +200,11 @@ void TweenState::Complete(bool withCallbacks) {
     elapsed += step;
     if (elapsed + kTimeTolerance < delay) return;
     // An endless tween keeps its clock small, so that it stays precise for hours.
-    if (loops == kEndless && loopType != LoopType::Incremental && loopsDone >= 2 && duration > 0) {
-        elapsed -= 2.0 * duration;
-        loopsDone -= 2;
+    if (loops == kEndless) [[unlikely]] {
+        if (loopType != LoopType::Incremental && loopsDone >= 2 && duration > 0) {
+            elapsed -= 2.0 * duration;
+            loopsDone -= 2;
+        }
     }
     const float time = static_cast<float>(elapsed - delay);
     // Nearly every frame of a tween is one inside its first loop, after its start: GoTo's way there, without the tests
@@ -221,7 +224,7 @@ void TweenState::Complete(bool withCallbacks) {
 
 float TweenState::Progress(float fraction, int loop) const {
     if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
-    const float eased = curve.points.empty() ? Evaluate(ease, fraction, overshoot) : curve.Evaluate(fraction);
+    const float eased = curve.points.empty() ? EaseAt(ease, fraction, overshoot) : curve.Evaluate(fraction);
     return loopType == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
+#include "engine/tween/easing.h"
 #include "engine/tween/tween_state.h"
 
 // Punches and shakes.
@@ -21,7 +22,11 @@ enum class Channel { Position, Scale, Rotation };
 class Wobble : public TweenState {
 public:
     Wobble(Ref<Object> object, Channel channel, std::vector<Vec3> offsets, bool slowsDown)
-        : object(object), channel(channel), offsets(std::move(offsets)), slowsDown(slowsDown) {}
+        : object(object),
+          channel(channel),
+          offsets(std::move(offsets)),
+          swings(static_cast<float>(this->offsets.size() + 1)),
+          slowsDown(slowsDown) {}
 
 private:
     /// What all the wobbles of one value share.
@@ -49,17 +54,16 @@ private:
     Vec3 OffsetAt(float progress) const {
         if (progress <= 0 || progress >= 1) return {};
         // Slowing down, the n-th swing takes n times as long as the first.
-        const auto count = static_cast<float>(offsets.size() + 1);
-        float swings = progress * count;
+        float swung = progress * swings;
         if (slowsDown) {
-            const float steps = progress * count * (count + 1) / 2;
+            const float steps = progress * swings * (swings + 1) / 2;
             const float whole = std::floor((std::sqrt(1 + 8 * steps) - 1) / 2);
-            swings = whole + (steps - whole * (whole + 1) / 2) / (whole + 1);
+            swung = whole + (steps - whole * (whole + 1) / 2) / (whole + 1);
         }
-        const auto index = std::min(static_cast<std::size_t>(swings), offsets.size());
+        const auto index = std::min(static_cast<std::size_t>(swung), offsets.size());
         const Vec3 from = index == 0 ? Vec3{} : offsets[index - 1];
         const Vec3 to = index == offsets.size() ? Vec3{} : offsets[index];
-        return Lerp(from, to, Evaluate(Ease::OutQuad, swings - static_cast<float>(index)));
+        return Lerp(from, to, detail::EaseAt(Ease::OutQuad, swung - static_cast<float>(index), kDefaultOvershoot));
     }
 
     void SetOffset(Vec3 next) {
@@ -95,6 +99,8 @@ private:
     Ref<Object> object;
     Channel channel;
     std::vector<Vec3> offsets;
+    /// With the last, back to rest.
+    float swings;
     bool slowsDown;
     Vec3 offset;
     std::shared_ptr<Sum> sum;
