@@ -89,12 +89,9 @@ public:
     /// A float member of a component: `Tween::Field(image, &Image::fillAmount, 1, 0.3f)`.
     template <class T, class Base>
     static Tween Field(Ref<T> owner, float Base::* field, float to, float seconds) {
-        // A plain pointer fits in the std::function without a heap block, and the tween uses it only while the owner,
-        // its target, lives.
+        // The tween reads and writes the field only while the owner, its target, lives.
         T* const target = owner.Get();
-        return Value(
-            owner, [target, field] { return target->*field; }, to, seconds,
-            [target, field](float value) { target->*field = value; });
+        return FloatAt(owner, target ? &(target->*field) : nullptr, to, seconds);
     }
     /// A delayed call; Component::After is the short form.
     static Tween After(Ref<Entity> owner, float seconds, Action action);
@@ -141,6 +138,9 @@ public:
 
 private:
     friend class detail::TweenState;
+
+    /// Field's float, where it lies.
+    static Tween FloatAt(Ref<Entity> owner, float* value, float to, float seconds);
 
     std::weak_ptr<detail::TweenState> state;
     /// What `state` leads to, read only while it has not expired: without locking it, which cost two atomic counts on

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/scene/object.h"
 #include "engine/tween/tween_state.h"
@@ -14,52 +16,56 @@ namespace {
 
 using detail::TweenState;
 
-template <class T>
+/// How a tween reads and writes its value: `T Get() const` and `void Set(T) const`. The engine's own values are reached
+/// directly, as each running tween writes its value in every frame; a caller's setter goes through a std::function.
+template <class T, class Access>
 class ValueTween : public TweenState {
 public:
-    ValueTween(std::function<T()> get, std::function<void(T)> set, T to)
-        : get(std::move(get)), set(std::move(set)), to(to) {}
+    ValueTween(Access access, T to) : access(std::move(access)), to(to) {}
 
     void Reverse() override {
-        const T present = get();
+        const T present = access.Get();
         from = std::exchange(relative, false) ? present + to : to;
         to = present;
         hasStartingValue = true;
-        set(from);
+        access.Set(from);
     }
 
 protected:
     void Begin() override {
-        if (!hasStartingValue) from = get();
+        if (!hasStartingValue) from = access.Get();
         if (relative) to += from;
     }
 
     T At(float progress) const { return progress == 1 ? to : from + (to - from) * progress; }
-    void Apply(float progress, bool) override { set(At(progress)); }
+    void Apply(float progress, bool) override { access.Set(At(progress)); }
 
-    std::function<T()> get;
-    std::function<void(T)> set;
+    Access access;
     T from{};
     T to;
     bool hasStartingValue = false;
 };
 
-class ShortestTurn : public ValueTween<Vec3> {
+template <class Access>
+class ShortestTurn : public ValueTween<Vec3, Access> {
 public:
-    using ValueTween::ValueTween;
+    using ValueTween<Vec3, Access>::ValueTween;
 
 private:
     void Begin() override {
-        ValueTween::Begin();
-        if (relative) return;
+        ValueTween<Vec3, Access>::Begin();
+        if (this->relative) return;
         // The start is moved by whole turns, so that the end stays the very angle that was asked for.
-        for (int axis = 0; axis < 3; ++axis) from[axis] = to[axis] - std::remainder(to[axis] - from[axis], 360.0f);
+        for (int axis = 0; axis < 3; ++axis) {
+            this->from[axis] = this->to[axis] - std::remainder(this->to[axis] - this->from[axis], 360.0f);
+        }
     }
 };
 
-class JumpTween : public ValueTween<Vec3> {
+template <class Access>
+class JumpTween : public ValueTween<Vec3, Access> {
 public:
-    using ValueTween::ValueTween;
+    using ValueTween<Vec3, Access>::ValueTween;
 
     float height = 0;
     int jumps = 1;
@@ -68,7 +74,7 @@ private:
     void Apply(float progress, bool) override {
         const float hops = progress * static_cast<float>(jumps);
         const float inHop = hops - std::floor(hops);
-        set(At(progress) + Vec3{0, 4 * height * inHop * (1 - inHop), 0});
+        this->access.Set(this->At(progress) + Vec3{0, 4 * height * inHop * (1 - inHop), 0});
     }
 };
 
@@ -80,13 +86,31 @@ private:
     void Apply(float, bool) override {}
 };
 
-/// `get` and `set` may hold a plain pointer to the target: a tween reads and writes only while its target lives. A
-/// std::function keeps only what is trivially copied in its own room, which a Ref is not, and each tween took two
-/// blocks from the heap for them.
-template <class T, class Kind = ValueTween<T>, class Get, class Set>
-Tween Animate(Ref<Entity> target, Get get, Set set, T to, float seconds) {
-    return TweenState::Launch(TweenState::Make<Kind>(std::move(get), std::move(set), to), target, seconds);
-}
+/// A caller's functions.
+struct Through {
+    float Get() const { return get(); }
+    void Set(float value) const { set(value); }
+
+    std::function<float()> get;
+    std::function<void(float)> set;
+};
+
+/// A caller's setter, from a given start.
+struct FromThrough {
+    float Get() const { return from; }
+    void Set(float value) const { set(value); }
+
+    float from;
+    std::function<void(float)> set;
+};
+
+/// A float where it lies. It is written only while the target that holds it lives.
+struct InPlace {
+    float Get() const { return *value; }
+    void Set(float value) const { *this->value = value; }
+
+    float* value;
+};
 
 /// One of the ways to read and write an object's placement.
 template <class T>
@@ -103,35 +127,59 @@ constexpr Property<Vec3> kLocalRotation{&Object::LocalRotation, &Object::SetLoca
 constexpr Property<Vec2> kAnchoredPosition{&Object::AnchoredPosition, &Object::SetAnchoredPosition};
 constexpr Property<Vec2> kSizeDelta{&Object::SizeDelta, &Object::SetSizeDelta};
 
-template <auto& property, class T, class Kind = ValueTween<T>>
-Tween Whole(Ref<Object> object, T to, float seconds) {
-    Object* const target = object.Get();
-    return Animate<T, Kind>(
-        object, [target] { return (target->*property.get)(); }, [target](T value) { (target->*property.set)(value); },
-        to, seconds);
+/// The whole of an object's placement property. A plain pointer: a tween reads and writes only while its target lives.
+template <auto& property>
+struct Placed {
+    using Value = decltype((std::declval<const Object&>().*property.get)());
+
+    Value Get() const { return (target->*property.get)(); }
+    void Set(Value value) const { (target->*property.set)(value); }
+
+    Object* target;
+};
+
+/// One axis of it.
+template <auto& property, int axis>
+struct OnAxis {
+    float Get() const { return (target->*property.get)()[axis]; }
+    void Set(float value) const {
+        auto whole = (target->*property.get)();
+        whole[axis] = value;
+        (target->*property.set)(whole);
+    }
+
+    Object* target;
+};
+
+/// A value tween of whatever its access reads.
+template <class Access>
+using Plain = ValueTween<decltype(std::declval<const Access&>().Get()), Access>;
+
+template <class Kind, class Access, class T>
+Tween Animate(Ref<Entity> target, Access access, T to, float seconds) {
+    return TweenState::Launch(TweenState::Make<Kind>(std::move(access), to), target, seconds);
+}
+
+template <auto& property, template <class> class Kind = Plain>
+Tween Whole(Ref<Object> object, typename Placed<property>::Value to, float seconds) {
+    return Animate<Kind<Placed<property>>>(object, Placed<property>{object.Get()}, to, seconds);
 }
 
 template <auto& property, int axis>
 Tween OneAxis(Ref<Object> object, float to, float seconds) {
-    Object* const target = object.Get();
-    const auto set = [target](float value) {
-        auto whole = (target->*property.get)();
-        whole[axis] = value;
-        (target->*property.set)(whole);
-    };
-    return Animate<float>(object, [target] { return (target->*property.get)()[axis]; }, set, to, seconds);
+    return Animate<Plain<OnAxis<property, axis>>>(object, OnAxis<property, axis>{object.Get()}, to, seconds);
 }
 
 template <auto& property>
 Tween Turning(Ref<Object> object, Vec3 to, float seconds, Turn turn) {
-    return turn == Turn::Shortest ? Whole<property, Vec3, ShortestTurn>(object, to, seconds)
+    return turn == Turn::Shortest ? Whole<property, ShortestTurn>(object, to, seconds)
                                   : Whole<property>(object, to, seconds);
 }
 
 template <auto& property>
 Tween Jumping(Ref<Object> object, Vec3 to, float height, int jumps, float seconds) {
-    const Tween tween = Whole<property, Vec3, JumpTween>(object, to, seconds).Eased(Ease::Linear);
-    auto& jump = static_cast<JumpTween&>(*TweenState::Of(tween));
+    const Tween tween = Whole<property, JumpTween>(object, to, seconds).Eased(Ease::Linear);
+    auto& jump = static_cast<JumpTween<Placed<property>>&>(*TweenState::Of(tween));
     jump.height = height;
     jump.jumps = jumps < 1 ? 1 : jumps;
     return tween;
@@ -140,6 +188,20 @@ Tween Jumping(Ref<Object> object, Vec3 to, float height, int jumps, float second
 glm::vec4 Channels(Color color) {
     return {color.r, color.g, color.b, color.a};
 }
+
+struct Alpha {
+    float Get() const { return target->color.a; }
+    void Set(float value) const { target->color.a = value; }
+
+    Drawable* target;
+};
+
+struct Tinted {
+    glm::vec4 Get() const { return Channels(target->color); }
+    void Set(glm::vec4 value) const { target->color = {value.x, value.y, value.z, value.w}; }
+
+    Drawable* target;
+};
 
 }  // namespace
 
@@ -199,10 +261,7 @@ Tween Tween::LocalJump(Ref<Object> object, Vec3 to, float height, int jumps, flo
 }
 
 Tween Tween::Fade(Ref<Drawable> drawable, float alpha, float seconds) {
-    Drawable* const target = drawable.Get();
-    return Animate<float>(
-        drawable, [target] { return target->color.a; }, [target](float value) { target->color.a = value; }, alpha,
-        seconds);
+    return Animate<Plain<Alpha>>(drawable, Alpha{drawable.Get()}, alpha, seconds);
 }
 
 Tween Tween::Fade(Ref<CanvasGroup> group, float alpha, float seconds) {
@@ -210,19 +269,20 @@ Tween Tween::Fade(Ref<CanvasGroup> group, float alpha, float seconds) {
 }
 
 Tween Tween::Tint(Ref<Drawable> drawable, Color to, float seconds) {
-    Drawable* const target = drawable.Get();
-    return Animate<glm::vec4>(
-        drawable, [target] { return Channels(target->color); },
-        [target](glm::vec4 value) { target->color = {value.x, value.y, value.z, value.w}; }, Channels(to), seconds);
+    return Animate<Plain<Tinted>>(drawable, Tinted{drawable.Get()}, Channels(to), seconds);
 }
 
 Tween Tween::Value(Ref<Entity> owner, float from, float to, float seconds, std::function<void(float)> set) {
-    return Animate<float>(owner, [from] { return from; }, std::move(set), to, seconds);
+    return Animate<Plain<FromThrough>>(owner, FromThrough{from, std::move(set)}, to, seconds);
 }
 
 Tween Tween::Value(Ref<Entity> owner, std::function<float()> get, float to, float seconds,
                    std::function<void(float)> set) {
-    return Animate<float>(owner, std::move(get), std::move(set), to, seconds);
+    return Animate<Plain<Through>>(owner, Through{std::move(get), std::move(set)}, to, seconds);
+}
+
+Tween Tween::FloatAt(Ref<Entity> owner, float* value, float to, float seconds) {
+    return Animate<Plain<InPlace>>(owner, InPlace{value}, to, seconds);
 }
 
 Tween Tween::After(Ref<Entity> owner, float seconds, Action action) {
