@@ -68,12 +68,17 @@ constexpr auto EaseTable(std::integer_sequence<int, numbers...>) {
 }
 inline constexpr auto kEases = EaseTable(std::make_integer_sequence<int, 3 * 9>());
 
+/// Past the last ease, which only a cast makes: kept out of line, as its room on the stack cost every tween's step.
+[[gnu::noinline]] inline float EaseBeyond(int number, float t, float overshoot) {
+    return EaseNumbered(number, t, overshoot);
+}
+
 /// What Evaluate gives.
 [[gnu::always_inline]] inline float EaseAt(Ease ease, float t, float overshoot) {
     if (t <= 0 || t >= 1 || ease == Ease::Linear) return Clamp01(t);
     const int number = static_cast<int>(ease) - 1;
     return number >= 0 && number < static_cast<int>(kEases.size()) ? kEases[number](t, overshoot)
-                                                                   : EaseNumbered(number, t, overshoot);
+                                                                   : EaseBeyond(number, t, overshoot);
 }
 
 }  // namespace engine::detail

@@ -24,12 +24,19 @@ Tween::Tween(const Tween& other) {
 }
 
 const Tween& Tween::Eased(Ease ease, float overshoot) const {
-    return Set(Set(*this, &TweenState::ease, ease), &TweenState::overshoot, overshoot);
+    if (TweenState* const state = TweenState::Of(*this)) {
+        state->ease = ease;
+        state->overshoot = overshoot;
+    }
+    return *this;
 }
 
 const Tween& Tween::Loops(int count, LoopType type) const {
-    const int loops = count < 0 ? kEndless : count == 0 ? 1 : count;
-    return Set(Set(*this, &TweenState::loops, loops), &TweenState::loopType, type);
+    if (TweenState* const state = TweenState::Of(*this)) {
+        state->loops = count < 0 ? kEndless : count == 0 ? 1 : count;
+        state->loopType = type;
+    }
+    return *this;
 }
 
 const Tween& Tween::Eased(Curve curve) const {

@@ -222,7 +222,8 @@ void TweenState::Complete(bool withCallbacks) {
     GoTo(time, true);
 }
 
-float TweenState::Progress(float fraction, int loop) const {
+// Inlined into the steps of every running tween.
+[[gnu::always_inline]] float TweenState::Progress(float fraction, int loop) const {
     if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
     const float eased = curve.points.empty() ? EaseAt(ease, fraction, overshoot) : curve.Evaluate(fraction);
     return loopType == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;

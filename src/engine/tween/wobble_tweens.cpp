@@ -66,7 +66,8 @@ private:
         return Lerp(from, to, detail::EaseAt(Ease::OutQuad, swung - static_cast<float>(index), kDefaultOvershoot));
     }
 
-    void SetOffset(Vec3 next) {
+    // Inlined into Apply, which runs it on every frame.
+    [[gnu::always_inline]] void SetOffset(Vec3 next) {
         // Looked up once: a wobble reads its value twice and writes it once in every frame.
         Object& target = *object;
         const Vec3 present = Read(target);
