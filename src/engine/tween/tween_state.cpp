@@ -207,8 +207,8 @@ void TweenState::Complete(bool withCallbacks) {
         }
     }
     const float time = static_cast<float>(elapsed - delay);
-    // Nearly every frame of a tween is one inside its first loop, after its start: GoTo's way there, without the tests
-    // for a start, a loop or the end that cannot pass. A listed tween is alive, and so needs no test for that either.
+    // Nearly every frame of a tween is one inside its first loop, after its start: GoTo's way there, without the checks
+    // for a start, a new loop or the end, none of which can pass. A listed tween is alive, so that goes unchecked too.
     if (started && loopsDone == 0 && time + kTimeTolerance < duration) {
         // A battle keeps hundreds of delayed calls waiting, and a frame of one that nothing watches changes nothing.
         if (idle && !finished && !onUpdate) return;
