@@ -59,7 +59,7 @@ private:
 
     std::unordered_map<Key, Entry, Hash, std::equal_to<>, PoolAllocator<std::pair<const Key, Entry>>> entries;
     Entry none;
-    /// At least as many as are empty.
+    /// Entries emptied since the last sweep; the empty ones that it kept are not among them.
     std::size_t emptied = 0;
 };
 
