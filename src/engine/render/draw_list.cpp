@@ -16,9 +16,21 @@ uint8_t ToByte(float value) {
     return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
 }
 
-DrawList::Uv ToUv(Vec2 uv) {
+// Inlined where it is used, as every corner of every quad takes one.
+[[gnu::always_inline]] inline DrawList::Uv ToUv(Vec2 uv) {
     const auto fixed = [](float value) { return static_cast<uint16_t>(std::clamp(value, 0.f, 1.f) * 65535 + 0.5f); };
     return {fixed(uv.x), fixed(uv.y)};
+}
+
+// What a point of a patch covers in the atlas, as Rect::At and FractionOf would find it, with the patch's two sizes
+// worked out once for all its corners.
+Vec2 UvOf(const Patch& patch, Vec2 areaSize, Vec2 uvSize, Vec2 local) {
+    return patch.uv.min + (local - patch.area.min) / areaSize * uvSize;
+}
+
+// Flashes and grey need the slower shader.
+bool HasEffects(const Paint& paint) {
+    return paint.flash.a > 0 || paint.grey > 0;
 }
 
 // The shader computes texel * multiply + texel's alpha * add. Additive light is colour that covers nothing.
@@ -128,6 +140,43 @@ public:
     bool masked = false;
 };
 
+// The colours of the corners of patches painted alike: those of the paint, or along its gradient those of each corner's
+// depth. Corners at the same depth share them, as the two of each side of a bar do, and so do the patches of one
+// picture: the two depths met last are kept, which are a bar's two edges.
+class DrawList::Shading {
+public:
+    explicit Shading(const Paint& paint) : paint(paint) { SetColors(even, paint.tint, paint); }
+
+    const Paint& paint;
+    Colors even;
+
+    const Colors& At(Vec2 local) {
+        if (!paint.gradient) return even;
+        const float depth = paint.gradient->axis.Depth(local);
+        for (const Shade& shade : kept) {
+            if (shade.depth == depth) return shade.colors;
+        }
+        return Reshade(depth);
+    }
+
+private:
+    struct Shade {
+        float depth = std::numeric_limits<float>::quiet_NaN();
+        Colors colors;
+    };
+
+    // Out of line, so that the look-up that mostly finds its colours stays small.
+    [[gnu::noinline]] const Colors& Reshade(float depth) {
+        Shade& shade = kept[std::exchange(older, 1 - older)];
+        shade = {depth, {}};
+        SetColors(shade.colors, paint.tint * Lerp(paint.gradient->from, paint.gradient->to, depth), paint);
+        return shade.colors;
+    }
+
+    std::array<Shade, 2> kept;
+    size_t older = 0;
+};
+
 DrawList::DrawList() : ownAtlas(std::make_unique<Atlas>()), atlas(*ownAtlas) {}
 
 DrawList::DrawList(Atlas& shared) : atlas(shared) {}
@@ -169,20 +218,18 @@ void DrawList::Append(const DrawList& share, size_t first, size_t end) {
 
 void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts) {
     if (paint.tint.a <= 0) return;
-    Colors colors;
-    SetColors(colors, paint.tint, paint);
-    AddPatch(placement, patch, paint, colors, cuts);
+    Shading shading(paint);
+    AddPatch(placement, patch, shading, cuts);
 }
 
 void DrawList::AddAll(const Affine& placement, std::span<const Patch> patches, const Paint& paint,
                       std::span<const HalfPlane> cuts) {
     if (paint.tint.a <= 0) return;
-    Colors colors;
-    SetColors(colors, paint.tint, paint);
-    for (const Patch& patch : patches) AddPatch(placement, patch, paint, colors, cuts);
+    Shading shading(paint);
+    for (const Patch& patch : patches) AddPatch(placement, patch, shading, cuts);
 }
 
-void DrawList::AddPatch(const Affine& placement, const Patch& patch, const Paint& paint, const Colors& colors,
+void DrawList::AddPatch(const Affine& placement, const Patch& patch, Shading& shading,
                         std::span<const HalfPlane> cuts) {
     if (patch.area.Empty()) return;
     const Clip& clip = clips.back();
@@ -191,10 +238,10 @@ void DrawList::AddPatch(const Affine& placement, const Patch& patch, const Paint
 
     // The edge of the screen needs no cutting: the viewport sees to it.
     const bool crossesClip = clips.size() > 1 && !Encloses(clip.box, bounds);
-    if (crossesClip || clip.mask || !cuts.empty() || paint.gradient) {
-        return AddCut(placement, patch, paint, colors, cuts, crossesClip);
+    if (crossesClip || clip.mask || !cuts.empty() || shading.paint.gradient) {
+        return AddCut(placement, patch, shading, cuts, crossesClip);
     }
-    AddWhole(placement, patch, colors);
+    AddWhole(placement, patch, shading.even);
 }
 
 void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Colors& colors) {
@@ -214,13 +261,33 @@ void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Color
 }
 
 // Out of line, so that the frame of this longer way is not set up for every whole quad.
-[[gnu::noinline]] void DrawList::AddCut(const Affine& placement, const Patch& patch, const Paint& paint,
-                                        const Colors& colors, std::span<const HalfPlane> cuts, bool crossesClip) {
+[[gnu::noinline]] void DrawList::AddCut(const Affine& placement, const Patch& patch, Shading& shading,
+                                        std::span<const HalfPlane> cuts, bool crossesClip) {
     const Clip& clip = clips.back();
+    // Most cuts leave a patch whole or take all of it, as a fill does to all but one patch of a bar: then no polygon
+    // need be made. Cuts are taken in order as the polygon takes them, and only while it would still be the patch.
+    if (!crossesClip && !clip.mask) {
+        const Rect& area = patch.area;
+        const std::array<Vec2, 4> corners{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+        bool whole = true;
+        for (size_t cut = 0; cut < cuts.size() && whole; ++cut) {
+            bool allIn = true;
+            bool allOut = true;
+            for (const Vec2& corner : corners) {
+                const float depth = cuts[cut].Depth(corner);
+                allIn = allIn && depth >= 0;
+                allOut = allOut && depth < 0;
+            }
+            if (allOut) return;
+            whole = allIn;
+        }
+        if (whole) return AddUncut(placement, patch, shading, corners);
+    }
+
     Polygon polygon(placement, patch.area);
     for (const HalfPlane& cut : cuts) polygon.Cut(&Polygon::Corner::local, cut);
     if (crossesClip) polygon.Cut(&Polygon::Corner::screen, clip.box);
-    if (!clip.mask) return AddPolygon(polygon, patch, paint, colors, nullptr);
+    if (!clip.mask) return AddPolygon(polygon, patch, shading, nullptr);
 
     const Mask& mask = masks[*clip.mask];
     polygon.MapToMask(mask.fromScreen);
@@ -229,39 +296,47 @@ void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Color
         if (!maskPatch.area.Overlaps(boundsInMask)) continue;
         Polygon piece = polygon;
         piece.Cut(&Polygon::Corner::mask, maskPatch.area);
-        AddPolygon(piece, patch, paint, colors, &maskPatch);
+        AddPolygon(piece, patch, shading, &maskPatch);
     }
 }
 
-void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Colors& colors,
-                          const Patch* maskPatch) {
+// Paints the four corners of a patch, which AddPolygon would be given in this order by a polygon of the patch, just as
+// it would paint them.
+void DrawList::AddUncut(const Affine& placement, const Patch& patch, Shading& shading,
+                        std::span<const Vec2, 4> corners) {
+    // Each corner has one of the patch's two edges on each axis, which are mapped into the atlas once.
+    const Vec2 areaSize = patch.area.Size();
+    const Vec2 uvSize = patch.uv.Size();
+    const Uv low = ToUv(UvOf(patch, areaSize, uvSize, patch.area.min));
+    const Uv high = ToUv(UvOf(patch, areaSize, uvSize, patch.area.max));
+    const std::array<Uv, 4> uvs{low, Uv{high.u, low.v}, high, Uv{low.u, high.v}};
+    Vertex* quad = Extend(4);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Colors& shaded = shading.At(corners[i]);
+        quad[i] = {placement.Apply(corners[i]), uvs[i], white, shaded.multiply, shaded.add};
+    }
+    Rect bounds{quad[0].position, quad[0].position};
+    for (size_t i = 1; i < corners.size(); ++i) bounds = Union(bounds, {quad[i].position, quad[i].position});
+    const Vec2 size = bounds.Size();
+    CountQuad(HasEffects(shading.paint), size.x * size.y);
+}
+
+void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, Shading& shading, const Patch* maskPatch) {
     if (polygon.count < 3) return;
     // Four corners are one quad in their own order, which goes straight into the list.
     const bool oneQuad = polygon.count == 4;
     Room<Vertex, Polygon::kMostCorners> room;
     Vertex* fan = oneQuad ? Extend(4) : &room[0];
-    // Along a gradient, corners at the same depth share their colours, as the two of each side of a bar do; without
-    // one every corner has the colours of the paint.
-    Colors shaded = colors;
-    float shadedDepth = std::numeric_limits<float>::quiet_NaN();
-    // What the patch covers in the atlas, as Rect::At and FractionOf would find it for each corner.
     const Vec2 areaSize = patch.area.Size();
     const Vec2 uvSize = patch.uv.Size();
     for (size_t i = 0; i < polygon.count; ++i) {
         const Polygon::Corner& corner = polygon.corners[i];
-        if (const auto& gradient = paint.gradient) {
-            const float depth = gradient->axis.Depth(corner.local);
-            if (depth != shadedDepth) {
-                shaded = {};
-                SetColors(shaded, paint.tint * Lerp(gradient->from, gradient->to, depth), paint);
-                shadedDepth = depth;
-            }
-        }
-        fan[i] = {corner.screen, ToUv(patch.uv.min + (corner.local - patch.area.min) / areaSize * uvSize),
+        const Colors& shaded = shading.At(corner.local);
+        fan[i] = {corner.screen, ToUv(UvOf(patch, areaSize, uvSize, corner.local)),
                   maskPatch ? ToUv(maskPatch->uv.At(maskPatch->area.FractionOf(corner.mask))) : white, shaded.multiply,
                   shaded.add};
     }
-    const bool effects = maskPatch || paint.flash.a > 0 || paint.grey > 0;
+    const bool effects = maskPatch || HasEffects(shading.paint);
     const Vec2 size = polygon.Bounds(&Polygon::Corner::screen).Size();
     if (oneQuad) return CountQuad(effects, size.x * size.y);
     for (size_t i = 1; i + 1 < polygon.count; i += 2) {

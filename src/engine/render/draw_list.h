@@ -143,17 +143,20 @@ private:
         bool small = false;
     };
     class Polygon;
+    class Shading;
 
-    void AddPatch(const Affine& placement, const Patch& patch, const Paint& paint, const Colors& colors,
-                  std::span<const HalfPlane> cuts);
-    void AddWhole(const Affine& placement, const Patch& patch, const Colors& colors);
-    void AddCut(const Affine& placement, const Patch& patch, const Paint& paint, const Colors& colors,
-                std::span<const HalfPlane> cuts, bool crossesClip);
-    void AddPolygon(const Polygon& polygon, const Patch& patch, const Paint& paint, const Colors& colors,
-                    const Patch* maskPatch);
-    Vertex* Extend(size_t count);
-    void CountQuad(bool effects, float area);
-    void AddToBatch(QuadKind kind, int quad);
+    // What every quad goes through is inlined down to the batch it joins, as calls and the arguments they reload cost a
+    // good part of painting a whole quad. Only cutting takes a call.
+    [[gnu::always_inline]] void AddPatch(const Affine& placement, const Patch& patch, Shading& shading,
+                                         std::span<const HalfPlane> cuts);
+    [[gnu::always_inline]] void AddWhole(const Affine& placement, const Patch& patch, const Colors& colors);
+    void AddCut(const Affine& placement, const Patch& patch, Shading& shading, std::span<const HalfPlane> cuts,
+                bool crossesClip);
+    void AddUncut(const Affine& placement, const Patch& patch, Shading& shading, std::span<const Vec2, 4> corners);
+    void AddPolygon(const Polygon& polygon, const Patch& patch, Shading& shading, const Patch* maskPatch);
+    [[gnu::always_inline]] Vertex* Extend(size_t count);
+    [[gnu::always_inline]] void CountQuad(bool effects, float area);
+    [[gnu::always_inline]] void AddToBatch(QuadKind kind, int quad);
 
     /// Only the first `vertexCount` are the frame's: the rest is room kept from frames before.
     std::vector<Vertex> vertices;
