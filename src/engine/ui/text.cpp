@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <unordered_map>
+
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/text/font.h"
@@ -24,9 +26,7 @@ struct Text::Setting {
     static const TextLayout& Refresh(std::shared_ptr<const Setting>& kept, const Text& text, const TextFrame& frame) {
         if (!kept || kept->frame != frame || kept->fontSize != text.fontSize ||
             kept->fontRevision != Font::Revision()) {
-            const auto read = text.literal ? RichText::Literal : RichText::Parse;
-            kept = std::make_shared<Setting>(frame, text.fontSize, Font::Revision(),
-                                             TextLayout(read(text.text, text.fontSize), frame));
+            kept = std::make_shared<Setting>(Recent(text, frame));
         }
         return kept->layout;
     }
@@ -35,6 +35,51 @@ struct Text::Setting {
     float fontSize;
     int fontRevision;
     TextLayout layout;
+
+private:
+    // All that shapes a layout.
+    struct Recipe {
+        std::string text;
+        bool literal;
+        float fontSize;
+        TextFrame frame;
+        int fontRevision;
+        int spriteRevision;
+
+        bool operator==(const Recipe&) const = default;
+    };
+    struct RecipeHash {
+        size_t operator()(const Recipe& recipe) const {
+            size_t hash = std::hash<std::string>{}(recipe.text);
+            const auto mix = [&](auto value) { hash = hash * 31 + std::hash<decltype(value)>{}(value); };
+            // Adding 0 makes -0, which equals 0, hash as 0 does.
+            for (const float number :
+                 {recipe.fontSize, recipe.frame.size.x, recipe.frame.size.y, recipe.frame.alignment.x,
+                  recipe.frame.alignment.y, recipe.frame.lineSpacing, recipe.frame.smallestScale}) {
+                mix(number + 0.0f);
+            }
+            mix(recipe.literal);
+            mix(recipe.frame.wrap);
+            mix(recipe.fontRevision);
+            mix(recipe.spriteRevision);
+            return hash;
+        }
+    };
+    static constexpr size_t kRecentRecipes = 256;
+
+    // Many texts show the same few strings, such as a battle's damage numbers, each newly set in a frame of the same
+    // size: the latest layouts are kept by what they were made from, and each text takes a copy of its own, as
+    // drawing one notes where its glyphs are.
+    static Setting Recent(const Text& text, const TextFrame& frame) {
+        static auto& recent = *new std::unordered_map<Recipe, Setting, RecipeHash>;
+        Recipe recipe{text.text, text.literal, text.fontSize, frame, Font::Revision(), RichText::SpriteRevision()};
+        if (const auto found = recent.find(recipe); found != recent.end()) return found->second;
+        // Forgetting them all now and then keeps the search short and the memory small.
+        if (recent.size() >= kRecentRecipes) recent.clear();
+        const auto read = text.literal ? RichText::Literal : RichText::Parse;
+        Setting made{frame, text.fontSize, Font::Revision(), TextLayout(read(text.text, text.fontSize), frame)};
+        return recent.emplace(std::move(recipe), std::move(made)).first->second;
+    }
 };
 
 void Text::SetText(std::string value) {
