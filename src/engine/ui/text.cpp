@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/text/font.h"
@@ -26,6 +27,12 @@ struct Text::Setting {
     static const TextLayout& Refresh(std::shared_ptr<const Setting>& kept, const Text& text, const TextFrame& frame) {
         if (!kept || kept->frame != frame || kept->fontSize != text.fontSize ||
             kept->fontRevision != Font::Revision()) {
+            // Threads painting beside others find their texts laid out beforehand; one that is not stops the attempt.
+            if (SharedPainting::Here()) {
+                SharedPainting::GiveUp();
+                static const TextLayout kNothing;
+                return kNothing;
+            }
             kept = std::make_shared<Setting>(Recent(text, frame));
         }
         return kept->layout;
@@ -48,22 +55,9 @@ private:
 
         bool operator==(const Recipe&) const = default;
     };
+    // Texts that are set alike mostly differ in their strings, which are short.
     struct RecipeHash {
-        size_t operator()(const Recipe& recipe) const {
-            size_t hash = std::hash<std::string>{}(recipe.text);
-            const auto mix = [&](auto value) { hash = hash * 31 + std::hash<decltype(value)>{}(value); };
-            // Adding 0 makes -0, which equals 0, hash as 0 does.
-            for (const float number :
-                 {recipe.fontSize, recipe.frame.size.x, recipe.frame.size.y, recipe.frame.alignment.x,
-                  recipe.frame.alignment.y, recipe.frame.lineSpacing, recipe.frame.smallestScale}) {
-                mix(number + 0.0f);
-            }
-            mix(recipe.literal);
-            mix(recipe.frame.wrap);
-            mix(recipe.fontRevision);
-            mix(recipe.spriteRevision);
-            return hash;
-        }
+        size_t operator()(const Recipe& recipe) const { return std::hash<std::string>{}(recipe.text); }
     };
     static constexpr size_t kRecentRecipes = 256;
 
