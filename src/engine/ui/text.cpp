@@ -33,7 +33,7 @@ struct Text::Setting {
                 static const TextLayout kNothing;
                 return kNothing;
             }
-            kept = std::make_shared<Setting>(Recent(text, frame));
+            kept = Recent(text, frame);
         }
         return kept->layout;
     }
@@ -62,16 +62,16 @@ private:
     static constexpr size_t kRecentRecipes = 256;
 
     // Many texts show the same few strings, such as a battle's damage numbers, each newly set in a frame of the same
-    // size: the latest layouts are kept by what they were made from, and each text takes a copy of its own, as
-    // drawing one notes where its glyphs are.
-    static Setting Recent(const Text& text, const TextFrame& frame) {
-        static auto& recent = *new std::unordered_map<Recipe, Setting, RecipeHash>;
+    // size: the latest layouts are kept by what they were made from, and shared by all the texts that ask for them.
+    static std::shared_ptr<const Setting> Recent(const Text& text, const TextFrame& frame) {
+        static auto& recent = *new std::unordered_map<Recipe, std::shared_ptr<const Setting>, RecipeHash>;
         Recipe recipe{text.text, text.literal, text.fontSize, frame, Font::Revision(), RichText::SpriteRevision()};
         if (const auto found = recent.find(recipe); found != recent.end()) return found->second;
         // Forgetting them all now and then keeps the search short and the memory small.
         if (recent.size() >= kRecentRecipes) recent.clear();
         const auto read = text.literal ? RichText::Literal : RichText::Parse;
-        Setting made{frame, text.fontSize, Font::Revision(), TextLayout(read(text.text, text.fontSize), frame)};
+        auto made = std::make_shared<const Setting>(frame, text.fontSize, Font::Revision(),
+                                                    TextLayout(read(text.text, text.fontSize), frame));
         return recent.emplace(std::move(recipe), std::move(made)).first->second;
     }
 };
