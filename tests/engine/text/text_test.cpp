@@ -218,8 +218,8 @@ TEST_F(TextSetting, ATextIsSetAsIfNoOtherTextHadBeenSetBeforeIt) {
     }
 }
 
-// Texts are laid out, and their glyphs found, before threads paint them beside each other: what they paint must be what
-// one thread paints, frame after frame, as texts grow, shrink and change.
+// Texts set alike share a layout, which threads painting beside each other may draw at once at different sizes: what
+// they paint must be what one thread paints, frame after frame, as texts grow, shrink and change.
 TEST_F(TextSetting, TextsPaintedOnSeveralThreadsAreThosePaintedOnOne) {
     Screen::FitTo({375, 812});
     const Node page = OverlayCanvas("Canvas").Under(Scenes::Root());
