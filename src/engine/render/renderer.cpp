@@ -517,7 +517,6 @@ void Renderer::PaintStep(DrawList& target, const Step& step) const {
 // so that painting it again reports the fault as usual.
 bool Renderer::PaintShared() {
     entries.clear();
-    texts.clear();
     clipStates.assign(1, list.Clipping());
     if (!LayOut(kWorldPile) || !LayOut(kOverlayPile)) {
         crew.Dismiss();
@@ -560,15 +559,27 @@ bool Renderer::LayOut(int pile) {
                 clipStates.push_back(list.Clipping());
                 break;
             }
-            case Action::Text: texts.push_back(static_cast<int>(entries.size())); [[fallthrough]];
+            case Action::Text:
+                if (!LayOutText(static_cast<const Text&>(*step.component), step.spot)) return false;
+                [[fallthrough]];
             default: entries.push_back({index, static_cast<int>(clipStates.size()) - 1});
         }
     }
     return true;
 }
 
-// Paints entries into one share until none is left, or until it has to give up. The main thread, share 0, paints the
-// texts first.
+// Lays a text out as PaintText will, on this thread, so that any thread may then paint it.
+bool Renderer::LayOutText(const Text& text, const Spot& spot) {
+    if (text.GetText().empty() || text.color.a <= 0) return true;
+    try {
+        text.LayoutIn(spot.rect.Size());
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Paints entries into one share until none is left, or until it has to give up.
 bool Renderer::PaintShare(int share) {
     constexpr size_t kEntriesTaken = 16;
     const SharedPainting reading;
@@ -586,15 +597,10 @@ bool Renderer::PaintShare(int share) {
         piece.end = target.Vertices().size();
         return !SharedPainting::GaveUp() && !gaveUp;
     };
-    if (share == 0) {
-        for (const int text : texts) {
-            if (!paint(text)) return false;
-        }
-    }
     for (size_t first = nextEntry.fetch_add(kEntriesTaken); first < entries.size();
          first = nextEntry.fetch_add(kEntriesTaken)) {
         for (size_t index = first; index < std::min(first + kEntriesTaken, entries.size()); ++index) {
-            if (whole.steps[entries[index].step].action != Action::Text && !paint(index)) return false;
+            if (!paint(index)) return false;
         }
     }
     return true;

@@ -115,6 +115,7 @@ private:
     void PaintStep(DrawList& target, const Step& step) const;
     bool PaintShared();
     bool LayOut(int pile);
+    bool LayOutText(const Text& text, const Spot& spot);
     bool PaintShare(int share);
 
     DrawList list;
@@ -132,14 +133,13 @@ private:
     std::vector<const Object*> crowdsAbove;
     std::vector<const Object*> nextCrowdsAbove;
 
-    // Painting on several threads: what each paints into, and what the frame's entries and clips are. Texts are
-    // painted by the main thread, as their layouts share the fonts; the other entries go to whichever thread is free.
+    // Painting on several threads: what each paints into, and what the frame's entries and clips are. The entries go
+    // to whichever thread is free; texts are laid out beforehand, on this thread.
     PaintingCrew crew;
     bool sharedLast = false;
     int sharedFrames = 0;
     std::vector<std::unique_ptr<DrawList>> shares;
     std::vector<Entry> entries;
-    std::vector<int> texts;
     std::vector<DrawList::ClipState> clipStates;
     std::vector<Piece> pieces;
     std::atomic<size_t> nextEntry{0};

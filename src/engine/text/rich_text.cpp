@@ -23,6 +23,8 @@ std::map<std::string, std::string>& SpriteAliases() {
     return aliases;
 }
 
+int spriteRevision = 0;
+
 // "#rgb", "#rgba", "#rrggbb", "#rrggbbaa" or a name.
 std::optional<Color> ParseColor(std::string_view text) {
     for (const auto& [name, rgb] : kNamedColors) {
@@ -183,6 +185,11 @@ RichText RichText::Literal(std::string_view text, float size) {
 
 void RichText::SetSpriteAlias(std::string name, std::string sprite) {
     SpriteAliases()[std::move(name)] = std::move(sprite);
+    ++spriteRevision;
+}
+
+int RichText::SpriteRevision() {
+    return spriteRevision;
 }
 
 }  // namespace engine

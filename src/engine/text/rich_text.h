@@ -42,6 +42,8 @@ struct RichText {
     /// Makes <sprite name=`name`> (or <sprite=`name`>) draw this sprite. Otherwise it draws "inline/<name>", or the
     /// sprite of that very name if it has a folder in it.
     static void SetSpriteAlias(std::string name, std::string sprite);
+    /// Changes whenever a <sprite> tag may come to stand for another picture.
+    static int SpriteRevision();
 
     std::vector<Character> characters;
     std::vector<std::string> links;

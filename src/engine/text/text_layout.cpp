@@ -50,6 +50,15 @@ bool MayBreakBetween(char32_t before, char32_t after, bool hinted) {
     return kNeverEndALine.find(before) == kNeverEndALine.npos;
 }
 
+// Lets a layout's claim go however the pass ends.
+struct ClaimRelease {
+    std::atomic_flag& flag;
+    bool held;
+    ~ClaimRelease() {
+        if (held) flag.clear(std::memory_order_release);
+    }
+};
+
 struct Line {
     size_t first = 0;
     size_t end = 0;
@@ -199,6 +208,8 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     // A wave only moves letters, so all of a text's letters are as large on screen as the text.
     const Vec2 stretch = StretchOf(placement);
     const float unitPixels = std::max(stretch.x, stretch.y);
+    const bool mayKeep = !drawing.held.test_and_set(std::memory_order_acquire);
+    const ClaimRelease release{drawing.held, mayKeep};
     const auto opacityOf = [&](const Letter& letter) {
         return paint.tint.a * color.a * letter.lettering.color.value_or(kWhite).a;
     };
@@ -211,29 +222,29 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     // All the edges go first, so that none covers a neighbouring letter.
     const auto drawEdges = [&](float drop) {
         Rasters& edges = rasters[1];
-        edges.Begin(list, unitPixels, edge.outline, letters.size());
+        Rasters::Pass pass = edges.Begin(list, unitPixels, edge.outline, letters.size(), mayKeep);
         Paint ink{.grey = paint.grey};
         for (const Letter& letter : letters) {
             // Edges pile up under the letters, and would muddy a fading text if they did not fade sooner.
             const float opacity = opacityOf(letter);
             ink.tint = edge.color.WithAlpha(edge.color.a * opacity * opacity);
             if (letter.glyph) {
-                DrawLetter(list, placementOf(letter), letter, edges.Next(list, letter), edge.outline, drop, ink);
+                DrawLetter(list, placementOf(letter), letter, edges.Next(list, pass, letter), edge.outline, drop, ink);
             }
         }
-        edges.End(list);
+        edges.End(list, pass);
     };
     if (edge.shadow > 0) drawEdges(edge.shadow);
     if (edge.outline > 0) drawEdges(0);
 
     Rasters& glyphs = rasters[0];
-    glyphs.Begin(list, unitPixels, 0, letters.size());
+    Rasters::Pass pass = glyphs.Begin(list, unitPixels, 0, letters.size(), mayKeep);
     Paint fill = paint;
     for (const Letter& letter : letters) {
         const Color own = letter.glyph ? letter.lettering.color.value_or(color) : kWhite;
         fill.tint = (own * paint.tint).WithAlpha(opacityOf(letter));
         if (letter.glyph) {
-            DrawLetter(list, placementOf(letter), letter, glyphs.Next(list, letter), 0, 0, fill);
+            DrawLetter(list, placementOf(letter), letter, glyphs.Next(list, pass, letter), 0, 0, fill);
         } else {
             const float em = letter.lettering.size;
             const Vec2 low = letter.pen + Vec2(kPictureMargin, kMiddle - kPictureHeight / 2) * em;
@@ -241,14 +252,18 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
             Shape(list, placementOf(letter), letter.picture, area).Draw({fill.tint, fill.flash, fill.grey});
         }
     }
-    glyphs.End(list);
+    glyphs.End(list, pass);
 }
 
-void TextLayout::Rasters::Begin(DrawList& list, float newUnitPixels, float newOutline, size_t letterCount) {
-    finding = keptAt != list.atlas.Revision() || unitPixels != newUnitPixels || density != list.RasterDensity() ||
-              outline != newOutline;
-    next = 0;
-    if (!finding) return;
+TextLayout::Rasters::Pass TextLayout::Rasters::Begin(const DrawList& list, float newUnitPixels, float newOutline,
+                                                     size_t letterCount, bool mayKeep) {
+    Pass pass{newUnitPixels, newOutline};
+    // What is kept may be changing on another thread meanwhile.
+    if (!mayKeep) return pass;
+    pass.reading = keptAt == list.atlas.Revision() && unitPixels == newUnitPixels && density == list.RasterDensity() &&
+                   outline == newOutline;
+    pass.keeping = !pass.reading;
+    if (!pass.keeping) return pass;
     patches.clear();
     // A fresh layout would grow the list glyph by glyph; most texts are drawn with the room of the last pass.
     if (patches.capacity() < letterCount) patches.reserve(letterCount);
@@ -258,23 +273,22 @@ void TextLayout::Rasters::Begin(DrawList& list, float newUnitPixels, float newOu
     unitPixels = newUnitPixels;
     density = list.RasterDensity();
     outline = newOutline;
+    return pass;
 }
 
-const std::optional<Patch>& TextLayout::Rasters::Next(DrawList& list, const Letter& letter) {
-    if (finding) {
-        const float emPixels = letter.lettering.size * unitPixels * list.RasterDensity();
-        patches.push_back(letter.glyph->Rasterized(list.atlas, emPixels, outline));
-    }
-    return patches[next++];
+const std::optional<Patch>& TextLayout::Rasters::Find(DrawList& list, Pass& pass, const Letter& letter) {
+    const float emPixels = letter.lettering.size * pass.unitPixels * list.RasterDensity();
+    std::optional<Patch> patch = letter.glyph->Rasterized(list.atlas, emPixels, pass.outline);
+    if (!pass.keeping) return pass.found = patch;
+    return patches.emplace_back(patch);
 }
 
-void TextLayout::Rasters::End(const DrawList& list) {
+void TextLayout::Rasters::End(const DrawList& list, const Pass& pass) {
     // What was found while the atlas took new bitmaps, or could take nothing more, may be found otherwise next time;
     // so may what a thread painting beside others found missing.
-    if (finding && list.atlas.Revision() == foundAt && !list.atlas.Full() && !SharedPainting::GaveUp()) {
+    if (pass.keeping && list.atlas.Revision() == foundAt && !list.atlas.Full() && !SharedPainting::GaveUp()) {
         keptAt = foundAt;
     }
-    finding = false;
 }
 
 void TextLayout::DrawLetter(DrawList& list, const Affine& placement, const Letter& letter,

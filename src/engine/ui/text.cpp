@@ -1,5 +1,8 @@
 #include "engine/ui/text.h"
 
+#include <unordered_map>
+
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/text/font.h"
@@ -24,9 +27,13 @@ struct Text::Setting {
     static const TextLayout& Refresh(std::shared_ptr<const Setting>& kept, const Text& text, const TextFrame& frame) {
         if (!kept || kept->frame != frame || kept->fontSize != text.fontSize ||
             kept->fontRevision != Font::Revision()) {
-            const auto read = text.literal ? RichText::Literal : RichText::Parse;
-            kept = std::make_shared<Setting>(frame, text.fontSize, Font::Revision(),
-                                             TextLayout(read(text.text, text.fontSize), frame));
+            // Threads painting beside others find their texts laid out beforehand; one that is not stops the attempt.
+            if (SharedPainting::Here()) {
+                SharedPainting::GiveUp();
+                static const TextLayout kNothing;
+                return kNothing;
+            }
+            kept = Recent(text, frame);
         }
         return kept->layout;
     }
@@ -35,6 +42,38 @@ struct Text::Setting {
     float fontSize;
     int fontRevision;
     TextLayout layout;
+
+private:
+    // All that shapes a layout.
+    struct Recipe {
+        std::string text;
+        bool literal;
+        float fontSize;
+        TextFrame frame;
+        int fontRevision;
+        int spriteRevision;
+
+        bool operator==(const Recipe&) const = default;
+    };
+    // Texts that are set alike mostly differ in their strings, which are short.
+    struct RecipeHash {
+        size_t operator()(const Recipe& recipe) const { return std::hash<std::string>{}(recipe.text); }
+    };
+    static constexpr size_t kRecentRecipes = 256;
+
+    // Many texts show the same few strings, such as a battle's damage numbers, each newly set in a frame of the same
+    // size: the latest layouts are kept by what they were made from, and shared by all the texts that ask for them.
+    static std::shared_ptr<const Setting> Recent(const Text& text, const TextFrame& frame) {
+        static auto& recent = *new std::unordered_map<Recipe, std::shared_ptr<const Setting>, RecipeHash>;
+        Recipe recipe{text.text, text.literal, text.fontSize, frame, Font::Revision(), RichText::SpriteRevision()};
+        if (const auto found = recent.find(recipe); found != recent.end()) return found->second;
+        // Forgetting them all now and then keeps the search short and the memory small.
+        if (recent.size() >= kRecentRecipes) recent.clear();
+        const auto read = text.literal ? RichText::Literal : RichText::Parse;
+        auto made = std::make_shared<const Setting>(frame, text.fontSize, Font::Revision(),
+                                                    TextLayout(read(text.text, text.fontSize), frame));
+        return recent.emplace(std::move(recipe), std::move(made)).first->second;
+    }
 };
 
 void Text::SetText(std::string value) {

@@ -54,8 +54,8 @@ private:
 
     std::string text;
     bool literal = false;
-    /// The last layouts drawn and measured, with what they were made from; never changed in place, as clones share
-    /// them.
+    /// The last layouts drawn and measured, with what they were made from; never changed in place, as clones and texts
+    /// set alike share them.
     mutable std::shared_ptr<const Setting> drawn;
     mutable std::shared_ptr<const Setting> measured;
 };

@@ -2,9 +2,13 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/render/test_pictures.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/node.h"
+#include "engine/ui/text.h"
+#include "support/stage.h"
 
 namespace engine {
 namespace {
@@ -137,6 +141,119 @@ TEST(TextLayout, DrawsAsAFreshLayoutDoesOnceTheAtlasSizeOrEdgeChanged) {
     // A bitmap that cannot fit fills the atlas, which starts again larger for the next frame.
     EXPECT_FALSE(list.atlas.Add(Bitmap(Atlas::kLargestBitmap, Atlas::kLargestBitmap)));
     EXPECT_TRUE(drawsAsFresh(3, 0.2f)) << "the atlas started again";
+}
+
+// Where a layout's glyphs are, as drawn at a density: positions in hundredths and atlas coordinates.
+std::vector<std::array<int, 4>> Drawn(const TextLayout& layout, float density) {
+    DrawList list;
+    list.Build({1000, 1000}, density, [&] { layout.Draw(list, Placed({100, 100}, Vec2(1)), kWhite, {}, {}); });
+    std::vector<std::array<int, 4>> seen;
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+        seen.push_back(
+            {RoundToInt(vertex.position.x * 100), RoundToInt(vertex.position.y * 100), vertex.uv.u, vertex.uv.v});
+    }
+    return seen;
+}
+
+class TextSetting : public Stage {
+protected:
+    ~TextSetting() override { Font::SetLanguage("EN"); }
+
+    TestPictures pictures;
+};
+
+// Texts that ask for a layout made from the same things share the work of making it, which must never show: a text
+// with anything that shapes its layout otherwise is set as if it were the only one.
+TEST_F(TextSetting, ATextIsSetAsIfNoOtherTextHadBeenSetBeforeIt) {
+    // What a text is set from, and the frame that its settings make of its rectangle.
+    struct Made {
+        std::string text = "<sprite=coin> Dawn <b>今日</b> <size=70%>to dusk";
+        bool literal = false;
+        float fontSize = 50;
+        Vec2 size{420, 300};
+        TextFrame frame{.size = {420, 300}, .wrap = true};
+        float density = 1;
+    };
+    const std::pair<const char*, std::function<void(Text&, Made&)>> changes[] = {
+        {"the same", [](Text&, Made&) {}},
+        {"another string", [](Text& text, Made& made) { text.SetText(made.text = "Dawn to <b>dusk"); }},
+        {"tags not read", [](Text& text, Made& made) { text.SetLiteralText(made.text), made.literal = true; }},
+        {"a larger font", [](Text& text, Made& made) { text.fontSize = made.fontSize = 60; }},
+        {"a narrower rectangle", [](Text&, Made& made) { made.size.x = made.frame.size.x = 300; }},
+        {"no wrapping", [](Text& text, Made& made) { text.wrap = made.frame.wrap = false; }},
+        {"aligned left", [](Text& text, Made& made) { text.hAlign = HAlign::Left, made.frame.alignment.x = 0; }},
+        {"wider lines", [](Text& text, Made& made) { text.lineSpacing = made.frame.lineSpacing = 1.5f; }},
+        {"shrinking into a low rectangle",
+         [](Text& text, Made& made) {
+             text.minFontSize = 20;
+             made.size.y = made.frame.size.y = 60;
+             made.frame.smallestScale = 0.4f;
+         }},
+        {"in Chinese", [](Text&, Made&) { Font::SetLanguage("ZH-TW"); }},
+        {"another picture for the sprite", [](Text&, Made&) { RichText::SetSpriteAlias("coin", "test/doll"); }},
+        {"denser on screen", [](Text&, Made& made) { made.density = 2; }},
+    };
+    for (const auto& [what, change] : changes) {
+        RichText::SetSpriteAlias("coin", "test/disc");
+        Font::SetLanguage("EN");
+        Made made;
+        const auto set = [&](Text& text) {
+            text.fontSize = made.fontSize;
+            text.SetText(made.text);
+        };
+        const Node first = Node("First").With<Text>(set).Under(Scenes::Root());
+        const Node second = Node("Second").With<Text>(set).Under(Scenes::Root());
+        // The first text is drawn, as a text on screen would be, before the second is set.
+        const std::vector shownFirst = Drawn(first.Get<Text>()->LayoutIn(made.size), made.density);
+        change(*second.Get<Text>(), made);
+
+        const TextLayout& shared = second.Get<Text>()->LayoutIn(made.size);
+        const auto read = made.literal ? RichText::Literal : RichText::Parse;
+        const TextLayout fresh(read(made.text, made.fontSize), made.frame);
+        EXPECT_EQ(shared.Area().min, fresh.Area().min) << what;
+        EXPECT_EQ(shared.Area().max, fresh.Area().max) << what;
+        EXPECT_EQ(shared.Scale(), fresh.Scale()) << what;
+        EXPECT_EQ(Drawn(shared, made.density), Drawn(fresh, made.density)) << what;
+        if (std::string_view(what) != "the same") EXPECT_NE(Drawn(fresh, made.density), shownFirst) << what;
+    }
+}
+
+// Texts set alike share a layout, which threads painting beside each other may draw at once at different sizes: what
+// they paint must be what one thread paints, frame after frame, as texts grow, shrink and change.
+TEST_F(TextSetting, TextsPaintedOnSeveralThreadsAreThosePaintedOnOne) {
+    Screen::FitTo({375, 812});
+    const Node page = OverlayCanvas("Canvas").Under(Scenes::Root());
+    std::vector<Node> labels;
+    for (int i = 0; i < 300; ++i) {
+        labels.push_back(
+            Node("Label").Size(120, 50).At(i % 10 * 70 - 320, i / 10 * 50 - 750).With<Text>([&](Text& text) {
+                text.fontSize = 30;
+                text.edge = {.color = kWhite, .outline = 0.1f, .shadow = 0.05f};
+                text.SetText(i % 50 ? std::to_string(i % 7) : "<i>a</i> <sprite=coin>");
+            }));
+        page.Holds({labels.back()});
+    }
+    RichText::SetSpriteAlias("coin", "test/disc");
+    const auto frames = [&](Renderer& renderer) {
+        std::vector<std::vector<std::byte>> seen;
+        for (int frame = 0; frame < 8; ++frame) {
+            for (size_t i = 0; i < labels.size(); i += 3) labels[i].object->SetLocalScale(Vec3(1 + 0.3f * (frame % 3)));
+            labels[1].Get<Text>()->SetText(frame < 4 ? "1" : "<b>changed</b>");
+            Frames(1);
+            const auto bytes = std::as_bytes(renderer.Build(1).Vertices());
+            seen.emplace_back(bytes.begin(), bytes.end());
+        }
+        return std::pair{seen, renderer.SharedFrames()};
+    };
+    Renderer alone(0);
+    const auto [byOne, noneShared] = frames(alone);
+    Renderer shared(3);
+    const auto [bySeveral, sharedFrames] = frames(shared);
+
+    EXPECT_EQ(noneShared, 0);
+    EXPECT_GE(sharedFrames, 4) << "frames that met no new glyph were shared";
+    ASSERT_EQ(byOne.size(), bySeveral.size());
+    for (size_t i = 0; i < byOne.size(); ++i) EXPECT_TRUE(byOne[i] == bySeveral[i]) << "frame " << i;
 }
 
 }  // namespace
