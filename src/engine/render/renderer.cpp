@@ -289,10 +289,12 @@ DrawList& Renderer::Build(float density) {
 }
 
 void Renderer::Collect(Gathering& into, const Object& object, const Roles& roles, const Context& parent) {
+    // A tree faded out adds nothing, so it is not placed either.
+    const float alpha = parent.spot.alpha * roles.alpha;
+    if (alpha <= 0) return;
     Context context = parent;
     context.spot = {parent.spot.toScreen * object.LocalToParentWithin(parent.spot.rect),
-                    object.LocalRectWithin(parent.spot.rect), parent.spot.alpha * roles.alpha};
-    if (context.spot.alpha <= 0) return;
+                    object.LocalRectWithin(parent.spot.rect), alpha};
 
     if (parent.canvasPile < 0) {
         context.z += object.LocalZ() * parent.zScale;
@@ -307,7 +309,8 @@ void Renderer::Collect(Gathering& into, const Object& object, const Roles& roles
 
     const bool clips = context.canvasPile >= 0 && (roles.clips || roles.mask);
     if (clips) AddStep(into, context, roles.mask && roles.image ? Action::PushMask : Action::PushClip, roles.image);
-    VisitChildren(into, object, context);
+    // Most objects that get this far are leaves that draw.
+    if (!object.Children().empty()) VisitChildren(into, object, context);
     if (clips) AddStep(into, context, Action::PopClip, nullptr);
 }
 
