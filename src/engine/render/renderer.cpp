@@ -114,14 +114,16 @@ struct Renderer::Roles {
         const auto note = std::bit_cast<Note>(kept);
         const std::unique_ptr<Component>* components = object.Components().data();
         const auto at = [components](uint8_t place) { return place ? components[place - 1].get() : nullptr; };
-        canvas = static_cast<const Canvas*>(at(note.canvas));
-        group = static_cast<const SortingGroup*>(at(note.group));
-        mask = static_cast<const Mask*>(at(note.mask));
         image = static_cast<const Image*>(at(note.image));
         drawable = at(note.drawable);
         drawableRole = note.role;
-        clips = note.flags & Note::kClips;
         draws = note.flags & Note::kDraws;
+        // Most objects only draw, and have nothing that frames what is under them.
+        if (!(kept & kFraming)) return;
+        canvas = static_cast<const Canvas*>(at(note.canvas));
+        group = static_cast<const SortingGroup*>(at(note.group));
+        mask = static_cast<const Mask*>(at(note.mask));
+        clips = note.flags & Note::kClips;
         // The alpha is read anew each frame, as a fade changes it without touching the object.
         if (note.flags & Note::kSeveralFades) {
             FadeByAll(object);
@@ -132,6 +134,9 @@ struct Renderer::Roles {
 
     /// The note of an object whose components mean nothing to the drawing, which is most of them.
     static constexpr uint64_t kNothing = std::bit_cast<uint64_t>(Note{});
+    /// The bits of a note that name a canvas, a sorting group, a mask, a clip or a fade.
+    static constexpr uint64_t kFraming = std::bit_cast<uint64_t>(
+        Note{.flags = Note::kClips | Note::kSeveralFades, .canvas = 0xff, .group = 0xff, .mask = 0xff, .fade = 0xff});
 
     /// A leaf for which this holds adds nothing to the frame; many are idle parts of a pooled object.
     bool GatherNothing() const { return !draws && !canvas && !group && !clips && !mask; }
@@ -480,7 +485,8 @@ int Renderer::Gathering::NewPile() {
     return (part ? kPilesOfPart : 0) + pileCount++;
 }
 
-void Renderer::Gathering::Put(int pile, Rank rank) {
+// Inline, as it is called for every step.
+[[gnu::always_inline]] inline void Renderer::Gathering::Put(int pile, Rank rank) {
     if (!part) return piles[pile].push_back(rank);
     if (pile < kPilesOfPart) return aside.push_back({pile, rank});
     piles[pile - kPilesOfPart].push_back(rank);
