@@ -90,9 +90,13 @@ struct Note {
 };
 static_assert(sizeof(Note) == sizeof(uint64_t));
 
-// A pool holds many idle objects, which are counted out without a look at them.
-size_t ActiveAmong(const std::vector<Ref<Object>>& children) {
-    return std::ranges::count_if(children, [](const Ref<Object>& child) { return child.GetIfActive() != nullptr; });
+// A pool holds many idle objects, which are counted out without a look at them; the count stops once it is enough.
+bool ActiveAtLeast(const std::vector<Ref<Object>>& children, size_t least) {
+    size_t active = 0;
+    for (const Ref<Object>& child : children) {
+        if (child.GetIfActive() && ++active == least) return true;
+    }
+    return false;
 }
 
 // Flipping the sign bit keeps the order of signed integers as unsigned ones.
@@ -323,7 +327,7 @@ void Renderer::VisitChildren(Gathering& into, const Object& object, const Contex
     const std::vector<Ref<Object>>& children = object.Children();
     // The walk waits on memory more than it computes, so a crowd is walked on several threads at once. Of two crowds
     // one above the other, the lower is shared: sharing the upper would have the lower walked on one thread.
-    if (children.size() >= kWideObject && crew.Helpers() > 0 && ActiveAmong(children) >= kWideObject) {
+    if (children.size() >= kWideObject && crew.Helpers() > 0 && ActiveAtLeast(children, kWideObject)) {
         if (into.part) {
             into.metCrowd = true;
         } else if (std::ranges::find(crowdsAbove, &object) == crowdsAbove.end()) {
