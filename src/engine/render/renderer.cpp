@@ -90,9 +90,13 @@ struct Note {
 };
 static_assert(sizeof(Note) == sizeof(uint64_t));
 
-// A pool holds many idle objects, which are counted out without a look at them.
-size_t ActiveAmong(const std::vector<Ref<Object>>& children) {
-    return std::ranges::count_if(children, [](const Ref<Object>& child) { return child.GetIfActive() != nullptr; });
+// A pool holds many idle objects, which are counted out without a look at them; the count stops once it is enough.
+bool ActiveAtLeast(const std::vector<Ref<Object>>& children, size_t least) {
+    size_t active = 0;
+    for (const Ref<Object>& child : children) {
+        if (child.GetIfActive() && ++active == least) return true;
+    }
+    return false;
 }
 
 // Flipping the sign bit keeps the order of signed integers as unsigned ones.
@@ -114,14 +118,16 @@ struct Renderer::Roles {
         const auto note = std::bit_cast<Note>(kept);
         const std::unique_ptr<Component>* components = object.Components().data();
         const auto at = [components](uint8_t place) { return place ? components[place - 1].get() : nullptr; };
-        canvas = static_cast<const Canvas*>(at(note.canvas));
-        group = static_cast<const SortingGroup*>(at(note.group));
-        mask = static_cast<const Mask*>(at(note.mask));
         image = static_cast<const Image*>(at(note.image));
         drawable = at(note.drawable);
         drawableRole = note.role;
-        clips = note.flags & Note::kClips;
         draws = note.flags & Note::kDraws;
+        // Most objects only draw, and have nothing that frames what is under them.
+        if (!(kept & kFraming)) return;
+        canvas = static_cast<const Canvas*>(at(note.canvas));
+        group = static_cast<const SortingGroup*>(at(note.group));
+        mask = static_cast<const Mask*>(at(note.mask));
+        clips = note.flags & Note::kClips;
         // The alpha is read anew each frame, as a fade changes it without touching the object.
         if (note.flags & Note::kSeveralFades) {
             FadeByAll(object);
@@ -132,6 +138,9 @@ struct Renderer::Roles {
 
     /// The note of an object whose components mean nothing to the drawing, which is most of them.
     static constexpr uint64_t kNothing = std::bit_cast<uint64_t>(Note{});
+    /// The bits of a note that name a canvas, a sorting group, a mask, a clip or a fade.
+    static constexpr uint64_t kFraming = std::bit_cast<uint64_t>(
+        Note{.flags = Note::kClips | Note::kSeveralFades, .canvas = 0xff, .group = 0xff, .mask = 0xff, .fade = 0xff});
 
     /// A leaf for which this holds adds nothing to the frame; many are idle parts of a pooled object.
     bool GatherNothing() const { return !draws && !canvas && !group && !clips && !mask; }
@@ -289,10 +298,12 @@ DrawList& Renderer::Build(float density) {
 }
 
 void Renderer::Collect(Gathering& into, const Object& object, const Roles& roles, const Context& parent) {
+    // A tree faded out adds nothing, so it is not placed either.
+    const float alpha = parent.spot.alpha * roles.alpha;
+    if (alpha <= 0) return;
     Context context = parent;
     context.spot = {parent.spot.toScreen * object.LocalToParentWithin(parent.spot.rect),
-                    object.LocalRectWithin(parent.spot.rect), parent.spot.alpha * roles.alpha};
-    if (context.spot.alpha <= 0) return;
+                    object.LocalRectWithin(parent.spot.rect), alpha};
 
     if (parent.canvasPile < 0) {
         context.z += object.LocalZ() * parent.zScale;
@@ -307,7 +318,8 @@ void Renderer::Collect(Gathering& into, const Object& object, const Roles& roles
 
     const bool clips = context.canvasPile >= 0 && (roles.clips || roles.mask);
     if (clips) AddStep(into, context, roles.mask && roles.image ? Action::PushMask : Action::PushClip, roles.image);
-    VisitChildren(into, object, context);
+    // Most objects that get this far are leaves that draw.
+    if (!object.Children().empty()) VisitChildren(into, object, context);
     if (clips) AddStep(into, context, Action::PopClip, nullptr);
 }
 
@@ -315,7 +327,7 @@ void Renderer::VisitChildren(Gathering& into, const Object& object, const Contex
     const std::vector<Ref<Object>>& children = object.Children();
     // The walk waits on memory more than it computes, so a crowd is walked on several threads at once. Of two crowds
     // one above the other, the lower is shared: sharing the upper would have the lower walked on one thread.
-    if (children.size() >= kWideObject && crew.Helpers() > 0 && ActiveAmong(children) >= kWideObject) {
+    if (children.size() >= kWideObject && crew.Helpers() > 0 && ActiveAtLeast(children, kWideObject)) {
         if (into.part) {
             into.metCrowd = true;
         } else if (std::ranges::find(crowdsAbove, &object) == crowdsAbove.end()) {
@@ -477,7 +489,8 @@ int Renderer::Gathering::NewPile() {
     return (part ? kPilesOfPart : 0) + pileCount++;
 }
 
-void Renderer::Gathering::Put(int pile, Rank rank) {
+// Inline, as it is called for every step.
+[[gnu::always_inline]] inline void Renderer::Gathering::Put(int pile, Rank rank) {
     if (!part) return piles[pile].push_back(rank);
     if (pile < kPilesOfPart) return aside.push_back({pile, rank});
     piles[pile - kPilesOfPart].push_back(rank);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -191,7 +192,10 @@ public:
         return {-pivot * size, (1.0f - pivot) * size};
     }
     [[gnu::always_inline]] Affine LocalToParentWithin(const Rect& parentRect) const {
-        if (localRotation.x != 0 || localRotation.y != 0 || localRotation.z != 0)
+        // The angles are tested as bits without the sign, which is cheaper than three comparisons and says the same:
+        // -0 is no turn, and NaN is one.
+        const auto turn = [](float degrees) { return std::bit_cast<std::uint32_t>(degrees) << 1; };
+        if ((turn(localRotation.x) | turn(localRotation.y) | turn(localRotation.z)) != 0)
             return TurnedToParentWithin(parentRect);
         return {{localScale.x, 0}, {0, localScale.y}, Vec2(offset) + AnchorPoint(parentRect)};
     }
