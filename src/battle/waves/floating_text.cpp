@@ -105,9 +105,12 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
 void FloatingText::Animate(Vec3 destination, float size) {
     // One tween plays every strand: hundreds of texts may be up at once, and a tween for each strand cost more than
     // the rest of the text. Each strand starts from the value that it finds, and is left alone once it has ended.
-    // What the strands need is kept here, so that the call holds only `this`, which needs no allocation.
-    flight = {.origin = object->Position(),
-              .destination = destination,
+    // What the strands need is kept here, so that the call holds only `this`, which needs no allocation. The text
+    // rises in the space of the battle that holds it, which does not move: placing it there each frame is a copy,
+    // where a place in the world is worked back through every level above.
+    const Ref<Object> parent = object->Parent();
+    flight = {.origin = object->LocalPosition(),
+              .destination = parent ? parent->ToLocal(destination) : destination,
               .popped = Vec3(kPop * size),
               .settled = Vec3(size),
               .shown = -1};
@@ -120,7 +123,7 @@ void FloatingText::Play(float progress) {
     const auto runs = [&](const Strand& strand) { return strand.StartedBy(time) && !strand.OverBy(flight.shown); };
     if (runs(kFadeIn)) currentText->SetAlpha(Between(0.0f, 1.0f, kFadeIn.Done(time)));
     if (runs(kPopUp)) object->SetLocalScale(Between(Vec3(0), flight.popped, kPopUp.Done(time)));
-    if (runs(kRise)) object->SetPosition(Between(flight.origin, flight.destination, kRise.Done(time)));
+    if (runs(kRise)) object->SetLocalPosition(Between(flight.origin, flight.destination, kRise.Done(time)));
     if (runs(kSettle)) object->SetLocalScale(Between(flight.popped, flight.settled, kSettle.Done(time)));
     if (runs(kFadeOut)) currentText->SetAlpha(Between(1.0f, 0.0f, kFadeOut.Done(time)));
     flight.shown = time;
