@@ -108,6 +108,8 @@ void FloatingText::Animate(Vec3 destination, float size) {
     // What the strands need is kept here, so that the call holds only `this`, which needs no allocation. The text
     // rises in the space of the battle that holds it, which does not move: placing it there each frame is a copy,
     // where a place in the world is worked back through every level above.
+    // A flight still under way is ended first, as its tween would go on playing the new one by its own clock.
+    animation.Kill();
     const Ref<Object> parent = object->Parent();
     flight = {.origin = object->LocalPosition(),
               .destination = parent ? parent->ToLocal(destination) : destination,
