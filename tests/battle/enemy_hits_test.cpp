@@ -230,6 +230,20 @@ TEST_F(EnemyHits, AFloatingTextPopsRisesSettlesAndFades) {
     EXPECT_FALSE(shown->IsActiveSelf());
 }
 
+TEST_F(EnemyHits, AFloatingTextShownAgainInFlightPlaysItsNewFlightWhole) {
+    // Shown again before its first flight has ended, the text must not let that flight's clock play the new one, which
+    // would find every strand played already and jump to its end: it pops up again as on its first showing.
+    const Ref<FloatingText> text = battle()->poolFloatingText.front();
+    battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Normal);
+    game->Frames(30);
+    text->Show({0, 2, 0}, "6", FloatingTextType::Normal);
+    game->Frames(12);
+    EXPECT_NEAR(text->object->LocalScale().x, 1.3f, 1e-3f);
+    EXPECT_NEAR(text->currentText->color.a, 1, 1e-3f);
+    const Vec3 risen = text->object->Position() - Vec3(0, 2.25f, 0);
+    EXPECT_TRUE(risen.y > 0 && risen.y <= 0.36f && std::abs(risen.x) <= 0.17f) << risen.x << ", " << risen.y;
+}
+
 TEST_F(EnemyHits, AReusedTextKeepsOnlyItsNewStyleInTheTree) {
     for (int shown = 0; shown < 6; ++shown) battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Normal);
     game->Frames(60);

@@ -87,13 +87,15 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
     const float drift = Random::Range(-0.17f, 0.17f);
 
     const Ref<Text> previous = std::exchange(currentText, TextFor(type));
+    // Written while out of sight: a text changed in sight is listed for the next layout pass, which has nothing to
+    // arrange here (no groups, no fitters) and cost a good part of a crowded battle's frame for hundreds of texts.
+    currentText->SetText(isLuck ? "<sprite=0> " + value + "!" : std::move(value));
     if (previous && previous != currentText) previous->object->SetActive(false);
     currentText->object->SetActive(true);
     object->SetActive(true);
     object->SetPosition(start);
     object->SetLocalScale(0);
     currentText->SetEnabled(true);
-    currentText->SetText(isLuck ? "<sprite=0> " + value + "!" : std::move(value));
     currentText->SetAlpha(0);
 
     Animate(start + Vec3(drift, rise, 0), size);
@@ -103,24 +105,30 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
 void FloatingText::Animate(Vec3 destination, float size) {
     // One tween plays every strand: hundreds of texts may be up at once, and a tween for each strand cost more than
     // the rest of the text. Each strand starts from the value that it finds, and is left alone once it has ended.
-    const Ref<Text> text = currentText;
-    const Vec3 origin = object->Position();
-    const Vec3 popped(kPop * size);
-    const Vec3 settled(size);
-    animation = Tween::Value(this, 0, 1, kAnimationTime,
-                             [this, text, origin, destination, popped, settled, shown = -1.0f](float progress) mutable {
-                                 const float time = progress * kAnimationTime;
-                                 const auto runs = [&](const Strand& strand) {
-                                     return strand.StartedBy(time) && !strand.OverBy(shown);
-                                 };
-                                 if (runs(kFadeIn)) text->SetAlpha(Between(0.0f, 1.0f, kFadeIn.Done(time)));
-                                 if (runs(kPopUp)) object->SetLocalScale(Between(Vec3(0), popped, kPopUp.Done(time)));
-                                 if (runs(kRise)) object->SetPosition(Between(origin, destination, kRise.Done(time)));
-                                 if (runs(kSettle)) object->SetLocalScale(Between(popped, settled, kSettle.Done(time)));
-                                 if (runs(kFadeOut)) text->SetAlpha(Between(1.0f, 0.0f, kFadeOut.Done(time)));
-                                 shown = time;
-                             })
-                    .Eased(Ease::Linear);
+    // What the strands need is kept here, so that the call holds only `this`, which needs no allocation. The text
+    // rises in the space of the battle that holds it, which does not move: placing it there each frame is a copy,
+    // where a place in the world is worked back through every level above.
+    // A flight still under way is ended first, as its tween would go on playing the new one by its own clock.
+    animation.Kill();
+    const Ref<Object> parent = object->Parent();
+    flight = {.origin = object->LocalPosition(),
+              .destination = parent ? parent->ToLocal(destination) : destination,
+              .popped = Vec3(kPop * size),
+              .settled = Vec3(size),
+              .shown = -1};
+    animation =
+        Tween::Value(this, 0, 1, kAnimationTime, [this](float progress) { Play(progress); }).Eased(Ease::Linear);
+}
+
+void FloatingText::Play(float progress) {
+    const float time = progress * kAnimationTime;
+    const auto runs = [&](const Strand& strand) { return strand.StartedBy(time) && !strand.OverBy(flight.shown); };
+    if (runs(kFadeIn)) currentText->SetAlpha(Between(0.0f, 1.0f, kFadeIn.Done(time)));
+    if (runs(kPopUp)) object->SetLocalScale(Between(Vec3(0), flight.popped, kPopUp.Done(time)));
+    if (runs(kRise)) object->SetLocalPosition(Between(flight.origin, flight.destination, kRise.Done(time)));
+    if (runs(kSettle)) object->SetLocalScale(Between(flight.popped, flight.settled, kSettle.Done(time)));
+    if (runs(kFadeOut)) currentText->SetAlpha(Between(1.0f, 0.0f, kFadeOut.Done(time)));
+    flight.shown = time;
 }
 
 Ref<FloatingText> BuildFloatingText() {

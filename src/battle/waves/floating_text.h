@@ -26,7 +26,17 @@ public:
 private:
     Ref<Text> TextFor(FloatingTextType type) const;
     void Animate(Vec3 destination, float size);
+    void Play(float progress);
 
+    /// Where the animation under way goes from and to, and how far it has been played.
+    struct Flight {
+        Vec3 origin;
+        Vec3 destination;
+        Vec3 popped;
+        Vec3 settled;
+        float shown = -1;
+    };
+    Flight flight;
     Tween animation;
 };
 
