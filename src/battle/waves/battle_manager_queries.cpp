@@ -51,7 +51,7 @@ int LifeOf(const Ref<Enemy>& enemy) {
 }
 
 /// Offers `take` each target that a side may aim at, with its distance from the side's hero, in the order of the list.
-/// Each is placed once: that climbs the whole tree, and items aim at crowds of hundreds.
+/// Each is placed once, as that climbs the whole tree and items aim at crowds of hundreds.
 template <class Take>
 void ForEachOnScreen(const BattleManager& battle, bool isPlayer, bool forAOEWeapon, Take take) {
     const std::vector<Ref<Enemy>>& targets = battle.TargetsOf(isPlayer);
@@ -59,12 +59,15 @@ void ForEachOnScreen(const BattleManager& battle, bool isPlayer, bool forAOEWeap
     if (targets.empty()) return;
     const float heroX = battle.HeroOf(isPlayer)->object->Position().x;
     const float range = R::get->GS->characterAttackRange;
-    const Ref<Camera> camera = R::get->mainCamera;
+    // Taken once, when first needed: finding where the camera is climbs the tree too.
+    std::optional<Rect> view;
     for (const Ref<Enemy>& enemy : targets) {
         if (enemy->hiddenDead || !enemy->targetable || (forAOEWeapon && enemy.As<EnemyFlier>())) continue;
         const Vec3 position = enemy->object->Position();
         const float distance = std::abs(position.x - heroX);
-        if (distance <= range && U::CheckIfPosIsOnScreen(position, camera)) take(enemy, distance);
+        if (distance > range) continue;
+        if (!view) view = R::get->mainCamera->View();
+        if (U::CheckIfPosIsInView(position, *view)) take(enemy, distance);
     }
 }
 
