@@ -65,7 +65,8 @@ void ForEachOnScreen(const BattleManager& battle, bool isPlayer, bool forAOEWeap
         if (enemy->hiddenDead || !enemy->targetable || (forAOEWeapon && enemy.As<EnemyFlier>())) continue;
         const Vec3 position = enemy->object->Position();
         const float distance = std::abs(position.x - heroX);
-        if (distance > range) continue;
+        // Not `>`: a distance that is not a number is out of reach.
+        if (!(distance <= range)) continue;
         if (!view) view = R::get->mainCamera->View();
         if (U::CheckIfPosIsInView(position, *view)) take(enemy, distance);
     }
