@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/battle_fixture.h"
 #include "battle/fighters/gaits/enemy_animation.h"
 #include "battle/fighters/gaits/gaits.h"
@@ -168,6 +170,10 @@ TEST_F(EnemyHits, QueriesChooseAmongThoseInRangeAndTheEarliestWinsATie) {
     }
     EXPECT_TRUE(Contains(battle()->GetEnemiesAroundPos(true, flier->object->Position(), 0), flier));
     EXPECT_TRUE(battle()->GetEnemiesAroundTarget(true, flier, 0.5f).empty());
+    // A hero whose place has been lost to a bad number has nothing in reach, however near things look.
+    hero()->object->SetPosition({std::numeric_limits<float>::quiet_NaN(), hero()->object->Position().y, 0});
+    EXPECT_FALSE(battle()->GetClosestEnemyOnScreen(true));
+    EXPECT_FALSE(battle()->GetLowestHPEnemyOnScreen(true));
 }
 
 TEST_F(EnemyHits, FloatingTextsComeFromAPoolThatGrowsAndRefillsOnRealTime) {

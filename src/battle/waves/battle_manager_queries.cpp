@@ -19,30 +19,57 @@ constexpr int kMaxDrawsForPosition = 100;
 constexpr float kHexNearestToSpawn = 13;
 constexpr float kHexFurthestFromSpawn = 26;
 
-bool IsOnScreen(Vec3 position) {
-    return U::CheckIfPosIsOnScreen(position, R::get->mainCamera);
-}
-
-/// The first of those with the lowest score. Each is scored once: a score looks up positions through the whole tree,
-/// and items aim at crowds of hundreds.
+/// Keeps the first of those offered with the lowest score.
 template <class Score>
-Ref<Enemy> Lowest(const std::vector<Ref<Enemy>>& candidates, Score score) {
-    Ref<Enemy> best;
-    std::optional<decltype(score(candidates.front()))> lowest;
-    for (const Ref<Enemy>& candidate : candidates) {
-        const auto scored = score(candidate);
-        if (!lowest || scored < *lowest) {
-            lowest = scored;
+class Lowest {
+public:
+    void Offer(const Ref<Enemy>& candidate, Score scored) {
+        if (!std::exchange(offered, true) || scored < lowest) {
             best = candidate;
+            lowest = scored;
         }
     }
-    return best;
+    Ref<Enemy> Best() const { return best; }
+
+private:
+    Ref<Enemy> best;
+    Score lowest{};
+    bool offered = false;
+};
+
+template <class Score, class Scoring>
+Ref<Enemy> LowestOf(const std::vector<Ref<Enemy>>& candidates, Scoring scoring) {
+    Lowest<Score> lowest;
+    for (const Ref<Enemy>& candidate : candidates) lowest.Offer(candidate, scoring(candidate));
+    return lowest.Best();
 }
 
 /// A hero's proxy has no life of its own.
 int LifeOf(const Ref<Enemy>& enemy) {
     if (const Ref<EnemyHero> proxy = enemy.As<EnemyHero>()) proxy->currentLife = proxy->heroRef->currentLife.Value();
     return enemy->currentLife;
+}
+
+/// Offers `take` each target that a side may aim at, with its distance from the side's hero, in the order of the list.
+/// Each is placed once, as that climbs the whole tree and items aim at crowds of hundreds.
+template <class Take>
+void ForEachOnScreen(const BattleManager& battle, bool isPlayer, bool forAOEWeapon, Take take) {
+    const std::vector<Ref<Enemy>>& targets = battle.TargetsOf(isPlayer);
+    // A side with nothing to aim at may have no hero either: the monsters' side has none.
+    if (targets.empty()) return;
+    const float heroX = battle.HeroOf(isPlayer)->object->Position().x;
+    const float range = R::get->GS->characterAttackRange;
+    // Taken once, when first needed: finding where the camera is climbs the tree too.
+    std::optional<Rect> view;
+    for (const Ref<Enemy>& enemy : targets) {
+        if (enemy->hiddenDead || !enemy->targetable || (forAOEWeapon && enemy.As<EnemyFlier>())) continue;
+        const Vec3 position = enemy->object->Position();
+        const float distance = std::abs(position.x - heroX);
+        // Not `>`: a distance that is not a number is out of reach.
+        if (!(distance <= range)) continue;
+        if (!view) view = R::get->mainCamera->View();
+        if (U::CheckIfPosIsInView(position, *view)) take(enemy, distance);
+    }
 }
 
 }  // namespace
@@ -52,35 +79,31 @@ float BattleManager::Get2DDistance(Ref<Object> a, Ref<Object> b) {
 }
 
 std::vector<Ref<Enemy>> BattleManager::ScreenCandidates(bool isPlayer, bool forAOEWeapon) const {
-    const std::vector<Ref<Enemy>>& targets = TargetsOf(isPlayer);
-    if (targets.empty()) return {};
-    const float heroX = HeroOf(isPlayer)->object->Position().x;
-    const float range = R::get->GS->characterAttackRange;
-    return Where(targets, [&](const Ref<Enemy>& enemy) {
-        if (enemy->hiddenDead || !enemy->targetable || (forAOEWeapon && enemy.As<EnemyFlier>())) return false;
-        const Vec3 position = enemy->object->Position();
-        return std::abs(position.x - heroX) <= range && IsOnScreen(position);
-    });
+    std::vector<Ref<Enemy>> candidates;
+    ForEachOnScreen(*this, isPlayer, forAOEWeapon,
+                    [&](const Ref<Enemy>& enemy, float) { candidates.push_back(enemy); });
+    return candidates;
 }
 
 Ref<Enemy> BattleManager::GetClosestEnemyOnScreen(bool isPlayer, bool forAOEWeapon) const {
-    const std::vector<Ref<Enemy>> candidates = ScreenCandidates(isPlayer, forAOEWeapon);
-    // A side with nothing to aim at may have no hero either: the monsters' side has none.
-    if (candidates.empty()) return {};
-    const float heroX = HeroOf(isPlayer)->object->Position().x;
-    return Lowest(candidates, [&](const Ref<Enemy>& enemy) { return std::abs(enemy->object->Position().x - heroX); });
+    Lowest<float> closest;
+    ForEachOnScreen(*this, isPlayer, forAOEWeapon,
+                    [&](const Ref<Enemy>& enemy, float distance) { closest.Offer(enemy, distance); });
+    return closest.Best();
 }
 
 Ref<Enemy> BattleManager::GetLowestHPEnemyOnScreen(bool isPlayer, bool forAOEWeapon) const {
-    return Lowest(ScreenCandidates(isPlayer, forAOEWeapon), LifeOf);
+    return LowestOf<int>(ScreenCandidates(isPlayer, forAOEWeapon), LifeOf);
 }
 
 Ref<Enemy> BattleManager::GetHighestHPEnemyOnScreen(bool isPlayer, bool forAOEWeapon) const {
-    return Lowest(ScreenCandidates(isPlayer, forAOEWeapon), [](const Ref<Enemy>& enemy) { return -LifeOf(enemy); });
+    return LowestOf<int>(ScreenCandidates(isPlayer, forAOEWeapon),
+                         [](const Ref<Enemy>& enemy) { return -LifeOf(enemy); });
 }
 
 Ref<Enemy> BattleManager::GetHighestMaxHPEnemyOnScreen(bool isPlayer, bool forAOEWeapon) const {
-    return Lowest(ScreenCandidates(isPlayer, forAOEWeapon), [](const Ref<Enemy>& enemy) { return -enemy->maxLife; });
+    return LowestOf<int>(ScreenCandidates(isPlayer, forAOEWeapon),
+                         [](const Ref<Enemy>& enemy) { return -enemy->maxLife; });
 }
 
 Ref<Enemy> BattleManager::GetRandomEnemyOnScreen(bool isPlayer, bool forAOEWeapon) const {

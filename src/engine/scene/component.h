@@ -47,6 +47,8 @@ protected:
     virtual void OnDisable() {}
     /// Only for a component that woke. Refs to it and to its tree still work here.
     virtual void OnDestroy() {}
+    /// Takes the component off the per-frame list of Update for good: for one that finds it has nothing to do there.
+    void StopUpdating() { life.updates = false; }
 
 private:
     friend class Lifecycle;

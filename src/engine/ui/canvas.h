@@ -17,7 +17,8 @@ public:
 
     explicit Canvas(Space space = Space::Overlay, int order = 0);
 
-    Space space;
+    /// Fixed when it is made: a world canvas never fits itself to the screen, and stops asking.
+    const Space space;
     Sorting sorting;
 
     /// Gives a top-most overlay the screen's rectangle. Done on waking and whenever the screen's width changes; call it
@@ -30,7 +31,10 @@ protected:
     void OnEnable() override { FitToScreen(); }
 
 private:
-    void Update() override { FitToScreen(); }
+    void Update() override {
+        if (space == Space::World) return StopUpdating();
+        FitToScreen();
+    }
 };
 
 /// Fades, and switches off the input of, everything under it.

@@ -50,7 +50,11 @@ std::vector<Vec3> U::CreatePointsAroundCenter(Vec3 center, float maxDistance, in
 }
 
 bool U::CheckIfPosIsOnScreen(Vec3 pos, Ref<Camera> camera) {
-    const Vec2 point = camera->WorldToViewport(pos);
+    return CheckIfPosIsInView(pos, camera->View());
+}
+
+bool U::CheckIfPosIsInView(Vec3 pos, const Rect& view) {
+    const Vec2 point = view.FractionOf(Vec2(pos));
     return point.x > -0.05f && point.x < 1.05f && point.y > -0.1f && point.y < 1;
 }
 

@@ -29,6 +29,8 @@ public:
 
     /// With a margin at the sides and below.
     static bool CheckIfPosIsOnScreen(Vec3 pos, Ref<Camera> camera);
+    /// The same within a view taken from the camera once, for many points.
+    static bool CheckIfPosIsInView(Vec3 pos, const Rect& view);
 
     /// The part of the screen that counts as visible starts at (x, y), and is smaller than the screen by (z, w).
     struct Margins {

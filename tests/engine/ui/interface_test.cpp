@@ -142,6 +142,18 @@ public:
     int releases = 0;
 };
 
+// A world canvas stops being updated; an overlay must go on following the screen.
+TEST_F(InterfaceTest, AnOverlayFollowsTheScreensWidthWhileAWorldCanvasKeepsItsSize) {
+    const Node label = WorldCanvas("Label").Size(300).Under(Scenes::Root());
+    Frames(1);
+    Screen::FitTo({Screen::kMaxWidth, Screen::kHeight});
+    Frames(1);
+    EXPECT_EQ(screen.object->Size(), Screen::Size());
+    EXPECT_EQ(screen.object->Size().x, Screen::kMaxWidth);
+    EXPECT_EQ(label.object->Size(), Vec2(300));
+    Screen::FitTo({Screen::kMinWidth, Screen::kHeight});
+}
+
 TEST_F(InterfaceTest, InTheWorldTheReleaseGoesToWhatWasPressed) {
     Node("Camera").With<Camera>().Under(Scenes::Root());
     const Node thing = Node("Thing").Scale(0.5f).With<BoxCollider>().Under(Scenes::Root());
