@@ -137,9 +137,51 @@ TweenList TweenState::All() {
     return tweens;
 }
 
+namespace {
+
+/// The step and the sweep wait on memory far more than they compute: tweens are launched in bursts and freed at random,
+/// so those next to each other in the list lie apart on the heap, and so do their targets' slots. Each asks for a tween
+/// some entries ahead, and for its target's slot and what else it reads once the tween has had time to come. The step
+/// reads the whole of a tween, which only the tween knows the size of: it asks for the common fields first, and for the
+/// rest once those have come. The sweep does so much less for each tween that it has to ask further ahead.
+constexpr std::size_t kStepHeadsAhead = 16;
+constexpr std::size_t kStepTweensAhead = 8;
+constexpr std::size_t kStepSlotsAhead = 4;
+constexpr std::size_t kSweepTweensAhead = 32;
+constexpr std::size_t kSweepSlotsAhead = 16;
+constexpr std::uintptr_t kCacheLine = 64;
+
+/// Every cache line from the one holding `first` to the one holding `last`.
+void PrefetchLines(const void* first, const void* last) {
+    const auto end = reinterpret_cast<std::uintptr_t>(last);
+    for (auto line = reinterpret_cast<std::uintptr_t>(first) & ~(kCacheLine - 1); line <= end; line += kCacheLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
+void PrefetchSlot(const Ref<Entity>& target) {
+    __builtin_prefetch(&slots[static_cast<std::uint32_t>(target.Key())]);
+}
+
+}  // namespace
+
 void TweenState::AdvanceAll() {
     // Tweens that callbacks start meanwhile wait for the next frame.
     for (std::size_t index = 0, count = playing.size(); index < count; ++index) {
+        if (index + kStepHeadsAhead < count) {
+            if (const TweenState* ahead = playing[index + kStepHeadsAhead].get()) PrefetchLines(ahead, &ahead->elapsed);
+        }
+        if (index + kStepTweensAhead < count) {
+            if (const TweenState* ahead = playing[index + kStepTweensAhead].get()) {
+                PrefetchLines(ahead, reinterpret_cast<const char*>(ahead) + ahead->footprint - 1);
+            }
+        }
+        if (index + kStepSlotsAhead < count) {
+            if (const TweenState* ahead = playing[index + kStepSlotsAhead].get()) {
+                PrefetchSlot(ahead->target);
+                ahead->Prefetch();
+            }
+        }
         if (!playing[index]) continue;
         TweenState& state = *playing[index];
         if (!state.listed || state.paused || !state.target) continue;
@@ -155,7 +197,16 @@ void TweenState::AdvanceAll() {
 void TweenState::FreeEnded() {
     // Moved out first, as freeing a tween destroys what its callbacks captured.
     std::vector<std::shared_ptr<TweenState>, PoolAllocator<std::shared_ptr<TweenState>>> unlisted;
-    for (auto& state : playing) {
+    for (std::size_t index = 0, count = playing.size(); index < count; ++index) {
+        // It reads only the common fields, which begin the tween.
+        if (index + kSweepTweensAhead < count) {
+            if (const TweenState* ahead = playing[index + kSweepTweensAhead].get())
+                PrefetchLines(ahead, &ahead->listed);
+        }
+        if (index + kSweepSlotsAhead < count) {
+            if (const TweenState* ahead = playing[index + kSweepSlotsAhead].get()) PrefetchSlot(ahead->target);
+        }
+        auto& state = playing[index];
         if (!state) continue;
         if (!state->target) state->End();
         if (!state->listed) unlisted.push_back(std::move(state));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,9 @@ public:
     /// A new tween of the given kind, for Launch.
     template <class Kind, class... Arguments>
     static std::shared_ptr<Kind> Make(Arguments&&... arguments) {
-        return std::allocate_shared<Kind>(PoolAllocator<Kind>(), std::forward<Arguments>(arguments)...);
+        auto state = std::allocate_shared<Kind>(PoolAllocator<Kind>(), std::forward<Arguments>(arguments)...);
+        state->footprint = sizeof(Kind);
+        return state;
     }
     /// Lists a new tween, which then plays by itself.
     static Tween Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds);
@@ -77,6 +80,8 @@ protected:
     virtual void Rewind(bool /*withCallbacks*/) {}
     /// Killed before its end.
     virtual void Interrupt() {}
+    /// Asks for what its next step reads outside the tween itself, ahead of that step.
+    virtual void Prefetch() const {}
 
 private:
     bool started = false;
@@ -84,6 +89,8 @@ private:
     bool ended = false;
     bool listed = false;
     int loopsDone = 0;
+    /// The size of its kind, whose fields follow these: the step asks for all of it ahead of time.
+    std::uint32_t footprint = sizeof(TweenState);
     double elapsed = 0;
 
 public:

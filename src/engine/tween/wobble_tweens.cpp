@@ -21,7 +21,10 @@ enum class Channel { Position, Scale, Rotation };
 /// the value since the last frame, that is taken as the new rest.
 class Wobble : public TweenState {
 public:
-    Wobble(Ref<Object> object, Channel channel, std::vector<Vec3> offsets, bool slowsDown)
+    /// Made and freed with the tween, by the hundred in a battle's frame.
+    using Offsets = std::vector<Vec3, PoolAllocator<Vec3>>;
+
+    Wobble(Ref<Object> object, Channel channel, Offsets offsets, bool slowsDown)
         : object(object),
           channel(channel),
           offsets(std::move(offsets)),
@@ -46,6 +49,11 @@ private:
     }
 
     void Apply(float progress, bool) override { SetOffset(OffsetAt(progress)); }
+
+    void Prefetch() const override {
+        __builtin_prefetch(offsets.data());
+        if (sum) __builtin_prefetch(sum.get());
+    }
 
     void Interrupt() override {
         if (object) SetOffset({});
@@ -99,7 +107,7 @@ private:
 
     Ref<Object> object;
     Channel channel;
-    std::vector<Vec3> offsets;
+    Offsets offsets;
     /// With the last, back to rest.
     float swings;
     bool slowsDown;
@@ -114,7 +122,7 @@ int SwingCount(int vibrato, float seconds) {
 
 Tween Punch(Ref<Object> object, Channel channel, Vec3 punch, float seconds, int vibrato, float elasticity) {
     const int swings = SwingCount(vibrato, seconds);
-    std::vector<Vec3> offsets;
+    Wobble::Offsets offsets;
     for (int swing = 0; swing < swings - 1; ++swing) {
         const float strength = 1 - static_cast<float>(swing) / static_cast<float>(swings);
         offsets.push_back(punch * strength * (swing % 2 == 0 ? 1 : -Clamp01(elasticity)));
@@ -126,7 +134,7 @@ Tween Punch(Ref<Object> object, Channel channel, Vec3 punch, float seconds, int 
 Tween Shake(Ref<Object> object, Channel channel, Vec3 strength, float seconds, int vibrato, float randomness,
             bool fadeOut) {
     const int swings = SwingCount(vibrato, seconds);
-    std::vector<Vec3> offsets;
+    Wobble::Offsets offsets;
     float degrees = Random::Range(0.0f, 360.0f);
     for (int swing = 0; swing < swings - 1; ++swing) {
         degrees += 180 + Random::Range(-randomness, randomness);
