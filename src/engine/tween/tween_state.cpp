@@ -21,7 +21,10 @@ constexpr float kTimeTolerance = 1e-5f;
 /// An entry that empties is kept for the next tween of the same target or id: pooled objects start the same tweens over
 /// and over, and a battle's bursts of them otherwise spent their time making and freeing entries. The empty ones are
 /// swept out once they may outnumber the rest, so that the index never holds many more than what runs, except those
-/// that `Reused` says may well be listed again.
+/// that `Reused` says may well be listed again. An entry emptied while the caller says it may well be listed again
+/// does not count towards a sweep: a battle empties hundreds of those of live targets in every frame, and each sweep
+/// walked thousands of entries to keep nearly all of them. The entries of targets that were destroyed after emptying
+/// are swept out when the index has doubled since the last sweep.
 ///
 /// A tween keeps the entry that it was added to, so that taking it off again looks nothing up: an entry stays where it
 /// is in the map for as long as it lists anything.
@@ -33,14 +36,17 @@ public:
     template <class Like>
     Entry* Add(const Like& key, TweenState* state) {
         auto entry = entries.find(key);
-        if (entry == entries.end()) entry = entries.emplace(Key(key), Entry()).first;
+        if (entry == entries.end()) {
+            if (entries.size() >= 2 * std::max(kFewEmptied, sweptTo)) Sweep();
+            entry = entries.emplace(Key(key), Entry()).first;
+        }
         entry->second.push_back(state);
         return &entry->second;
     }
 
-    void Remove(Entry& entry, TweenState* state) {
+    void Remove(Entry& entry, TweenState* state, bool reused = false) {
         std::erase(entry, state);
-        if (entry.empty() && ++emptied > std::max(kFewEmptied, entries.size() / 2)) Sweep();
+        if (entry.empty() && !reused && ++emptied > std::max(kFewEmptied, entries.size() / 2)) Sweep();
     }
 
     template <class Like>
@@ -55,12 +61,15 @@ private:
     void Sweep() {
         std::erase_if(entries, [](const auto& entry) { return entry.second.empty() && !Reused(entry.first); });
         emptied = 0;
+        sweptTo = entries.size();
     }
 
     std::unordered_map<Key, Entry, Hash, std::equal_to<>, PoolAllocator<std::pair<const Key, Entry>>> entries;
     Entry none;
     /// Entries emptied since the last sweep; the empty ones that it kept are not among them.
     std::size_t emptied = 0;
+    /// How many entries the last sweep left.
+    std::size_t sweptTo = 0;
 };
 
 /// Lets an id be looked up without first being copied into a string of its own.
@@ -229,7 +238,7 @@ void TweenState::SetId(std::string_view value) {
 void TweenState::HandOver() {
     if (!std::exchange(listed, false)) return;
     if (idListing) byId.Remove(*std::exchange(idListing, nullptr), this);
-    byTarget.Remove(*std::exchange(targetListing, nullptr), this);
+    byTarget.Remove(*std::exchange(targetListing, nullptr), this, static_cast<bool>(target));
 }
 
 void TweenState::End() {
