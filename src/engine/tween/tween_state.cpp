@@ -89,9 +89,22 @@ bool TargetLives(std::uint64_t key) {
     return slot.generation == key >> 32 && slot.entity;
 }
 
+/// A running tween, with the key of its target and its launch at hand: the sweep finds those whose target has gone from
+/// the slots alone, and those handed over from the launches, without reading every tween.
+struct Playing {
+    std::shared_ptr<TweenState> tween;
+    std::uint64_t target;
+    std::uint64_t launch;
+};
+
 /// In the order they were launched. The entries of ended tweens are emptied, and closed up only now and then.
-std::vector<std::shared_ptr<TweenState>> playing;
+std::vector<Playing> playing;
 std::size_t emptiedPlaying = 0;
+std::uint64_t launches = 0;
+/// The launches of those taken off the lists since the last sweep, which frees them. The sweep sorts them, to meet them
+/// in the order of the list.
+std::vector<std::uint64_t> handedOver;
+std::vector<std::uint64_t> sweeping;
 Index<IdText, IdHash> byId;
 Index<std::uint64_t, std::hash<std::uint64_t>, TargetLives> byTarget;
 
@@ -103,11 +116,13 @@ Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, 
     state->target = target;
     state->duration = seconds > 0 ? seconds : 0;
     state->listed = true;
+    state->launch = ++launches;
     state->targetListing = byTarget.Add(target.Key(), state.get());
     Tween tween;
     tween.state = state;
     tween.pointer = state.get();
-    playing.push_back(std::move(state));
+    const std::uint64_t launch = state->launch;
+    playing.push_back({std::move(state), target.Key(), launch});
     return tween;
 }
 
@@ -140,7 +155,8 @@ TweenList TweenState::WithTarget(Ref<Entity> target) {
 
 TweenList TweenState::All() {
     TweenList tweens;
-    for (const auto& state : playing) {
+    for (const Playing& entry : playing) {
+        const TweenState* const state = entry.tween.get();
         if (state && state->listed && state->IsAlive()) tweens.push_back(state->Handle());
     }
     return tweens;
@@ -149,14 +165,14 @@ TweenList TweenState::All() {
 namespace {
 
 /// The step and the sweep wait on memory far more than they compute: tweens are launched in bursts and freed at random,
-/// so those next to each other in the list lie apart on the heap, and so do their targets' slots. Each asks for a tween
-/// some entries ahead, and for its target's slot and what else it reads once the tween has had time to come. The step
-/// reads the whole of a tween, which only the tween knows the size of: it asks for the common fields first, and for the
-/// rest once those have come. The sweep does so much less for each tween that it has to ask further ahead.
+/// so those next to each other in the list lie apart on the heap, and so do their targets' slots. The step asks for a
+/// tween some entries ahead, and for its target's slot and what else it reads once the tween has had time to come. It
+/// reads a tween's clock, its curve and update callback, and the fields of its kind, which follow the common ones and
+/// whose size only the tween knows: it asks for the clock first, and for the rest once that has come. The sweep reads
+/// only the slots, and asks further ahead, as it does so much less for each tween.
 constexpr std::size_t kStepHeadsAhead = 16;
 constexpr std::size_t kStepTweensAhead = 8;
 constexpr std::size_t kStepSlotsAhead = 4;
-constexpr std::size_t kSweepTweensAhead = 32;
 constexpr std::size_t kSweepSlotsAhead = 16;
 constexpr std::uintptr_t kCacheLine = 64;
 
@@ -168,8 +184,8 @@ void PrefetchLines(const void* first, const void* last) {
     }
 }
 
-void PrefetchSlot(const Ref<Entity>& target) {
-    __builtin_prefetch(&slots[static_cast<std::uint32_t>(target.Key())]);
+void PrefetchSlot(std::uint64_t target) {
+    __builtin_prefetch(&slots[static_cast<std::uint32_t>(target)]);
 }
 
 }  // namespace
@@ -178,21 +194,26 @@ void TweenState::AdvanceAll() {
     // Tweens that callbacks start meanwhile wait for the next frame.
     for (std::size_t index = 0, count = playing.size(); index < count; ++index) {
         if (index + kStepHeadsAhead < count) {
-            if (const TweenState* ahead = playing[index + kStepHeadsAhead].get()) PrefetchLines(ahead, &ahead->elapsed);
+            if (const TweenState* ahead = playing[index + kStepHeadsAhead].tween.get()) {
+                PrefetchLines(ahead, &ahead->elapsed);
+            }
         }
         if (index + kStepTweensAhead < count) {
-            if (const TweenState* ahead = playing[index + kStepTweensAhead].get()) {
-                PrefetchLines(ahead, reinterpret_cast<const char*>(ahead) + ahead->footprint - 1);
+            if (const TweenState* ahead = playing[index + kStepTweensAhead].tween.get()) {
+                __builtin_prefetch(&ahead->curve);
+                __builtin_prefetch(&ahead->onUpdate);
+                PrefetchLines(ahead + 1, reinterpret_cast<const char*>(ahead) + ahead->footprint - 1);
             }
         }
         if (index + kStepSlotsAhead < count) {
-            if (const TweenState* ahead = playing[index + kStepSlotsAhead].get()) {
-                PrefetchSlot(ahead->target);
-                ahead->Prefetch();
+            const Playing& ahead = playing[index + kStepSlotsAhead];
+            if (ahead.tween) {
+                PrefetchSlot(ahead.target);
+                ahead.tween->Prefetch();
             }
         }
-        if (!playing[index]) continue;
-        TweenState& state = *playing[index];
+        if (!playing[index].tween) continue;
+        TweenState& state = *playing[index].tween;
         if (!state.listed || state.paused || !state.target) continue;
         try {
             state.Advance();
@@ -206,25 +227,32 @@ void TweenState::AdvanceAll() {
 void TweenState::FreeEnded() {
     // Moved out first, as freeing a tween destroys what its callbacks captured.
     std::vector<std::shared_ptr<TweenState>, PoolAllocator<std::shared_ptr<TweenState>>> unlisted;
+    std::swap(sweeping, handedOver);
+    std::ranges::sort(sweeping);
+    auto handed = sweeping.begin();
     for (std::size_t index = 0, count = playing.size(); index < count; ++index) {
-        // It reads only the common fields, which begin the tween.
-        if (index + kSweepTweensAhead < count) {
-            if (const TweenState* ahead = playing[index + kSweepTweensAhead].get())
-                PrefetchLines(ahead, &ahead->listed);
-        }
-        if (index + kSweepSlotsAhead < count) {
-            if (const TweenState* ahead = playing[index + kSweepSlotsAhead].get()) PrefetchSlot(ahead->target);
-        }
-        auto& state = playing[index];
+        if (index + kSweepSlotsAhead < count) PrefetchSlot(playing[index + kSweepSlotsAhead].target);
+        auto& [state, target, launch] = playing[index];
         if (!state) continue;
-        if (!state->target) state->End();
+        while (handed != sweeping.end() && *handed < launch) ++handed;
+        if (TargetLives(target)) {
+            if (handed != sweeping.end() && *handed == launch) unlisted.push_back(std::move(state));
+            continue;
+        }
+        // Ending it hands it over, and it is freed here and now rather than in the next sweep.
+        const std::size_t before = handedOver.size();
+        state->End();
+        if (before < handedOver.size() && handedOver[before] == launch) {
+            handedOver.erase(handedOver.begin() + static_cast<std::ptrdiff_t>(before));
+        }
         if (!state->listed) unlisted.push_back(std::move(state));
     }
+    sweeping.clear();
     // Closing up moves every entry after the first gap. Thousands of tweens run in a battle and a few end in nearly
     // every frame, so it waits until the gaps are a fair share of the list.
     emptiedPlaying += unlisted.size();
     if (emptiedPlaying > playing.size() / 4) {
-        std::erase(playing, nullptr);
+        std::erase_if(playing, [](const Playing& entry) { return !entry.tween; });
         emptiedPlaying = 0;
     }
 }
@@ -237,6 +265,7 @@ void TweenState::SetId(std::string_view value) {
 
 void TweenState::HandOver() {
     if (!std::exchange(listed, false)) return;
+    handedOver.push_back(launch);
     if (idListing) byId.Remove(*std::exchange(idListing, nullptr), this);
     byTarget.Remove(*std::exchange(targetListing, nullptr), this, static_cast<bool>(target));
 }

@@ -110,6 +110,8 @@ private:
     /// Where it is listed under its id, if it has one, and under its target while it is listed.
     Listing* idListing = nullptr;
     Listing* targetListing = nullptr;
+    /// Counts the launches: the running tweens are listed in its order.
+    std::uint64_t launch = 0;
 };
 
 }  // namespace engine::detail

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "support/stage.h"
@@ -167,6 +169,40 @@ TEST_F(TweenTest, ADelayedCallEndsAndLoopsWithATweenOfItsLengthAndIsWatchedOnceA
     EXPECT_THAT(seen,
                 ElementsAre("tween" + end, "call" + end, "watched end" + end, "tween" + secondEnd, "call" + secondEnd));
     EXPECT_EQ(updates, std::stoi(end) - asked);
+}
+
+TEST_F(TweenTest, AnEndedTweenLetsGoOfItsCallbacksByTheNextFrameAndARunningOneKeepsThem) {
+    // What a callback holds shows whether its tween has been freed.
+    const auto holding = [](std::weak_ptr<int>& held) {
+        auto value = std::make_shared<int>();
+        held = value;
+        return [value] {};
+    };
+    // Among tweens on other targets, launched before and after.
+    const auto others = [] {
+        for (int other = 0; other < 20; ++other) Tween::After(Object::Create("other", Scenes::Root()), 10, [] {});
+    };
+    others();
+    const Ref<Object> doomed = Object::Create("doomed", Scenes::Root());
+    std::weak_ptr<int> killed, completed, destroyed, running, inTimeline, timelineRunning;
+    const Tween kill = Slide(1, 10).OnComplete(holding(killed));
+    const Tween complete = Tween::After(object, 10, holding(completed));
+    Tween::LocalMoveY(doomed, 1, 10).OnComplete(holding(destroyed));
+    Tween::After(object, 10, holding(running));
+    const Tween part = Tween::LocalMoveY(object, 1, 10).OnComplete(holding(inTimeline));
+    Tween::Timeline(object).Append(part).OnComplete(holding(timelineRunning));
+    others();
+    Frames(1);
+    kill.Kill();
+    complete.Complete();
+    doomed->Destroy();
+    Frames(2);
+    EXPECT_TRUE(killed.expired());
+    EXPECT_TRUE(completed.expired());
+    EXPECT_TRUE(destroyed.expired());
+    EXPECT_FALSE(running.expired());
+    EXPECT_FALSE(inTimeline.expired());
+    EXPECT_FALSE(timelineRunning.expired());
 }
 
 TEST_F(TweenTest, TargetsAndIdsAreFoundWhileHundredsOfOthersComeAndGo) {
