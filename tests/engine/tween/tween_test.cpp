@@ -193,8 +193,9 @@ TEST_F(TweenTest, AnEndedTweenLetsGoOfItsCallbacksByTheNextFrameAndARunningOneKe
     Tween::Timeline(object).Append(part).OnComplete(holding(timelineRunning));
     others();
     Frames(1);
-    kill.Kill();
+    // Handed over against the order of their launches.
     complete.Complete();
+    kill.Kill();
     doomed->Destroy();
     Frames(2);
     EXPECT_TRUE(killed.expired());
