@@ -104,11 +104,22 @@ bool ActiveAtLeast(const std::vector<Ref<Object>>& children, size_t least) {
     return false;
 }
 
+// Asks for the slots of an object's first children, so that they come while the object itself is placed and drawn:
+// most lists are short, too short for the walk along them to ask far enough ahead.
+void PrefetchFirstSlots(const std::vector<Ref<Object>>& children) {
+    for (size_t child = 0; child < std::min(children.size(), kSlotsAhead); ++child) children[child].Prefetch();
+}
+
 // Calls `visit` on each active child in `first` to `end`. The walk waits on memory more than it computes: it asks for
-// a child's slot some children ahead, and for the object once its slot has had time to come.
+// a child's slot some children ahead, and for the object once its slot has had time to come. The first few are asked
+// for all at once, so that their reads overlap rather than follow each other.
 template <class Visit>
 [[gnu::always_inline]] inline void ForEachActive(const std::vector<Ref<Object>>& children, size_t first, size_t end,
                                                  Visit visit) {
+    for (size_t child = first; child < std::min(end, first + kSlotsAhead); ++child) children[child].Prefetch();
+    for (size_t child = first; child < std::min(end, first + kObjectsAhead); ++child) {
+        if (const Object* ahead = children[child].GetIfActive()) ahead->Prefetch();
+    }
     for (size_t child = first; child < end; ++child) {
         if (child + kSlotsAhead < end) children[child + kSlotsAhead].Prefetch();
         if (child + kObjectsAhead < end) {
@@ -320,6 +331,7 @@ void Renderer::Collect(Gathering& into, const Object& object, const Roles& roles
     // A tree faded out adds nothing, so it is not placed either.
     const float alpha = parent.spot.alpha * roles.alpha;
     if (alpha <= 0) return;
+    PrefetchFirstSlots(object.Children());
     Context context = parent;
     context.spot = {parent.spot.toScreen * object.LocalToParentWithin(parent.spot.rect),
                     object.LocalRectWithin(parent.spot.rect), alpha};
