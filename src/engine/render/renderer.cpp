@@ -90,13 +90,43 @@ struct Note {
 };
 static_assert(sizeof(Note) == sizeof(uint64_t));
 
+// How far ahead of the walk its reads are asked for: far enough to wait less, near enough to be there still.
+constexpr size_t kSlotsAhead = 8;
+constexpr size_t kObjectsAhead = 4;
+
 // A pool holds many idle objects, which are counted out without a look at them; the count stops once it is enough.
 bool ActiveAtLeast(const std::vector<Ref<Object>>& children, size_t least) {
     size_t active = 0;
-    for (const Ref<Object>& child : children) {
-        if (child.GetIfActive() && ++active == least) return true;
+    for (size_t child = 0; child < children.size(); ++child) {
+        if (child + kSlotsAhead < children.size()) children[child + kSlotsAhead].Prefetch();
+        if (children[child].GetIfActive() && ++active == least) return true;
     }
     return false;
+}
+
+// Asks for the slots of an object's first children, so that they come while the object itself is placed and drawn:
+// most lists are short, too short for the walk along them to ask far enough ahead.
+void PrefetchFirstSlots(const std::vector<Ref<Object>>& children) {
+    for (size_t child = 0; child < std::min(children.size(), kSlotsAhead); ++child) children[child].Prefetch();
+}
+
+// Calls `visit` on each active child in `first` to `end`. The walk waits on memory more than it computes: it asks for
+// a child's slot some children ahead, and for the object once its slot has had time to come. The first few are asked
+// for all at once, so that their reads overlap rather than follow each other.
+template <class Visit>
+[[gnu::always_inline]] inline void ForEachActive(const std::vector<Ref<Object>>& children, size_t first, size_t end,
+                                                 Visit visit) {
+    for (size_t child = first; child < std::min(end, first + kSlotsAhead); ++child) children[child].Prefetch();
+    for (size_t child = first; child < std::min(end, first + kObjectsAhead); ++child) {
+        if (const Object* ahead = children[child].GetIfActive()) ahead->Prefetch();
+    }
+    for (size_t child = first; child < end; ++child) {
+        if (child + kSlotsAhead < end) children[child + kSlotsAhead].Prefetch();
+        if (child + kObjectsAhead < end) {
+            if (const Object* ahead = children[child + kObjectsAhead].GetIfActive()) ahead->Prefetch();
+        }
+        if (const Object* active = children[child].GetIfActive()) visit(*active);
+    }
 }
 
 // Flipping the sign bit keeps the order of signed integers as unsigned ones.
@@ -301,6 +331,7 @@ void Renderer::Collect(Gathering& into, const Object& object, const Roles& roles
     // A tree faded out adds nothing, so it is not placed either.
     const float alpha = parent.spot.alpha * roles.alpha;
     if (alpha <= 0) return;
+    PrefetchFirstSlots(object.Children());
     Context context = parent;
     context.spot = {parent.spot.toScreen * object.LocalToParentWithin(parent.spot.rect),
                     object.LocalRectWithin(parent.spot.rect), alpha};
@@ -334,16 +365,12 @@ void Renderer::VisitChildren(Gathering& into, const Object& object, const Contex
             return VisitApart(object, context);
         } else {
             const int before = crowdsShared;
-            for (const Ref<Object>& child : children) {
-                if (const Object* active = child.GetIfActive()) Visit(into, *active, context);
-            }
+            ForEachActive(children, 0, children.size(), [&](const Object& active) { Visit(into, active, context); });
             if (crowdsShared != before) nextCrowdsAbove.push_back(&object);
             return;
         }
     }
-    for (const Ref<Object>& child : children) {
-        if (const Object* active = child.GetIfActive()) Visit(into, *active, context);
-    }
+    ForEachActive(children, 0, children.size(), [&](const Object& active) { Visit(into, active, context); });
 }
 
 // Each thread takes runs of children in turn and walks them into a part of its own; the parts are then joined in
@@ -367,9 +394,8 @@ void Renderer::VisitApart(const Object& object, const Context& context) {
                 Gathering& part = *parts[run];
                 part.Clear();
                 const size_t end = std::min(children.size(), (run + 1) * kChildrenInRun);
-                for (size_t child = run * kChildrenInRun; child < end; ++child) {
-                    if (const Object* active = children[child].GetIfActive()) Visit(part, *active, context);
-                }
+                ForEachActive(children, run * kChildrenInRun, end,
+                              [&](const Object& active) { Visit(part, active, context); });
             }
         } catch (...) {
             const std::scoped_lock lock(throwing);

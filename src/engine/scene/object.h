@@ -113,6 +113,11 @@ public:
     /// (0) whenever one is added, removed, enabled or disabled, as nothing else about them can change what it says.
     std::uint64_t DrawingNote() const { return drawingNote; }
     void KeepDrawingNote(std::uint64_t note) const { drawingNote = note; }
+    /// Has the memory bring in what the renderer reads of an object, for walks that wait on memory.
+    void Prefetch() const {
+        __builtin_prefetch(&children);
+        __builtin_prefetch(&sizeDelta);
+    }
 
     // These find by kind, subclasses included; the searches take in this object and inactive ones, in tree order.
     template <class T>
