@@ -70,6 +70,8 @@ TEST_F(EnemyHits, AHitFlashesTheBodyAndTheWingsAfreshFromFull) {
     Hit(bat, 1);
     game->Wait(0.1f);
     for (const auto& part : parts) EXPECT_THAT(part->flash, testing::AllOf(testing::Gt(0.5f), testing::Lt(0.95f)));
+    // Two hits in one frame, as a poison of two charges lands: the second ends the first's flash before it has begun.
+    Hit(bat, 1);
     Hit(bat, 1);
     game->Frames(1);
     // Were the last hit's flash left running, the new one would start from where that one had faded to.

@@ -104,14 +104,22 @@ void Enemy::ShowLife(bool instant, bool forceTweenRed) {
 
 void Enemy::DoHitFeedback(bool isCrit) {
     PlaySound(HitSound(isCrit));
-    for (const Tween& flash : hitFlashes) flash.Complete();
-    hitFlashes.clear();
-    Flash(refHolder->spriteRenderer);
+    hitFlash.Complete();
+    flashedParts.clear();
+    const Ref<SpriteRenderer> body = refHolder->spriteRenderer;
+    body->flash = 1;
+    hitFlash = Tween::Field(body, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic);
 }
 
-void Enemy::Flash(Ref<SpriteRenderer> sprite) {
-    sprite->flash = 1;
-    hitFlashes.push_back(Tween::Field(sprite, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic));
+void Enemy::Flash(Ref<SpriteRenderer> part) {
+    part->flash = 1;
+    // Every part starts where the body does and fades alike, so each copies the body's value, to the end.
+    if (flashedParts.empty()) {
+        hitFlash.OnUpdate([this] {
+            for (const Ref<SpriteRenderer>& flashed : flashedParts) flashed->flash = refHolder->spriteRenderer->flash;
+        });
+    }
+    flashedParts.push_back(part);
 }
 
 void Enemy::TintBody(Color color) {
