@@ -6,6 +6,7 @@
 #include "battle/run/boosters_manager.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/content/items_settings.h"
+#include "foundation/services/fx.h"
 
 namespace zolvane {
 
@@ -78,6 +79,24 @@ TEST_F(EnemyHits, AHitFlashesTheBodyAndTheWingsAfreshFromFull) {
     for (const auto& part : parts) EXPECT_GT(part->flash, 0.99f);
     game->Wait(0.25f);
     for (const auto& part : parts) EXPECT_EQ(part->flash, 0);
+}
+
+TEST_F(EnemyHits, TheEffectsOfTheBodyStayOutOfTheTreeUntilTheyPlay) {
+    const Ref<Enemy> enemy = Place("Slime");
+    const Ref<FX> poison = enemy->refHolder->dotFXs.at(0).fx;
+    const Ref<FX> death = enemy->refHolder->deathFX;
+    const auto playing = [](const Ref<FX>& effect) {
+        const std::vector<Ref<ParticleSystem>> particles = effect->GetChildrenFXs();
+        return effect->object->IsActiveInScene() && !particles.empty() &&
+               std::ranges::all_of(particles, [](const Ref<ParticleSystem>& each) { return each->IsPlaying(); });
+    };
+    EXPECT_FALSE(poison->object->IsActiveInScene());
+    EXPECT_FALSE(death->object->IsActiveInScene());
+    enemy->AddDOTEffect(20, 2, 0.1f, DOTType::Poison);
+    EXPECT_TRUE(playing(poison));
+    Hit(enemy, 100);
+    game->Wait(0.2f);
+    EXPECT_TRUE(playing(death));
 }
 
 TEST_F(EnemyHits, APoisonFlashOverAnotherGoesBackToTheBodysOwnColour) {

@@ -159,6 +159,8 @@ protected:
     int WithDuelDamageReceived(int dmg);
     /// Leaves an effect behind where it is, and plays it.
     static void Release(Ref<FX> effect);
+    /// Plays one of the effects that are kept inactive until first needed.
+    static void ShowEffect(Ref<FX> effect);
 
 private:
     void InitLife();

@@ -166,7 +166,7 @@ Sequence Enemy::DOTSequence(int totalAmount, int ticsAmount, float ticEveryXSeco
 }
 
 void Enemy::BeginDOT(int totalAmount, int ticsAmount, DOTType dotType) {
-    if (dotFXs.contains(dotType)) dotFXs.at(dotType)->Show();
+    if (dotFXs.contains(dotType)) ShowEffect(dotFXs.at(dotType));
     if (dotCharges.try_emplace(dotType, 0).second) {
         const Ref<BattleManager> battle = The::Battle();
         battle->enemiesCurrentlyPoisoned.Set(CountIf(
@@ -248,7 +248,7 @@ void Enemy::UnFreeze() {
 
 void Enemy::Slow() {
     enemyAnimation->MultiplySpeed(Items().slowMultiplier);
-    if (refHolder->slowFX) refHolder->slowFX->Show();
+    if (refHolder->slowFX) ShowEffect(refHolder->slowFX);
     TintBody(Items().slowFilter);
     ui->SetValue(UIEffectType::Slow, 1);
     ui->AnimOnApplyEffect(UIEffectType::Slow);
