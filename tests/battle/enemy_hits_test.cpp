@@ -203,7 +203,7 @@ TEST_F(EnemyHits, FloatingTextsComeFromAPoolThatGrowsAndRefillsOnRealTime) {
     Time::scale = 0.1f;
     game->Frames(50);
     ASSERT_EQ(Count(battle()->poolFloatingText), 7);
-    EXPECT_EQ(battle()->poolFloatingText[0]->text->GetText(), "<sprite=0> 5!");
+    EXPECT_EQ(battle()->poolFloatingText[0]->currentText->GetText(), "<sprite=0> 5!");
 }
 
 TEST_F(EnemyHits, FloatingTextsMadeAheadAreTakenInTheirOrderOnlyWhenNoneIsBack) {
@@ -237,7 +237,7 @@ TEST_F(EnemyHits, AFloatingTextPopsRisesSettlesAndFades) {
     battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Luck);
     const Ref<Object> shown = text->object;
     EXPECT_EQ(shown->LocalScale().x, 0);
-    EXPECT_EQ(text->text->color.a, 0);
+    EXPECT_EQ(text->currentText->color.a, 0);
 
     struct Moment {
         int frames;
@@ -249,7 +249,7 @@ TEST_F(EnemyHits, AFloatingTextPopsRisesSettlesAndFades) {
     for (const auto& [frames, scale, alpha] : {Moment{12, 1.69f, 1}, Moment{12, 1.3f, 1}, Moment{21, 1.3f, 0.75f}}) {
         game->Frames(frames);
         EXPECT_NEAR(shown->LocalScale().x, scale, 1e-3f) << frames;
-        EXPECT_NEAR(text->text->color.a, alpha, 1e-3f) << frames;
+        EXPECT_NEAR(text->currentText->color.a, alpha, 1e-3f) << frames;
     }
     const Vec3 risen = shown->Position() - Vec3(0, 4.25f, 0);
     EXPECT_TRUE(risen.y >= 0.08f && risen.y <= 0.36f && std::abs(risen.x) <= 0.17f) << risen.x << ", " << risen.y;
@@ -266,23 +266,25 @@ TEST_F(EnemyHits, AFloatingTextShownAgainInFlightPlaysItsNewFlightWhole) {
     text->Show({0, 2, 0}, "6", FloatingTextType::Normal);
     game->Frames(12);
     EXPECT_NEAR(text->object->LocalScale().x, 1.3f, 1e-3f);
-    EXPECT_NEAR(text->text->color.a, 1, 1e-3f);
+    EXPECT_NEAR(text->currentText->color.a, 1, 1e-3f);
     const Vec3 risen = text->object->Position() - Vec3(0, 2.25f, 0);
     EXPECT_TRUE(risen.y > 0 && risen.y <= 0.36f && std::abs(risen.x) <= 0.17f) << risen.x << ", " << risen.y;
 }
 
-TEST_F(EnemyHits, AReusedTextTakesTheStyleOfItsNewKind) {
-    // One text serves every kind: shown again as another, the same words must come in that kind's colour and size.
-    const Ref<FloatingText> text = battle()->poolFloatingText.front();
-    for (int shown = 0; shown < 6; ++shown) battle()->ShowFloatingText({0, 4, 0}, 7, FloatingTextType::Normal);
-    const Vec2 normalSize = text->text->PreferredSize();
+TEST_F(EnemyHits, AReusedTextKeepsOnlyItsNewStyleInTheTree) {
+    for (int shown = 0; shown < 6; ++shown) battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Normal);
     game->Frames(60);
     ASSERT_EQ(Count(battle()->poolFloatingText), 6);
-    ASSERT_EQ(battle()->poolFloatingText[0], text);
-    battle()->ShowFloatingText({0, 4, 0}, 7, FloatingTextType::Snipe);
-    EXPECT_EQ(text->text->GetText(), "7");
-    EXPECT_EQ(text->text->color.WithAlpha(1), Color::Hex(0xff9a3d));
-    EXPECT_GT(text->text->PreferredSize().y, normalSize.y * 1.2f);
+    const Ref<FloatingText> text = battle()->poolFloatingText[0];
+    EXPECT_FALSE(text->textNormal->object->IsActiveSelf());
+    battle()->ShowFloatingText({0, 4, 0}, 7, FloatingTextType::Max);
+    for (const Ref<Text>& style : {text->textNormal, text->textCrit, text->textBad, text->textLuck, text->textSnipe,
+                                   text->textDot, text->textFree, text->textBoosted}) {
+        const bool inUse = style == text->textCrit;
+        EXPECT_EQ(style->object->IsActiveInScene(), inUse) << style->object->name;
+        EXPECT_EQ(style->IsEnabled(), inUse) << style->object->name;
+    }
+    EXPECT_EQ(text->currentText->GetText(), "7");
 }
 
 }  // namespace

@@ -42,32 +42,41 @@ T Between(T from, T to, float done) {
     return done == 1 ? to : from + (to - from) * done;
 }
 
-/// How each kind of text looks; they differ only in colour and size.
-struct Style {
-    std::uint32_t color;
-    float fontSize = 54;
-};
-
-Style StyleOf(FloatingTextType type) {
-    switch (type) {
-        case FloatingTextType::Normal: return {0xffffff};
-        case FloatingTextType::Crit:
-        case FloatingTextType::Max: return {0xffc531};
-        case FloatingTextType::Bad: return {0xff5a6a};
-        case FloatingTextType::Luck: return {0x8af26a, 46};
-        case FloatingTextType::Snipe: return {0xff9a3d, 68};
-        case FloatingTextType::Dot: return {0xb6f25a, 42};
-        case FloatingTextType::Free: return {0x8af26a};
-        case FloatingTextType::Boosted: return {0x8fd8ff, 60};
-    }
-    return {0xffffff};
+Node Style(std::string name, std::uint32_t color, float fontSize = 54) {
+    return Node(std::move(name)).Size(700, 120).Inactive().With<Text>([&](Text& text) {
+        text.SetEnabled(false);
+        text.color = Color::Hex(color);
+        text.fontSize = fontSize;
+        text.wrap = false;
+        text.edge = {.color = kit::kInk, .outline = 0.13f, .shadow = 0.07f};
+    });
 }
 
 }  // namespace
 
 void FloatingText::Hide() {
     animation.Kill();
+    for (const Ref<Text>& text : {textNormal, textCrit, textBad, textLuck, textSnipe, textDot, textFree, textBoosted}) {
+        text->SetEnabled(false);
+    }
     object->SetActive(false);
+    // Only the text in use hangs in the tree while shown; hundreds of texts may be up at once in a crowded battle.
+    if (currentText) currentText->object->SetActive(false);
+}
+
+Ref<Text> FloatingText::TextFor(FloatingTextType type) const {
+    switch (type) {
+        case FloatingTextType::Normal: return textNormal;
+        case FloatingTextType::Crit:
+        case FloatingTextType::Max: return textCrit;
+        case FloatingTextType::Bad: return textBad;
+        case FloatingTextType::Luck: return textLuck;
+        case FloatingTextType::Snipe: return textSnipe;
+        case FloatingTextType::Dot: return textDot;
+        case FloatingTextType::Free: return textFree;
+        case FloatingTextType::Boosted: return textBoosted;
+    }
+    return currentText;
 }
 
 void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type) {
@@ -77,18 +86,17 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
     const float rise = Random::Range(0.0f, 0.28f) + 0.08f;
     const float drift = Random::Range(-0.17f, 0.17f);
 
-    // One text takes the style of each kind in turn: hundreds of these may be up at once, and a text kept for each
-    // kind made every showing, hiding and drawing of them visit eight objects where one is seen.
-    const Style style = StyleOf(type);
-    text->color = Color::Hex(style.color);
-    text->fontSize = style.fontSize;
+    const Ref<Text> previous = std::exchange(currentText, TextFor(type));
     // Written while out of sight: a text changed in sight is listed for the next layout pass, which has nothing to
     // arrange here (no groups, no fitters) and cost a good part of a crowded battle's frame for hundreds of texts.
-    text->SetText(isLuck ? "<sprite=0> " + value + "!" : std::move(value));
+    currentText->SetText(isLuck ? "<sprite=0> " + value + "!" : std::move(value));
+    if (previous && previous != currentText) previous->object->SetActive(false);
+    currentText->object->SetActive(true);
     object->SetActive(true);
     object->SetPosition(start);
     object->SetLocalScale(0);
-    text->SetAlpha(0);
+    currentText->SetEnabled(true);
+    currentText->SetAlpha(0);
 
     Animate(start + Vec3(drift, rise, 0), size);
     After(kShowTime, [this] { The::Battle()->AddFloatingTextBackToPool(this); }).Unscaled();
@@ -115,11 +123,11 @@ void FloatingText::Animate(Vec3 destination, float size) {
 void FloatingText::Play(float progress) {
     const float time = progress * kAnimationTime;
     const auto runs = [&](const Strand& strand) { return strand.StartedBy(time) && !strand.OverBy(flight.shown); };
-    if (runs(kFadeIn)) text->SetAlpha(Between(0.0f, 1.0f, kFadeIn.Done(time)));
+    if (runs(kFadeIn)) currentText->SetAlpha(Between(0.0f, 1.0f, kFadeIn.Done(time)));
     if (runs(kPopUp)) object->SetLocalScale(Between(Vec3(0), flight.popped, kPopUp.Done(time)));
     if (runs(kRise)) object->SetLocalPosition(Between(flight.origin, flight.destination, kRise.Done(time)));
     if (runs(kSettle)) object->SetLocalScale(Between(flight.popped, flight.settled, kSettle.Done(time)));
-    if (runs(kFadeOut)) text->SetAlpha(Between(1.0f, 0.0f, kFadeOut.Done(time)));
+    if (runs(kFadeOut)) currentText->SetAlpha(Between(1.0f, 0.0f, kFadeOut.Done(time)));
     flight.shown = time;
 }
 
@@ -129,17 +137,20 @@ Ref<FloatingText> BuildFloatingText() {
     // only to put it to sleep again was a good part of its cost.
     const Node root("FloatingText");
     root.Inactive();
-    const auto floating = root.Add<FloatingText>();
+    const auto text = root.Add<FloatingText>();
     root.Holds({WorldCanvas("Canvas")
                     .Sorted(layers::kDrag, 100)
-                    .Holds({Node("Text")
-                                .Size(700, 120)
-                                .With<Text>([&](Text& shown) {
-                                    shown.wrap = false;
-                                    shown.edge = {.color = kit::kInk, .outline = 0.13f, .shadow = 0.07f};
-                                })
-                                .As(floating->text)})});
-    return floating;
+                    .Holds({
+                        Style("Normal", 0xffffff).As(text->textNormal),
+                        Style("Crit", 0xffc531).As(text->textCrit),
+                        Style("Bad", 0xff5a6a).As(text->textBad),
+                        Style("Luck", 0x8af26a, 46).As(text->textLuck),
+                        Style("Snipe", 0xff9a3d, 68).As(text->textSnipe),
+                        Style("Dot", 0xb6f25a, 42).As(text->textDot),
+                        Style("Free", 0x8af26a).As(text->textFree),
+                        Style("Boosted", 0x8fd8ff, 60).As(text->textBoosted),
+                    })});
+    return text;
 }
 
 }  // namespace zolvane

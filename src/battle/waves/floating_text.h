@@ -9,14 +9,22 @@ NAMED_ENUM(FloatingTextType, Normal, Crit, Bad, Luck, Max, Snipe, Dot, Free, Boo
 /// A number or word that pops up over the battlefield and fades. The wave engine keeps a pool of them.
 class FloatingText : public Component {
 public:
-    /// Restyled for each kind as it is shown.
-    Ref<Text> text;
+    Ref<Text> textNormal;
+    Ref<Text> textCrit;
+    Ref<Text> textBad;
+    Ref<Text> textLuck;
+    Ref<Text> textSnipe;
+    Ref<Text> textDot;
+    Ref<Text> textFree;
+    Ref<Text> textBoosted;
+    Ref<Text> currentText;
 
     void Init() { Hide(); }
     void Hide();
     void Show(Vec3 position, std::string value, FloatingTextType type);
 
 private:
+    Ref<Text> TextFor(FloatingTextType type) const;
     void Animate(Vec3 destination, float size);
     void Play(float progress);
 
