@@ -6,6 +6,7 @@
 #include "battle/run/boosters_manager.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/content/items_settings.h"
+#include "foundation/services/fx.h"
 
 namespace zolvane {
 
@@ -70,12 +71,32 @@ TEST_F(EnemyHits, AHitFlashesTheBodyAndTheWingsAfreshFromFull) {
     Hit(bat, 1);
     game->Wait(0.1f);
     for (const auto& part : parts) EXPECT_THAT(part->flash, testing::AllOf(testing::Gt(0.5f), testing::Lt(0.95f)));
+    // Two hits in one frame, as a poison of two charges lands: the second ends the first's flash before it has begun.
+    Hit(bat, 1);
     Hit(bat, 1);
     game->Frames(1);
     // Were the last hit's flash left running, the new one would start from where that one had faded to.
     for (const auto& part : parts) EXPECT_GT(part->flash, 0.99f);
     game->Wait(0.25f);
     for (const auto& part : parts) EXPECT_EQ(part->flash, 0);
+}
+
+TEST_F(EnemyHits, TheEffectsOfTheBodyStayOutOfTheTreeUntilTheyPlay) {
+    const Ref<Enemy> enemy = Place("Slime");
+    const Ref<FX> poison = enemy->refHolder->dotFXs.at(0).fx;
+    const Ref<FX> death = enemy->refHolder->deathFX;
+    const auto playing = [](const Ref<FX>& effect) {
+        const std::vector<Ref<ParticleSystem>> particles = effect->GetChildrenFXs();
+        return effect->object->IsActiveInScene() && !particles.empty() &&
+               std::ranges::all_of(particles, [](const Ref<ParticleSystem>& each) { return each->IsPlaying(); });
+    };
+    EXPECT_FALSE(poison->object->IsActiveInScene());
+    EXPECT_FALSE(death->object->IsActiveInScene());
+    enemy->AddDOTEffect(20, 2, 0.1f, DOTType::Poison);
+    EXPECT_TRUE(playing(poison));
+    Hit(enemy, 100);
+    game->Wait(0.2f);
+    EXPECT_TRUE(playing(death));
 }
 
 TEST_F(EnemyHits, APoisonFlashOverAnotherGoesBackToTheBodysOwnColour) {

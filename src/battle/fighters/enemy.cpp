@@ -65,8 +65,14 @@ void Enemy::PlaySound(Sound sound) const {
 
 void Enemy::Release(Ref<FX> effect) {
     effect->object->SetParent(Scenes::Root(), Keep::World);
-    effect->Show();
+    ShowEffect(effect);
     effect->DestroyAfterParentDeath();
+}
+
+void Enemy::ShowEffect(Ref<FX> effect) {
+    // Woken before the effect is made under it, as it would have been from the start.
+    effect->object->SetActive(true);
+    effect->Show();
 }
 
 void Enemy::Init(Ref<Hero> target) {

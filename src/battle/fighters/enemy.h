@@ -152,12 +152,15 @@ protected:
     void DoAttackAnimation();
     /// The blow of every enemy that fights at close quarters.
     void MeleeAttack();
-    void Flash(Ref<SpriteRenderer> sprite);
+    /// Has another part flash with the body, in the flash that this hit's feedback started.
+    void Flash(Ref<SpriteRenderer> part);
     void PlaySound(Sound sound) const;
     float DistanceToHero() const;
     int WithDuelDamageReceived(int dmg);
     /// Leaves an effect behind where it is, and plays it.
     static void Release(Ref<FX> effect);
+    /// Plays one of the effects that are kept inactive until first needed.
+    static void ShowEffect(Ref<FX> effect);
 
 private:
     void InitLife();
@@ -182,9 +185,10 @@ private:
     std::map<DOTType, int> dotTicksRemaining;
     std::map<DOTType, int> dotDamageRemaining;
     std::map<DOTType, Ref<FX>> dotFXs;
-    /// The last hit's flashes, body and parts, which the next hit ends; kept at hand, as a crowded frame lands
-    /// hundreds of hits.
-    std::vector<Tween> hitFlashes;
+    /// The last hit's flash, which the next hit ends, and the parts that take the body's flash from it: one tween for
+    /// all the parts, as a crowded frame lands hundreds of hits.
+    Tween hitFlash;
+    std::vector<Ref<SpriteRenderer>> flashedParts;
     /// Ended by the next one, and by the poison's start and end.
     Tween poisonFlash;
     /// Its sounds' names, by `Sound`, each made on first use: a crowded frame plays hundreds of hits.

@@ -104,14 +104,22 @@ void Enemy::ShowLife(bool instant, bool forceTweenRed) {
 
 void Enemy::DoHitFeedback(bool isCrit) {
     PlaySound(HitSound(isCrit));
-    for (const Tween& flash : hitFlashes) flash.Complete();
-    hitFlashes.clear();
-    Flash(refHolder->spriteRenderer);
+    hitFlash.Complete();
+    flashedParts.clear();
+    const Ref<SpriteRenderer> body = refHolder->spriteRenderer;
+    body->flash = 1;
+    hitFlash = Tween::Field(body, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic);
 }
 
-void Enemy::Flash(Ref<SpriteRenderer> sprite) {
-    sprite->flash = 1;
-    hitFlashes.push_back(Tween::Field(sprite, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic));
+void Enemy::Flash(Ref<SpriteRenderer> part) {
+    part->flash = 1;
+    // Every part starts where the body does and fades alike, so each copies the body's value, to the end.
+    if (flashedParts.empty()) {
+        hitFlash.OnUpdate([this] {
+            for (const Ref<SpriteRenderer>& flashed : flashedParts) flashed->flash = refHolder->spriteRenderer->flash;
+        });
+    }
+    flashedParts.push_back(part);
 }
 
 void Enemy::TintBody(Color color) {
@@ -158,7 +166,7 @@ Sequence Enemy::DOTSequence(int totalAmount, int ticsAmount, float ticEveryXSeco
 }
 
 void Enemy::BeginDOT(int totalAmount, int ticsAmount, DOTType dotType) {
-    if (dotFXs.contains(dotType)) dotFXs.at(dotType)->Show();
+    if (dotFXs.contains(dotType)) ShowEffect(dotFXs.at(dotType));
     if (dotCharges.try_emplace(dotType, 0).second) {
         const Ref<BattleManager> battle = The::Battle();
         battle->enemiesCurrentlyPoisoned.Set(CountIf(
@@ -240,7 +248,7 @@ void Enemy::UnFreeze() {
 
 void Enemy::Slow() {
     enemyAnimation->MultiplySpeed(Items().slowMultiplier);
-    if (refHolder->slowFX) refHolder->slowFX->Show();
+    if (refHolder->slowFX) ShowEffect(refHolder->slowFX);
     TintBody(Items().slowFilter);
     ui->SetValue(UIEffectType::Slow, 1);
     ui->AnimOnApplyEffect(UIEffectType::Slow);

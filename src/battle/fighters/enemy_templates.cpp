@@ -147,12 +147,14 @@ private:
         return Node(std::move(name)).At(at.x, at.y).With<FX>([&](FX& fx) { fx.fxPrefab = prefab; });
     }
 
-    /// An effect on the middle of the body.
+    /// An effect on the middle of the body. It waits inactive until it is first shown (Enemy::ShowEffect): most are
+    /// never seen, and hundreds of enemies each carrying several cost a walk of the tree every frame.
     Node BodyEffect(std::string name, const std::string& effect) const {
         const bool usual = look.type == EnemyType::Base;
         return Effect(std::move(name),
                       usual ? GameAssets::Effect(effect) : Kept(Effects::Template(effect, look.Size())),
-                      Lifted(look.targetForHit));
+                      Lifted(look.targetForHit))
+            .Inactive();
     }
 
     Vec2 Lifted(Vec2 point) const { return point + Vec2(0, look.hoverHeight); }
