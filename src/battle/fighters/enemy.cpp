@@ -70,7 +70,7 @@ void Enemy::Release(Ref<FX> effect) {
 }
 
 void Enemy::ShowEffect(Ref<FX> effect) {
-    // Woken before the effect is made under it, as it would have been from the start.
+    // The holder waits inactive until its effect is first shown, and is woken before the effect is made under it.
     effect->object->SetActive(true);
     effect->Show();
 }
