@@ -263,6 +263,8 @@ private:
     bool kept = false;
     bool dying = false;
     bool layoutPending = false;
+    /// Among the roots of the layouts being redone.
+    bool layoutRoot = false;
     std::vector<Ref<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
     mutable std::uint64_t drawingNote = 0;
