@@ -133,7 +133,7 @@ void Lifecycle::Refresh(Component& component) {
     if (shouldRun == life.running) return;
     life.running = shouldRun;
     if (!shouldRun) {
-        listsUntidy = true;
+        if (life.listedForUpdate || life.listedForLateUpdate) listsUntidy = true;
         RunHook(component, "OnDisable", [&] { component.OnDisable(); });
         return;
     }
@@ -153,7 +153,7 @@ void Lifecycle::SayFarewell(Component& component) {
     if (std::exchange(component.life.dying, true)) return;
     component.StopAllSequences();
     if (std::exchange(component.life.running, false)) {
-        listsUntidy = true;
+        if (component.life.listedForUpdate || component.life.listedForLateUpdate) listsUntidy = true;
         RunHook(component, "OnDisable", [&] { component.OnDisable(); });
     }
     if (component.life.woke) RunHook(component, "OnDestroy", [&] { component.OnDestroy(); });
@@ -236,7 +236,11 @@ void Lifecycle::RunPendingStarts() {
 void Lifecycle::PrefetchAhead(const std::vector<Ref<Component>>& list, std::size_t index, std::size_t count) {
     if (index + 2 * kStride < count) list[index + 2 * kStride].Prefetch();
     if (index + kStride < count) {
-        if (const Component* ahead = list[index + kStride].Get()) __builtin_prefetch(&ahead->life);
+        // The hooks' table and the life may lie in two lines.
+        if (const Component* ahead = list[index + kStride].Get()) {
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->life);
+        }
     }
 }
 
