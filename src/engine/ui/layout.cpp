@@ -212,15 +212,22 @@ void Layouts::Flush() {
         if (object->activeInScene && !std::exchange(object->layoutRoot, true)) roots.push_back(object);
     }
     flushing.clear();
+    // Unmarked however the walk ends, as a layout that throws is caught at the edge of the hook that flushed.
+    struct Unmark {
+        Unmark() = default;
+        Unmark(const Unmark&) = delete;
+        ~Unmark() {
+            for (const Ref<Object>& root : roots) {
+                if (root) root->layoutRoot = false;
+            }
+            roots.clear();
+        }
+    } unmark;
     for (const Ref<Object>& root : roots) {
         bool covered = false;
         for (Ref<Object> above = root->parent; above && !covered; above = above->parent) covered = above->layoutRoot;
         if (!covered) Rebuild(root);
     }
-    for (const Ref<Object>& root : roots) {
-        if (root) root->layoutRoot = false;
-    }
-    roots.clear();
 }
 
 }  // namespace engine
