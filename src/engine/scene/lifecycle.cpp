@@ -18,6 +18,11 @@ std::vector<Ref<Component>> pendingStarts;
 /// Two lists, as few components have a LateUpdate and each pass would otherwise visit every one that has an Update.
 std::vector<Ref<Component>> updating;
 std::vector<Ref<Component>> lateUpdating;
+/// Whether a component on those lists may have stopped running since they were last tidied. One that runs again
+/// before then keeps its place, so they are tidied after every frame in which one may have stopped, and only then.
+bool listsUntidy = false;
+/// How many places ahead the per-frame loops ask for what they read next (see Lifecycle::PrefetchAhead).
+constexpr std::size_t kStride = 4;
 /// Lists of components emptied and kept for the next change of activity, which would otherwise take one from the
 /// heap each time something is shown. A pool, as a hook run by one change may cause another.
 std::vector<std::vector<Ref<Component>>> spareLists;
@@ -74,7 +79,11 @@ void Lifecycle::Propagate(Object& object, bool parentActive, std::vector<Ref<Com
     if (active == object.activeInScene) return;
     object.activeInScene = active;
     for (const auto& component : object.components) changed.emplace_back(component.get());
-    for (const Ref<Object>& child : object.children) Propagate(*child, active, changed);
+    // A child that is inactive itself stays inactive in the scene whatever its parent does, so it is passed over
+    // unread.
+    for (const Ref<Object>& child : object.children) {
+        if (Object* awake = child.GetIfActive()) Propagate(*awake, active, changed);
+    }
 }
 
 // Nearly always in order already; when not, the places are sorted along with the orders, as a stable sort would take a
@@ -124,6 +133,7 @@ void Lifecycle::Refresh(Component& component) {
     if (shouldRun == life.running) return;
     life.running = shouldRun;
     if (!shouldRun) {
+        if (life.listedForUpdate || life.listedForLateUpdate) listsUntidy = true;
         RunHook(component, "OnDisable", [&] { component.OnDisable(); });
         return;
     }
@@ -142,7 +152,10 @@ void Lifecycle::CollectDying(Object& object, std::vector<Ref<Component>>& dying)
 void Lifecycle::SayFarewell(Component& component) {
     if (std::exchange(component.life.dying, true)) return;
     component.StopAllSequences();
-    if (std::exchange(component.life.running, false)) RunHook(component, "OnDisable", [&] { component.OnDisable(); });
+    if (std::exchange(component.life.running, false)) {
+        if (component.life.listedForUpdate || component.life.listedForLateUpdate) listsUntidy = true;
+        RunHook(component, "OnDisable", [&] { component.OnDisable(); });
+    }
     if (component.life.woke) RunHook(component, "OnDestroy", [&] { component.OnDestroy(); });
 }
 
@@ -218,12 +231,30 @@ void Lifecycle::RunPendingStarts() {
     }
 }
 
-// What is enabled during a pass joins the next one: the loops below stop at the count that they began with.
+// The per-frame loops wait on memory more than they compute, as the components lie scattered over the heap: the table's
+// entry for a component is asked for two strides ahead, and the component itself one stride ahead, once it is known.
+void Lifecycle::PrefetchAhead(const std::vector<Ref<Component>>& list, std::size_t index, std::size_t count) {
+    if (index + 2 * kStride < count) list[index + 2 * kStride].Prefetch();
+    if (index + kStride < count) {
+        // The hooks' table and the life may lie in two lines.
+        if (const Component* ahead = list[index + kStride].Get()) {
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->life);
+        }
+    }
+}
+
+// What is enabled during a pass joins the next one: the loops below stop at the count that they began with. One that
+// they find gone, or done with its hook, cannot come back, so it may wait for the next tidying.
 
 void Lifecycle::RunUpdates() {
     for (std::size_t index = 0, count = updating.size(); index < count; ++index) {
+        PrefetchAhead(updating, index, count);
         Component* component = updating[index].Get();
-        if (!component || !component->life.updates) continue;
+        if (!component || !component->life.updates) {
+            listsUntidy = true;
+            continue;
+        }
         if (!component->life.started) StartIfDue(*component);
         if (component->life.running) RunHook(*component, "Update", [&] { component->Update(); });
     }
@@ -231,11 +262,16 @@ void Lifecycle::RunUpdates() {
 
 void Lifecycle::RunLateUpdates() {
     for (std::size_t index = 0, count = lateUpdating.size(); index < count; ++index) {
+        PrefetchAhead(lateUpdating, index, count);
         Component* component = lateUpdating[index].Get();
-        if (!component || !component->life.lateUpdates) continue;
+        if (!component || !component->life.lateUpdates) {
+            listsUntidy = true;
+            continue;
+        }
         if (!component->life.started) StartIfDue(*component);
         if (component->life.running) RunHook(*component, "LateUpdate", [&] { component->LateUpdate(); });
     }
+    if (!std::exchange(listsUntidy, false)) return;
     std::erase_if(updating, [](const Ref<Component>& component) {
         if (!component) return true;
         Component::Life& life = component->life;

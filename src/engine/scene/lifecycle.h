@@ -39,6 +39,7 @@ private:
     static void Bury(Object& object);
     static void ForgetLive(const Object& object);
     static void StartIfDue(Component& component);
+    static void PrefetchAhead(const std::vector<Ref<Component>>& list, std::size_t index, std::size_t count);
 };
 
 }  // namespace engine

@@ -23,14 +23,14 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
 Object::Object(const Object& original)
     : Entity(original),
       name(original.name),
+      hasRect(original.hasRect),
       offset(original.offset),
       localScale(original.localScale),
       localRotation(original.localRotation),
       anchorMin(original.anchorMin),
       anchorMax(original.anchorMax),
       pivot(original.pivot),
-      sizeDelta(original.sizeDelta),
-      hasRect(original.hasRect) {
+      sizeDelta(original.sizeDelta) {
     StoreActive(original.activeSelf);
 }
 

@@ -260,6 +260,16 @@ private:
     Vec3 Climb(FirstStep firstStep) const;
 
     Object* parent = nullptr;
+    // Beside the links of the tree, as the walks up and down it read them together: one line of cache an object.
+    bool hasRect = false;
+    bool activeSelf = true;
+    bool activeInScene = false;
+    bool isSceneRoot = false;
+    bool kept = false;
+    bool dying = false;
+    bool layoutPending = false;
+    /// Among the roots of the layouts being redone.
+    bool layoutRoot = false;
     std::vector<Ref<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
     mutable std::uint64_t drawingNote = 0;
@@ -271,14 +281,6 @@ private:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta;
-
-    bool hasRect = false;
-    bool activeSelf = true;
-    bool activeInScene = false;
-    bool isSceneRoot = false;
-    bool kept = false;
-    bool dying = false;
-    bool layoutPending = false;
 };
 
 /// Clones the tree of `original`'s object and gives its counterpart there: `Ref<Enemy> e = Clone(prefab, spawn);`.

@@ -1,7 +1,6 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/lists.h"
 #include "engine/scene/object.h"
@@ -201,19 +200,32 @@ void Layouts::Invalidate(Object& object) {
 
 void Layouts::Flush() {
     if (pending.empty()) return;
-    // A battle changes hundreds of texts a frame, so what is already listed is looked up rather than searched for.
-    std::vector<Ref<Object>> roots;
-    std::unordered_set<const Object*> listed;
-    for (Ref<Object> object : std::exchange(pending, {})) {
+    // A battle changes hundreds of texts a frame: the roots found are marked rather than kept in a set, and the lists
+    // keep their room from frame to frame. Nothing is invalidated while layouts are redone, so none is refilled here.
+    static std::vector<Ref<Object>> flushing;
+    static std::vector<Ref<Object>> roots;
+    std::swap(flushing, pending);
+    for (Ref<Object> object : flushing) {
         if (!object) continue;
         object->layoutPending = false;
         while (object->parent && object->parent->Get<LayoutGroup>()) object = object->parent;
-        if (object->activeInScene && listed.insert(object.Get()).second) roots.push_back(object);
+        if (object->activeInScene && !std::exchange(object->layoutRoot, true)) roots.push_back(object);
     }
+    flushing.clear();
+    // Unmarked however the walk ends, as a layout that throws is caught at the edge of the hook that flushed.
+    struct Unmark {
+        Unmark() = default;
+        Unmark(const Unmark&) = delete;
+        ~Unmark() {
+            for (const Ref<Object>& root : roots) {
+                if (root) root->layoutRoot = false;
+            }
+            roots.clear();
+        }
+    } unmark;
     for (const Ref<Object>& root : roots) {
         bool covered = false;
-        for (Ref<Object> above = root->parent; above && !covered; above = above->parent)
-            covered = listed.contains(above.Get());
+        for (Ref<Object> above = root->parent; above && !covered; above = above->parent) covered = above->layoutRoot;
         if (!covered) Rebuild(root);
     }
 }
