@@ -94,6 +94,11 @@ public:
         if (entry.empty() && !displaced.empty() && &entry != &PlaceOf(SlotOf(key)).entry) displaced.erase(key);
     }
 
+    /// Asks for the memory of the key's entry, which a launch reads and writes.
+    void Prefetch(std::uint64_t key) const {
+        if (SlotOf(key) / kChunk < chunks.size()) __builtin_prefetch(&PlaceOf(SlotOf(key)));
+    }
+
     const Entry& At(std::uint64_t key) const {
         if (SlotOf(key) / kChunk < chunks.size()) {
             const Place& place = PlaceOf(SlotOf(key));
@@ -172,6 +177,8 @@ TargetIndex byTarget;
 
 Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds) {
     if (!target) throw std::logic_error("a tween was started on an empty reference");
+    // Asked for first, to come while the counts of the new tween's references are taken.
+    byTarget.Prefetch(target.Key());
     state->self = state;
     state->target = target;
     state->duration = seconds > 0 ? seconds : 0;
