@@ -237,6 +237,9 @@ TEST_F(TweenTest, AnEntityInTheSlotOfOneDestroyedUnderItsTweensIsFoundWithAllIts
     const Ref<Object> heir = Object::Create("heir", Scenes::Root());
     ASSERT_EQ(static_cast<std::uint32_t>(heir.Key()), static_cast<std::uint32_t>(doomed.Key()));
     EXPECT_FALSE(Tweens(heir).Any());
+    // Nor once its own have gone while that one is still listed.
+    Tween::LocalMoveY(heir, 10, 1).Kill();
+    EXPECT_FALSE(Tweens(heir).Any());
     // Launched while the tween of the one before is still listed, and after it has been freed.
     Tween::LocalMoveX(heir, 10, 1).Eased(Ease::Linear);
     Frames(2);
