@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -16,19 +17,15 @@ namespace {
 /// Sums of frame times fall a hair short of round figures; this keeps that from costing a whole frame.
 constexpr float kTimeTolerance = 1e-5f;
 
-/// Finds the running tweens by target or id.
+/// Finds the running tweens by id.
 ///
-/// An entry that empties is kept for the next tween of the same target or id: pooled objects start the same tweens over
-/// and over, and a battle's bursts of them otherwise spent their time making and freeing entries. The empty ones are
-/// swept out once they may outnumber the rest, so that the index never holds many more than what runs, except those
-/// that `Reused` says may well be listed again. An entry emptied while the caller says it may well be listed again
-/// does not count towards a sweep: a battle empties hundreds of those of live targets in every frame, and each sweep
-/// walked thousands of entries to keep nearly all of them. The entries of targets that were destroyed after emptying
-/// are swept out when the index has doubled since the last sweep.
+/// An entry that empties is kept for the next tween of the same id: pooled objects start the same tweens over and over,
+/// and a battle's bursts of them otherwise spent their time making and freeing entries. The empty ones are swept out
+/// once they may outnumber the rest, so that the index never holds many more than what runs.
 ///
 /// A tween keeps the entry that it was added to, so that taking it off again looks nothing up: an entry stays where it
 /// is in the map for as long as it lists anything.
-template <class Key, class Hash = std::hash<Key>, auto Reused = [](const Key&) { return false; }>
+template <class Key, class Hash>
 class Index {
 public:
     using Entry = TweenState::Listing;
@@ -44,9 +41,9 @@ public:
         return &entry->second;
     }
 
-    void Remove(Entry& entry, TweenState* state, bool reused = false) {
+    void Remove(Entry& entry, TweenState* state) {
         std::erase(entry, state);
-        if (entry.empty() && !reused && ++emptied > std::max(kFewEmptied, entries.size() / 2)) Sweep();
+        if (entry.empty() && ++emptied > std::max(kFewEmptied, entries.size() / 2)) Sweep();
     }
 
     template <class Like>
@@ -59,17 +56,87 @@ private:
     static constexpr std::size_t kFewEmptied = 256;
 
     void Sweep() {
-        std::erase_if(entries, [](const auto& entry) { return entry.second.empty() && !Reused(entry.first); });
+        std::erase_if(entries, [](const auto& entry) { return entry.second.empty(); });
         emptied = 0;
         sweptTo = entries.size();
     }
 
     std::unordered_map<Key, Entry, Hash, std::equal_to<>, PoolAllocator<std::pair<const Key, Entry>>> entries;
     Entry none;
-    /// Entries emptied since the last sweep; the empty ones that it kept are not among them.
+    /// Entries emptied since the last sweep.
     std::size_t emptied = 0;
     /// How many entries the last sweep left.
     std::size_t sweptTo = 0;
+};
+
+/// Finds the running tweens by target, through the target's slot.
+///
+/// A battle launches hundreds of tweens in a frame, and finding each one's entry in a map keyed by target waited on the
+/// map's buckets and nodes. Each slot instead keeps the entry of the last target given tweens there, emptied and taken
+/// over by the next one: no entry is made or swept out while the same few thousand objects are pooled and reused. A
+/// tween keeps the entry that it was added to, so an entry never moves.
+///
+/// A slot is given to another entity only once its target is gone, but the tweens of that target end only at the next
+/// sweep; a new target whose slot still lists them has its tweens listed in a map until its slot's entry empties and
+/// it is given tweens again with none left there.
+class TargetIndex {
+public:
+    using Entry = TweenState::Listing;
+
+    Entry* Add(std::uint64_t key, TweenState* state) {
+        Entry* const entry = Take(key);
+        entry->push_back(state);
+        return entry;
+    }
+
+    void Remove(Entry& entry, TweenState* state, std::uint64_t key) {
+        std::erase(entry, state);
+        if (entry.empty() && !displaced.empty() && &entry != &PlaceOf(SlotOf(key)).entry) displaced.erase(key);
+    }
+
+    /// Asks for the memory of the key's entry, which a launch reads and writes.
+    void Prefetch(std::uint64_t key) const {
+        if (SlotOf(key) / kChunk < chunks.size()) __builtin_prefetch(&PlaceOf(SlotOf(key)));
+    }
+
+    const Entry& At(std::uint64_t key) const {
+        if (SlotOf(key) / kChunk < chunks.size()) {
+            const Place& place = PlaceOf(SlotOf(key));
+            if (place.generation == Generation(key)) return place.entry;
+        }
+        const auto entry = displaced.find(key);
+        return entry == displaced.end() ? none : entry->second;
+    }
+
+private:
+    struct Place {
+        std::uint32_t generation = 0;
+        Entry entry;
+    };
+    static constexpr std::uint32_t kChunk = 1024;
+
+    static std::uint32_t SlotOf(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+    static std::uint32_t Generation(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+
+    Place& PlaceOf(std::uint32_t slot) { return chunks[slot / kChunk][slot % kChunk]; }
+    const Place& PlaceOf(std::uint32_t slot) const { return chunks[slot / kChunk][slot % kChunk]; }
+
+    Entry* Take(std::uint64_t key) {
+        while (SlotOf(key) / kChunk >= chunks.size()) chunks.push_back(std::make_unique<Place[]>(kChunk));
+        Place& place = PlaceOf(SlotOf(key));
+        if (place.generation == Generation(key)) return &place.entry;
+        if (!displaced.empty()) {
+            if (const auto entry = displaced.find(key); entry != displaced.end()) return &entry->second;
+        }
+        if (!place.entry.empty()) return &displaced[key];
+        place.generation = Generation(key);
+        return &place.entry;
+    }
+
+    /// Chunks, so that growing never moves an entry.
+    std::vector<std::unique_ptr<Place[]>> chunks;
+    std::unordered_map<std::uint64_t, Entry> displaced;
+    Entry none;
 };
 
 /// Lets an id be looked up without first being copied into a string of its own.
@@ -81,9 +148,7 @@ struct IdHash {
 /// Ids come and go with the objects they are made from, so their entries are made and swept out by the hundred.
 using IdText = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
 
-/// Whether the target that a key was taken from is still there. A key is never taken by another entity, so the entry of
-/// a target that is gone is never looked up again; that of one still there, often a pooled object, soon will be: in a
-/// battle, sweeping those out made every hit make and grow hundreds of entries afresh.
+/// Whether the target that a key was taken from is still there. A key is never taken by another entity.
 bool TargetLives(std::uint64_t key) {
     const Slot& slot = slots[static_cast<std::uint32_t>(key)];
     return slot.generation == key >> 32 && slot.entity;
@@ -106,12 +171,14 @@ std::uint64_t launches = 0;
 std::vector<std::uint64_t> handedOver;
 std::vector<std::uint64_t> sweeping;
 Index<IdText, IdHash> byId;
-Index<std::uint64_t, std::hash<std::uint64_t>, TargetLives> byTarget;
+TargetIndex byTarget;
 
 }  // namespace
 
 Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds) {
     if (!target) throw std::logic_error("a tween was started on an empty reference");
+    // Asked for first, to come while the counts of the new tween's references are taken.
+    byTarget.Prefetch(target.Key());
     state->self = state;
     state->target = target;
     state->duration = seconds > 0 ? seconds : 0;
@@ -267,7 +334,7 @@ void TweenState::HandOver() {
     if (!std::exchange(listed, false)) return;
     handedOver.push_back(launch);
     if (idListing) byId.Remove(*std::exchange(idListing, nullptr), this);
-    byTarget.Remove(*std::exchange(targetListing, nullptr), this, static_cast<bool>(target));
+    byTarget.Remove(*std::exchange(targetListing, nullptr), this, target.Key());
 }
 
 void TweenState::End() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/time.h"
@@ -227,6 +228,32 @@ TEST_F(TweenTest, TargetsAndIdsAreFoundWhileHundredsOfOthersComeAndGo) {
     EXPECT_FALSE(Tweens("long").Any());
     Tweens("longer").Complete();
     EXPECT_EQ(X(), 10);
+}
+
+TEST_F(TweenTest, AnEntityInTheSlotOfOneDestroyedUnderItsTweensIsFoundWithAllItsOwnAndNoneOfThose) {
+    const Ref<Object> doomed = Object::Create("doomed", Scenes::Root());
+    Tween::LocalMoveX(doomed, 1, 10);
+    doomed->Destroy();
+    const Ref<Object> heir = Object::Create("heir", Scenes::Root());
+    ASSERT_EQ(static_cast<std::uint32_t>(heir.Key()), static_cast<std::uint32_t>(doomed.Key()));
+    EXPECT_FALSE(Tweens(heir).Any());
+    // Nor once its own have gone while that one is still listed.
+    Tween::LocalMoveY(heir, 10, 1).Kill();
+    EXPECT_FALSE(Tweens(heir).Any());
+    // Launched while the tween of the one before is still listed, and after it has been freed.
+    Tween::LocalMoveX(heir, 10, 1).Eased(Ease::Linear);
+    Frames(2);
+    Tween::LocalMoveY(heir, 10, 1).Eased(Ease::Linear);
+    Wait(0.5f);
+    Tweens(heir).Kill();
+    const Vec3 stopped = heir->LocalPosition();
+    Wait(1);
+    EXPECT_EQ(heir->LocalPosition(), stopped);
+    EXPECT_GT(stopped.x, 0);
+    EXPECT_GT(stopped.y, 0);
+    // Once all of its tweens have gone, its next ones are found too.
+    Tween::LocalMoveX(heir, 20, 1);
+    EXPECT_TRUE(Tweens(heir).Any());
 }
 
 }  // namespace
