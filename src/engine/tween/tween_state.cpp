@@ -77,8 +77,8 @@ private:
 /// tween keeps the entry that it was added to, so an entry never moves.
 ///
 /// A slot is given to another entity only once its target is gone, but the tweens of that target end only at the next
-/// sweep; a new target whose slot still lists them has its tweens listed in a map until its slot's entry empties and
-/// it is given tweens again with none left there.
+/// sweep; a new target whose slot still lists them has its tweens listed in a map, and takes the slot's entry only
+/// once its own tweens there are gone and the slot's entry is empty.
 class TargetIndex {
 public:
     using Entry = TweenState::Listing;
