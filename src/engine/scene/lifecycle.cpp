@@ -250,14 +250,27 @@ void Lifecycle::RunLateUpdates() {
     });
 }
 
-void Lifecycle::FreeDestroyed() {
+void Lifecycle::FreeDestroyed(Freeing freeing) {
     // Emptied in turns with a second list, so that both keep their room and the next frame's dead take none from the
     // heap; freeing may destroy more, which go to the other.
-    static std::vector<std::unique_ptr<Entity>> freeing;
-    while (!destroyed.empty()) {
-        std::swap(freeing, destroyed);
-        freeing.clear();
+    static std::vector<std::unique_ptr<Entity>> freeingNow;
+    if (freeing == Freeing::All) {
+        while (!destroyed.empty()) {
+            std::swap(freeingNow, destroyed);
+            freeingNow.clear();
+        }
+        return;
     }
+    // A retired entity can no longer be reached, so only its memory is left to give back. A frame in which many die
+    // would spend as long again freeing them; instead the oldest go first, and a share of the backlog each frame keeps
+    // it from growing whatever the rate of deaths.
+    constexpr std::size_t kLeast = 64;
+    constexpr std::size_t kShare = 8;
+    const std::size_t count = std::min(destroyed.size(), std::max(kLeast, destroyed.size() / kShare));
+    const auto end = destroyed.begin() + static_cast<std::ptrdiff_t>(count);
+    freeingNow.assign(std::make_move_iterator(destroyed.begin()), std::make_move_iterator(end));
+    destroyed.erase(destroyed.begin(), end);
+    freeingNow.clear();
 }
 
 }  // namespace engine

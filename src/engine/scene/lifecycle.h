@@ -27,8 +27,10 @@ public:
     static void RunPendingStarts();
     static void RunUpdates();
     static void RunLateUpdates();
+    /// Everything, or a share that keeps up with any rate of destruction.
+    enum class Freeing { All, Some };
     /// Frees the memory of what was destroyed. Nothing of the game may be on the stack.
-    static void FreeDestroyed();
+    static void FreeDestroyed(Freeing freeing = Freeing::All);
 
 private:
     static void Propagate(Object& object, bool parentActive, std::vector<Ref<Component>>& changed);
