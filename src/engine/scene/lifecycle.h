@@ -39,7 +39,6 @@ private:
     static void CollectDying(Object& object, std::vector<Ref<Component>>& dying);
     static void SayFarewell(Component& component);
     static void Bury(Object& object);
-    static void ForgetLive(const Object& object);
     static void StartIfDue(Component& component);
 };
 
