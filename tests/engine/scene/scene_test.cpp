@@ -300,6 +300,37 @@ TEST_F(SceneTest, WhatIsFreedLateCannotBeReachedAndALoadFreesItAll) {
     EXPECT_EQ(Counted::freed, kTrees);
 }
 
+/// Runs an action as it is destroyed.
+class OnItsEnd : public Component {
+public:
+    explicit OnItsEnd(Action action) : action(std::move(action)) {}
+
+private:
+    void OnDestroy() override { action(); }
+    Action action;
+};
+
+// A hook of a dying tree may destroy what is above it, and make a new object, which lives on.
+TEST_F(SceneTest, DestroyingFromAHookOfADyingTreeBuriesEachObjectOnce) {
+    const Ref<Probe> top = Live("top");
+    const Ref<Probe> middle = Inert("middle", top->object);
+    const Ref<Probe> below = Inert("below", middle->object);
+    Ref<Object> made;
+    below->object->Add<OnItsEnd>([&] {
+        top->object->Destroy();
+        made = Object::Create("made", Scenes::Root());
+    });
+    Frames(1);
+    trace.clear();
+    middle->object->Destroy();
+    EXPECT_THAT(std::exchange(trace, {}), ElementsAre("middle disable", "middle destroy", "below disable",
+                                                      "below destroy", "top disable", "top destroy"));
+    EXPECT_FALSE(top || middle || below);
+    Frames(2);
+    EXPECT_EQ(Scenes::Find("made"), made);
+    EXPECT_FALSE(Scenes::Find("top"));
+}
+
 TEST_F(SceneTest, WhatOneCloneCopiedIsStillTheOriginalToTheNext) {
     const Ref<Probe> first = Live("first");
     const Ref<Probe> second = Live("second");
