@@ -29,10 +29,10 @@ std::vector<Action> TakePosted() {
     return std::exchange(posted, {});
 }
 
-void FreeWhatEnded() {
+void FreeWhatEnded(Lifecycle::Freeing freeing) {
     SequenceRun::FreeEnded();
     TweenState::FreeEnded();
-    Lifecycle::FreeDestroyed();
+    Lifecycle::FreeDestroyed(freeing);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ Engine::~Engine() {
     Input::Reset();
     Tweens::All().Kill();
     TakePosted();
-    FreeWhatEnded();
+    FreeWhatEnded(Lifecycle::Freeing::All);
     quitting = {};
     focusChanged = {};
 }
@@ -71,11 +71,13 @@ void Engine::Step(float realSeconds) {
     Layouts::Flush();
     SequenceRun::ResumeDue(SequenceRun::Moment::EndOfFrame);
 
+    const bool sceneChanges = Scenes::IsLoadPending();
     Scenes::ApplyPendingLoad();
     // A new scene is started and laid out before it is first drawn.
     Lifecycle::RunPendingStarts();
     Layouts::Flush();
-    FreeWhatEnded();
+    // The old scene goes at once, so that the new one starts with the memory it had.
+    FreeWhatEnded(sceneChanges ? Lifecycle::Freeing::All : Lifecycle::Freeing::Some);
     Prefs::Save();
 }
 

@@ -9,10 +9,21 @@
 namespace engine {
 namespace {
 
+/// An object by its instance number and its handle, which stops leading to it once it is buried: so burying leaves a
+/// hole without looking the object up, and the holes are closed up once they are many.
+struct Live {
+    int id;
+    detail::Handle handle;
+
+    Object* Get() const {
+        const detail::Slot& slot = detail::slots[handle.slot];
+        return slot.generation == handle.generation ? static_cast<Object*>(slot.entity) : nullptr;
+    }
+};
 /// By instance number, so that walks are in the order of creation. An object is adopted as it is made, so it nearly
-/// always joins at the end; one that is buried leaves a hole (null), and the holes are closed up once they are many.
-std::vector<std::pair<int, Object*>> liveObjects;
-std::size_t liveHoles = 0;
+/// always joins at the end.
+std::vector<Live> liveObjects;
+std::size_t liveCount = 0;
 std::vector<std::unique_ptr<Entity>> destroyed;
 std::vector<Ref<Component>> pendingStarts;
 /// Two lists, as few components have a LateUpdate and each pass would otherwise visit every one that has an Update.
@@ -58,11 +69,12 @@ void RunHook(Component& component, const char* hookName, Hook hook) {
 }  // namespace
 
 void Lifecycle::Adopt(Object* object) {
-    const int id = object->InstanceId();
-    if (liveObjects.empty() || liveObjects.back().first < id) {
-        liveObjects.emplace_back(id, object);
+    if (liveObjects.size() >= 2 * ++liveCount) std::erase_if(liveObjects, [](const Live& live) { return !live.Get(); });
+    const Live live{object->InstanceId(), object->handle};
+    if (liveObjects.empty() || liveObjects.back().id < live.id) {
+        liveObjects.push_back(live);
     } else {
-        liveObjects.emplace(std::ranges::lower_bound(liveObjects, id, {}, &std::pair<int, Object*>::first), id, object);
+        liveObjects.insert(std::ranges::lower_bound(liveObjects, live.id, {}, &Live::id), live);
     }
 }
 
@@ -172,17 +184,10 @@ void Lifecycle::Destroy(Object& object) {
     Bury(object);
 }
 
-void Lifecycle::ForgetLive(const Object& object) {
-    const auto place = std::ranges::lower_bound(liveObjects, object.InstanceId(), {}, &std::pair<int, Object*>::first);
-    if (place == liveObjects.end() || place->second != &object) return;
-    place->second = nullptr;
-    if (++liveHoles <= liveObjects.size() / 2) return;
-    std::erase_if(liveObjects, [](const std::pair<int, Object*>& live) { return live.second == nullptr; });
-    liveHoles = 0;
-}
-
 void Lifecycle::Bury(Object& object) {
-    for (const Ref<Object>& child : std::exchange(object.children, {})) Bury(*child);
+    // Burying runs no hook, so the list stays as it is while it is walked; its room goes with the object, later.
+    for (const Ref<Object>& child : object.children) Bury(*child);
+    object.children.clear();
     for (const auto& component : object.components) {
         component->life.dying = true;
         component->life.running = false;
@@ -193,7 +198,7 @@ void Lifecycle::Bury(Object& object) {
     object.dying = true;
     object.activeInScene = false;
     object.Retire();
-    ForgetLive(object);
+    --liveCount;
     destroyed.emplace_back(&object);
 }
 
@@ -210,7 +215,8 @@ void Lifecycle::Destroy(Component& component) {
 
 void Lifecycle::DestroyInertTrees(bool keptToo) {
     std::vector<Ref<Object>> roots;
-    for (const auto& [id, object] : liveObjects) {
+    for (const Live& live : liveObjects) {
+        Object* object = live.Get();
         if (object && !object->parent && !object->isSceneRoot && (keptToo || !object->kept)) roots.emplace_back(object);
     }
     for (const Ref<Object>& root : roots) {
@@ -286,14 +292,27 @@ void Lifecycle::RunLateUpdates() {
     });
 }
 
-void Lifecycle::FreeDestroyed() {
+void Lifecycle::FreeDestroyed(Freeing freeing) {
     // Emptied in turns with a second list, so that both keep their room and the next frame's dead take none from the
     // heap; freeing may destroy more, which go to the other.
-    static std::vector<std::unique_ptr<Entity>> freeing;
-    while (!destroyed.empty()) {
-        std::swap(freeing, destroyed);
-        freeing.clear();
+    static std::vector<std::unique_ptr<Entity>> freeingNow;
+    if (freeing == Freeing::All) {
+        while (!destroyed.empty()) {
+            std::swap(freeingNow, destroyed);
+            freeingNow.clear();
+        }
+        return;
     }
+    // A retired entity can no longer be reached, so only its memory is left to give back. A frame in which many die
+    // would spend as long again freeing them; instead the oldest go first, and a share of the backlog each frame keeps
+    // it from growing whatever the rate of deaths.
+    constexpr std::size_t kLeast = 64;
+    constexpr std::size_t kShare = 8;
+    const std::size_t count = std::min(destroyed.size(), std::max(kLeast, destroyed.size() / kShare));
+    const auto end = destroyed.begin() + static_cast<std::ptrdiff_t>(count);
+    freeingNow.assign(std::make_move_iterator(destroyed.begin()), std::make_move_iterator(end));
+    destroyed.erase(destroyed.begin(), end);
+    freeingNow.clear();
 }
 
 }  // namespace engine

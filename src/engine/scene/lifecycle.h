@@ -27,8 +27,10 @@ public:
     static void RunPendingStarts();
     static void RunUpdates();
     static void RunLateUpdates();
+    /// Everything, or a share that keeps up with any rate of destruction.
+    enum class Freeing { All, Some };
     /// Frees the memory of what was destroyed. Nothing of the game may be on the stack.
-    static void FreeDestroyed();
+    static void FreeDestroyed(Freeing freeing = Freeing::All);
 
 private:
     static void Propagate(Object& object, bool parentActive, std::vector<Ref<Component>>& changed);
@@ -37,7 +39,6 @@ private:
     static void CollectDying(Object& object, std::vector<Ref<Component>>& dying);
     static void SayFarewell(Component& component);
     static void Bury(Object& object);
-    static void ForgetLive(const Object& object);
     static void StartIfDue(Component& component);
     static void PrefetchAhead(const std::vector<Ref<Component>>& list, std::size_t index, std::size_t count);
 };

@@ -259,6 +259,78 @@ TEST_F(SceneTest, ShowingOrHidingADestroyedObjectLeavesTheObjectsAfterItAlone) {
     for (const Ref<Object>& object : made) EXPECT_EQ(object.GetIfActive(), object.Get());
 }
 
+/// Counts its frees, and notes any hook that runs once it is destroyed.
+class Counted : public Updating {
+public:
+    using Updating::Updating;
+    ~Counted() override { ++freed; }
+    static inline int freed = 0;
+
+private:
+    void LateUpdate() override { trace.push_back(name + " late"); }
+    void OnDisable() override { trace.push_back(name + " disable"); }
+};
+
+// Many deaths at once are freed over the next frames; until then nothing can reach them, and a load frees all.
+TEST_F(SceneTest, WhatIsFreedLateCannotBeReachedAndALoadFreesItAll) {
+    constexpr int kTrees = 600;
+    Counted::freed = 0;
+    std::vector<Ref<Counted>> dead;
+    for (int i = 0; i < kTrees; ++i) {
+        const Ref<Object> top = Object::Create("doomed", Scenes::Root());
+        dead.push_back(Object::Create("leaf", top)->Add<Counted>("leaf"));
+    }
+    Frames(1);
+    for (const Ref<Counted>& leaf : dead) leaf->object->Parent()->Destroy();
+    trace.clear();
+    Frames(1);
+    ASSERT_LT(Counted::freed, kTrees);
+    EXPECT_THAT(trace, ElementsAre());
+    EXPECT_FALSE(Scenes::Find("doomed"));
+    for (const Ref<Counted>& leaf : dead) EXPECT_FALSE(leaf);
+    Frames(60);
+    EXPECT_EQ(Counted::freed, kTrees);
+
+    Scenes::Register("Next", [](Ref<Object>) {});
+    for (int i = 0; i < kTrees; ++i) Object::Create("leaf", Scenes::Root())->Add<Counted>("leaf");
+    Frames(1);
+    Counted::freed = 0;
+    Scenes::Load("Next");
+    Frames(1);
+    EXPECT_EQ(Counted::freed, kTrees);
+}
+
+/// Runs an action as it is destroyed.
+class OnItsEnd : public Component {
+public:
+    explicit OnItsEnd(Action action) : action(std::move(action)) {}
+
+private:
+    void OnDestroy() override { action(); }
+    Action action;
+};
+
+// A hook of a dying tree may destroy what is above it, and make a new object, which lives on.
+TEST_F(SceneTest, DestroyingFromAHookOfADyingTreeBuriesEachObjectOnce) {
+    const Ref<Probe> top = Live("top");
+    const Ref<Probe> middle = Inert("middle", top->object);
+    const Ref<Probe> below = Inert("below", middle->object);
+    Ref<Object> made;
+    below->object->Add<OnItsEnd>([&] {
+        top->object->Destroy();
+        made = Object::Create("made", Scenes::Root());
+    });
+    Frames(1);
+    trace.clear();
+    middle->object->Destroy();
+    EXPECT_THAT(std::exchange(trace, {}), ElementsAre("middle disable", "middle destroy", "below disable",
+                                                      "below destroy", "top disable", "top destroy"));
+    EXPECT_FALSE(top || middle || below);
+    Frames(2);
+    EXPECT_EQ(Scenes::Find("made"), made);
+    EXPECT_FALSE(Scenes::Find("top"));
+}
+
 TEST_F(SceneTest, WhatOneCloneCopiedIsStillTheOriginalToTheNext) {
     const Ref<Probe> first = Live("first");
     const Ref<Probe> second = Live("second");
