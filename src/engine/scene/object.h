@@ -63,7 +63,7 @@ public:
     static Ref<Object> Create(std::string name, Ref<Object> parent = {});
     /// A copy of this tree, with the same name and local placement; inert when given no parent.
     Ref<Object> Clone(Ref<Object> parent);
-    /// Takes effect at once; the memory stays until the frame's end, so `this` outlives its own destruction.
+    /// Takes effect at once; the memory stays at least until the frame's end, so `this` outlives its own destruction.
     void Destroy();
     /// After game seconds.
     void DestroyAfter(float seconds);
