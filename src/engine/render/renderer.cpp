@@ -420,13 +420,15 @@ void Renderer::Join(const Gathering& part) {
     const auto renumbered = [firstStep](Rank rank) {
         return (rank & ~Rank{0xffffffffu}) | Rising(StepOf(rank) + firstStep);
     };
-    for (Step step : part.steps) {
+    // Copied in bulk and then mended, rather than step by step: the writes then overlap.
+    whole.steps.insert(whole.steps.end(), part.steps.begin(), part.steps.end());
+    for (Step& step : std::span(whole.steps).subspan(firstStep)) {
         if (step.action == Action::Pile) step.pile = step.pile - kPilesOfPart + firstPile;
-        whole.steps.push_back(step);
     }
     for (const std::vector<Rank>& ranks : std::span(part.piles).first(part.pileCount)) {
         std::vector<Rank>& pile = whole.piles[whole.NewPile()];
-        for (const Rank rank : ranks) pile.push_back(renumbered(rank));
+        pile.resize(ranks.size());
+        std::ranges::transform(ranks, pile.begin(), renumbered);
     }
     for (const auto& [pile, rank] : part.aside) whole.piles[pile].push_back(renumbered(rank));
 }
