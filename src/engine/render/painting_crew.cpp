@@ -11,27 +11,26 @@ namespace {
 // Past this a helper that waits for work sleeps again, so that a frame slow to ready its work costs no more.
 constexpr auto kLongestAwakeWait = std::chrono::milliseconds(2);
 
-// Tells the core that this thread only waits, so that it lends its share to any other on it.
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__) || defined(__arm__)
-    asm volatile("yield");
-#endif
-}
-
 // Waits, awake for a while and then asleep, until `value` is no longer `old`.
 template <class T>
 void AwaitChange(const std::atomic<T>& value, T old) {
     const auto until = std::chrono::steady_clock::now() + kLongestAwakeWait;
     for (int spins = 1; value.load() == old; ++spins) {
-        Pause();
+        PaintingCrew::Pause();
         // Checking the clock costs more than a look at the value, so it is looked at now and then.
         if (spins % 256 == 0 && std::chrono::steady_clock::now() > until) return value.wait(old);
     }
 }
 
 }  // namespace
+
+void PaintingCrew::Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+    asm volatile("yield");
+#endif
+}
 
 int PaintingCrew::SpareCores(int most) {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, most);

@@ -28,6 +28,8 @@ public:
     /// Runs `work` on the calling thread with 0 and on each helper with its number from 1, and returns once all have
     /// finished. `work` must not throw.
     void Run(const std::function<void(int)>& work);
+    /// Tells the core that the calling thread only waits, so that it lends its share to any other on it.
+    static void Pause();
 
 private:
     // Each round of waking has its number; its stage is that number times four plus one of these.

@@ -373,9 +373,10 @@ void Renderer::VisitChildren(Gathering& into, const Object& object, const Contex
     ForEachActive(children, 0, children.size(), [&](const Object& active) { Visit(into, active, context); });
 }
 
-// Each thread takes runs of children in turn and walks them into a part of its own; the parts are then joined in
-// order. Nothing that the walk reads is written meanwhile, but for each object's own drawing note and sortings' own
-// layer indexes, and each object is walked by one thread.
+// Each thread takes runs of children in turn and walks them into a part of its own; this thread joins the parts in
+// order as they come, so that joining goes on beside the walk. Nothing that the walk reads is written meanwhile, but
+// for each object's own drawing note and sortings' own layer indexes, and each object is walked by one thread; the
+// whole, which the joining writes, is read by this thread alone.
 void Renderer::VisitApart(const Object& object, const Context& context) {
     const std::vector<Ref<Object>>& children = object.Children();
     const size_t runs = (children.size() + kChildrenInRun - 1) / kChildrenInRun;
@@ -383,33 +384,60 @@ void Renderer::VisitApart(const Object& object, const Context& context) {
         parts.push_back(std::make_unique<Gathering>());
         parts.back()->part = true;
     }
+    for (size_t run = 0; run < runs; ++run) parts[run]->walked = false;
     nextPart = 0;
     walkingApart = true;
     // What a walk throws is thrown on as a walk on one thread would, once all are done.
     std::exception_ptr thrown;
     std::mutex throwing;
-    crew.Run([&](int) {
+    std::atomic<bool> failed{false};
+    const auto fail = [&] {
+        const std::scoped_lock lock(throwing);
+        thrown = std::current_exception();
+        failed = true;
+    };
+    // Walks the next run that no thread has taken yet, if there is one.
+    const auto walkNext = [&] {
+        const size_t run = nextPart.fetch_add(1);
+        if (run >= runs) return false;
+        Gathering& part = *parts[run];
         try {
-            for (size_t run = nextPart.fetch_add(1); run < runs; run = nextPart.fetch_add(1)) {
-                Gathering& part = *parts[run];
-                part.Clear();
-                const size_t end = std::min(children.size(), (run + 1) * kChildrenInRun);
-                ForEachActive(children, run * kChildrenInRun, end,
-                              [&](const Object& active) { Visit(part, active, context); });
-            }
+            part.Clear();
+            const size_t end = std::min(children.size(), (run + 1) * kChildrenInRun);
+            ForEachActive(children, run * kChildrenInRun, end,
+                          [&](const Object& active) { Visit(part, active, context); });
         } catch (...) {
-            const std::scoped_lock lock(throwing);
-            thrown = std::current_exception();
+            fail();
+        }
+        part.walked.store(true, std::memory_order_release);
+        return true;
+    };
+    bool crowdBelow = false;
+    crew.Run([&](int thread) {
+        if (thread > 0) {
+            while (walkNext()) {
+            }
+            return;
+        }
+        // This thread joins the parts in order, each as soon as it is walked, and walks runs itself meanwhile.
+        for (size_t joined = 0; joined < runs && !failed;) {
+            Gathering& next = *parts[joined];
+            if (next.walked.load(std::memory_order_acquire)) {
+                try {
+                    Join(next);
+                } catch (...) {
+                    fail();
+                }
+                crowdBelow |= next.metCrowd;
+                ++joined;
+            } else if (!walkNext()) {
+                PaintingCrew::Pause();
+            }
         }
     });
     walkingApart = false;
     if (thrown) std::rethrow_exception(thrown);
     ++crowdsShared;
-    bool crowdBelow = false;
-    for (size_t run = 0; run < runs; ++run) {
-        Join(*parts[run]);
-        crowdBelow |= parts[run]->metCrowd;
-    }
     // Next frame, the crowd below is shared instead.
     if (crowdBelow) nextCrowdsAbove.push_back(&object);
 }

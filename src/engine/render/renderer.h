@@ -93,6 +93,8 @@ private:
         std::vector<Aside> aside;
         /// A part met a crowd of its own, which it walked on its thread.
         bool metCrowd = false;
+        /// A part is walked, and may be joined.
+        std::atomic<bool> walked{false};
 
         void Clear();
         int NewPile();
