@@ -70,12 +70,23 @@ void PaintingCrew::Dismiss() {
 void PaintingCrew::Run(const std::function<void(int)>& newWork) {
     Wake();
     work = &newWork;
-    busy = Helpers();
+    finished = 0;
+    taking = round.load() << kRoundShift;
     Enter(kWorking);
     newWork(0);
-    for (int left = busy.load(); left > 0; left = busy.load()) AwaitChange(busy, left);
+    // A helper woken late, as one that had gone to sleep may be, would only hold the frame up: there is nothing left.
+    const unsigned tookPart = taking.fetch_or(kClosed) & kTakingPart;
+    for (unsigned done = finished.load(); done != tookPart; done = finished.load()) AwaitChange(finished, done);
     work = nullptr;
     awake = false;
+}
+
+bool PaintingCrew::TakePart(unsigned seenRound) {
+    const unsigned open = seenRound << kRoundShift;
+    for (unsigned now = taking.load(); (now & ~kTakingPart) == open;) {
+        if (taking.compare_exchange_weak(now, now + 1)) return true;
+    }
+    return false;
 }
 
 void PaintingCrew::Enter(Stage next) {
@@ -90,9 +101,10 @@ void PaintingCrew::Serve(int number) {
         seen = round.load();
         if (closing) return;
         AwaitChange(stage, seen * 4 + kWoken);
-        if (stage.load() != seen * 4 + kWorking) continue;
+        if (stage.load() != seen * 4 + kWorking || !TakePart(seen)) continue;
         (*work)(number);
-        if (busy.fetch_sub(1) == 1) busy.notify_one();
+        finished.fetch_add(1);
+        finished.notify_one();
     }
 }
 

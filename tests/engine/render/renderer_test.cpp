@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "engine/core/fault.h"
 #include "engine/platform/offscreen.h"
@@ -399,18 +403,44 @@ TEST(DrawList, KeepsWhatAShareAddsWhateverTheRoom) {
     EXPECT_EQ(whole.Batches()[0].quads, 1101);
 }
 
-TEST(PaintingCrew, EveryHelperTakesPartInEveryRun) {
+// A helper takes part in a run at most once, and the run ends only once every helper that took part has finished. One
+// that comes after the calling thread has finished is left out, and never does that run's work later; but each does
+// take part in a run that waits for it.
+TEST(PaintingCrew, EachHelperTakesPartOnceAtMostAndIsWaitedFor) {
+    constexpr int kRuns = 200;
     PaintingCrew crew(3);
-    for (int run = 0; run < 200; ++run) {
+    std::vector<std::array<std::atomic<int>, 4>> started(kRuns);
+    std::vector<std::array<std::atomic<int>, 4>> ended(kRuns);
+    std::vector<std::array<int, 4>> atEnd(kRuns);
+    for (int run = 0; run < kRuns; ++run) {
         // Woken ahead or not, and sometimes woken for nothing.
         if (run % 3 == 0) crew.Wake();
         if (run % 5 == 0) {
             crew.Dismiss();
             continue;
         }
-        std::array<std::atomic<int>, 4> ran{};
-        crew.Run([&](int number) { ran[number].fetch_add(1); });
-        for (int number = 0; number < 4; ++number) ASSERT_EQ(ran[number].load(), 1) << "run " << run << ", " << number;
+        const bool waitsForAll = run % 2 == 0;
+        crew.Run([&, run](int number) {
+            auto& began = started[run];
+            began[number].fetch_add(1);
+            if (number > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (number == 0 && waitsForAll && began[1] + began[2] + began[3] < 3 &&
+                   std::chrono::steady_clock::now() < until) {
+                std::this_thread::yield();
+            }
+            ended[run][number].fetch_add(1);
+        });
+        for (int number = 0; number < 4; ++number) {
+            atEnd[run][number] = started[run][number].load();
+            ASSERT_EQ(ended[run][number].load(), atEnd[run][number]) << "run " << run << ", " << number;
+            ASSERT_LE(atEnd[run][number], 1) << "run " << run << ", " << number;
+            if (number == 0 || waitsForAll) ASSERT_EQ(atEnd[run][number], 1) << "run " << run << ", " << number;
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int run = 0; run < kRuns; ++run) {
+        for (int number = 0; number < 4; ++number) EXPECT_EQ(started[run][number].load(), atEnd[run][number]);
     }
 }
 
