@@ -1,5 +1,7 @@
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene/object.h"
 
@@ -16,6 +18,20 @@ float Cosine(float degrees) {
 /// -1 under a parent that is seen from behind, where a turn about z looks reversed.
 float TurnDirection(Vec3 rotation) {
     return Cosine(rotation.x) * Cosine(rotation.y) < 0 ? -1.0f : 1.0f;
+}
+
+// The inverse of a placement, which ToLocalFindingRect works out for every level above a point set in world space: most
+// levels are neither scaled nor turned, and for those the axes are known without the divisions, which would give
+// exactly these numbers (1 and -0 over a determinant of 1) at many times the cost.
+Affine InverseOf(const Affine& placement) {
+    // +0 off the diagonal, to the bit: a -0 there would turn up as a +0 in the inverse.
+    const bool plain = placement.xAxis.x == 1 && placement.yAxis.y == 1 &&
+                       std::bit_cast<std::uint32_t>(placement.xAxis.y) == 0 &&
+                       std::bit_cast<std::uint32_t>(placement.yAxis.x) == 0;
+    if (!plain) return placement.Inverse();
+    Affine inverse{{1, -0.0f}, {-0.0f, 1}, {}};
+    inverse.origin = -inverse.Apply(placement.origin);
+    return inverse;
 }
 
 }  // namespace
@@ -159,7 +175,7 @@ Vec3 Object::ToLocalFindingRect(Vec3 worldPoint, Rect* ownRect) const {
         const Object& level = *levels[index];
         const bool rectWanted = index > 0 ? levels[index - 1]->hasRect : ownRect != nullptr;
         const Rect levelRect = rectWanted ? level.LocalRectAmong(parentRect) : Rect{};
-        point = {level.LocalToParentWithin(parentRect).Inverse().Apply(Vec2(point)), point.z - level.offset.z};
+        point = {InverseOf(level.LocalToParentWithin(parentRect)).Apply(Vec2(point)), point.z - level.offset.z};
         parentRect = levelRect;
     }
     if (ownRect) *ownRect = parentRect;

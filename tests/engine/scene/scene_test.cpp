@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "support/stage.h"
@@ -448,6 +450,30 @@ TEST_F(SceneTest, PlacementInTreesOfAnyDepthIsExactlyThatOfEachLevelInTurn) {
         const Rect steppedRect = stepped.Apply(object->LocalRect());
         EXPECT_EQ(seen.min, steppedRect.min);
         EXPECT_EQ(seen.max, steppedRect.max);
+    }
+}
+
+// The walk down undoes unscaled, unturned levels without dividing; it must still give the very bits that dividing
+// gives, zeros' signs included, which a plain comparison of numbers would not tell apart.
+TEST_F(SceneTest, PointsTakenIntoUnscaledLevelsKeepTheSignsOfZeros) {
+    const Ref<Object> top = Object::Create("top", Scenes::Root());
+    const Ref<Object> middle = Object::Create("middle", top);
+    middle->SetLocalPosition({-0.0f, 2, 0});
+    // Mirrored twice, which is no change, but leaves -0 off the diagonal.
+    const Ref<Object> flipped = Object::Create("flipped", middle);
+    flipped->SetLocalScale(Vec3{-1, -1, 1});
+    flipped->SetLocalRotation({180, 180, 0});
+    const Ref<Object> bottom = Object::Create("bottom", flipped);
+    bottom->SetLocalPosition({0, -0.0f, 0});
+    const auto bits = [](Vec3 point) {
+        return std::array{std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y),
+                          std::bit_cast<std::uint32_t>(point.z)};
+    };
+    for (const Ref<Object>& object : {top, middle, flipped, bottom}) {
+        for (const Vec3& point : {Vec3{-0.0f, 0, 0}, Vec3{0, -0.0f, -0.0f}, Vec3{-0.0f, -0.0f, 1}, Vec3{0, 2, 0}}) {
+            SCOPED_TRACE(object->name);
+            EXPECT_EQ(bits(object->ToLocal(point)), bits(StepToLocal(*object, point)));
+        }
     }
 }
 
