@@ -16,7 +16,7 @@ public:
     /// The tweens of one target or id, in the order they were listed.
     using Listing = std::vector<TweenState*, PoolAllocator<TweenState*>>;
 
-    virtual ~TweenState() = default;
+    virtual ~TweenState();
 
     /// A new tween of the given kind, for Launch.
     template <class Kind, class... Arguments>
@@ -30,7 +30,8 @@ public:
     /// Null once it has ended. It stays valid until the next frame, as ended tweens are freed only between frames.
     /// Inline, as every setting chained onto a new tween looks it up again.
     static TweenState* Of(const Tween& tween) {
-        return !tween.state.expired() && tween.pointer->IsAlive() ? tween.pointer : nullptr;
+        return tween.pointer && Generation(tween.place) == tween.generation && tween.pointer->IsAlive() ? tween.pointer
+                                                                                                        : nullptr;
     }
     /// The same, for what keeps it: a timeline, of the tweens handed over to it.
     static std::shared_ptr<TweenState> Share(const Tween& tween);
@@ -106,6 +107,13 @@ private:
     void Notify(const Action& callback);
     float Progress(float fraction, int loop) const;
 
+    /// The generation of a place changes as its tween is freed, which makes the handles to it empty.
+    static std::uint32_t Generation(std::uint32_t place) { return generations[place]; }
+    static std::vector<std::uint32_t> generations;
+
+    /// Where its handles find it; 0 until it is launched.
+    std::uint32_t place = 0;
+    /// What keeps it once a timeline has taken it over, for it to be shared again.
     std::weak_ptr<TweenState> self;
     /// Where it is listed under its id, if it has one, and under its target while it is listed.
     Listing* idListing = nullptr;

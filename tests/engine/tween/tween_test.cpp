@@ -207,6 +207,19 @@ TEST_F(TweenTest, AnEndedTweenLetsGoOfItsCallbacksByTheNextFrameAndARunningOneKe
     EXPECT_FALSE(timelineRunning.expired());
 }
 
+TEST_F(TweenTest, AHandleOutlivingItsTweenStaysEmptyOnceAnotherIsLaunchedInItsPlace) {
+    const Tween ended = Slide(1, 0.05f);
+    Wait(0.25f);
+    // Of the same kind, so that it is likely to be given the freed tween's memory too.
+    const Tween next = Slide(5, 1).Eased(Ease::Linear);
+    EXPECT_FALSE(ended);
+    ended.Kill();
+    ended.Complete();
+    EXPECT_TRUE(next);
+    Wait(0.5f);
+    EXPECT_NEAR(X(), 3, 0.1f);
+}
+
 TEST_F(TweenTest, TargetsAndIdsAreFoundWhileHundredsOfOthersComeAndGo) {
     const Tween slide = Slide(10, 100).Id("long");
     const Ref<Object> pooled = Object::Create("pooled", Scenes::Root());
