@@ -319,8 +319,9 @@ void TweenState::AdvanceAll() {
 }
 
 void TweenState::FreeEnded() {
-    // Moved out first, as freeing a tween destroys what its callbacks captured.
-    std::vector<std::shared_ptr<TweenState>, PoolAllocator<std::shared_ptr<TweenState>>> unlisted;
+    // Moved out first, as freeing a tween destroys what its callbacks captured. Kept between calls: hundreds may end
+    // in a frame of a battle, and a list grown anew each time took the heap's slowest path for its larger sizes.
+    static std::vector<std::shared_ptr<TweenState>> unlisted;
     std::swap(sweeping, handedOver);
     std::ranges::sort(sweeping);
     auto handed = sweeping.begin();
@@ -349,6 +350,7 @@ void TweenState::FreeEnded() {
         std::erase_if(playing, [](const Playing& entry) { return !entry.tween; });
         emptiedPlaying = 0;
     }
+    unlisted.clear();
 }
 
 void TweenState::SetId(std::string_view value) {
