@@ -208,9 +208,13 @@ Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, 
 }
 
 TweenState::~TweenState() {
+    Retire();
+}
+
+void TweenState::Retire() {
     if (place == 0) return;
     ++generations[place];
-    freePlaces.push_back(place);
+    freePlaces.push_back(std::exchange(place, 0));
 }
 
 std::shared_ptr<TweenState> TweenState::Share(const Tween& tween) {

@@ -21,8 +21,9 @@ public:
     /// A new tween of the given kind, for Launch.
     template <class Kind, class... Arguments>
     static std::shared_ptr<Kind> Make(Arguments&&... arguments) {
-        auto state = std::allocate_shared<Kind>(PoolAllocator<Kind>(), std::forward<Arguments>(arguments)...);
-        state->footprint = sizeof(Kind);
+        auto state =
+            std::allocate_shared<Freed<Kind>>(PoolAllocator<Freed<Kind>>(), std::forward<Arguments>(arguments)...);
+        state->footprint = sizeof(Freed<Kind>);
         return state;
     }
     /// Lists a new tween, which then plays by itself.
@@ -102,7 +103,17 @@ public:
     Action onComplete;
 
 private:
+    /// A kind as it is made. Its handles are emptied before any of the kind's own members go, as what those hold may
+    /// look at them while it is destroyed.
+    template <class Kind>
+    struct Freed final : Kind {
+        using Kind::Kind;
+        ~Freed() override { static_cast<TweenState&>(*this).Retire(); }
+    };
+
     void Advance();
+    /// Empties the handles and gives up the place.
+    void Retire();
     Tween Handle() const;
     void Notify(const Action& callback);
     float Progress(float fraction, int loop) const;

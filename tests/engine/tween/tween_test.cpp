@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -218,6 +219,25 @@ TEST_F(TweenTest, AHandleOutlivingItsTweenStaysEmptyOnceAnotherIsLaunchedInItsPl
     EXPECT_TRUE(next);
     Wait(0.5f);
     EXPECT_NEAR(X(), 3, 0.1f);
+}
+
+TEST_F(TweenTest, AHandleIsEmptyWhileWhatItsTweenHoldsIsFreed) {
+    // A finished timeline's parts never end by themselves: they go only when it is freed, and what their setters hold
+    // goes with them.
+    struct Watcher {
+        Tween watched;
+        std::optional<bool>* seen;
+        ~Watcher() { *seen = static_cast<bool>(watched) || watched.IsPlaying(); }
+    };
+    std::optional<bool> seen;
+    auto watcher = std::make_shared<Watcher>();
+    watcher->seen = &seen;
+    const Tween part = Tween::Value(object, 0, 1, 0.1f, [watcher](float) {});
+    watcher->watched = part;
+    watcher.reset();
+    Tween::Timeline(object).Append(part);
+    Wait(0.5f);
+    EXPECT_EQ(seen, std::optional(false));
 }
 
 TEST_F(TweenTest, TargetsAndIdsAreFoundWhileHundredsOfOthersComeAndGo) {
