@@ -161,12 +161,15 @@ void SequenceRun::ResumeDue(Moment moment) {
 }
 
 void SequenceRun::FreeEnded() {
-    // Moved out first, as freeing a frame runs the destructors of its locals.
-    std::vector<std::shared_ptr<SequenceRun>, PoolAllocator<std::shared_ptr<SequenceRun>>> ended;
+    // Moved out first, as freeing a frame runs the destructors of its locals. Kept between calls: a battle ends
+    // hundreds in a frame, and a list grown anew each time took the heap's slowest path for its larger sizes.
+    static std::vector<std::shared_ptr<SequenceRun>> ended;
     for (auto& run : runs) {
         if (run->ended) ended.push_back(std::move(run));
     }
-    if (!ended.empty()) std::erase(runs, nullptr);
+    if (ended.empty()) return;
+    std::erase(runs, nullptr);
+    ended.clear();
 }
 
 }  // namespace detail

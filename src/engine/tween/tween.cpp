@@ -19,8 +19,9 @@ const Tween& Set(const Tween& tween, Field TweenState::* field, Value value) {
 
 Tween::Tween(const Tween& other) {
     if (detail::IsCloning()) return;
-    state = other.state;
     pointer = other.pointer;
+    place = other.place;
+    generation = other.generation;
 }
 
 const Tween& Tween::Eased(Ease ease, float overshoot) const {

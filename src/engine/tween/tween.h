@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -142,10 +143,12 @@ private:
     /// Field's float, where it lies.
     static Tween FloatAt(Ref<Entity> owner, float* value, float to, float seconds);
 
-    std::weak_ptr<detail::TweenState> state;
-    /// What `state` leads to, read only while it has not expired: without locking it, which cost two atomic counts on
-    /// every call on a handle.
+    /// The tween, read only while its place in the table of tweens still holds the generation that it had when the
+    /// handle was made: a weak reference cost an atomic count for every handle made, copied and dropped, and the
+    /// launches of a battle's bursts waited on them.
     detail::TweenState* pointer = nullptr;
+    std::uint32_t place = 0;
+    std::uint32_t generation = 0;
 };
 
 /// Found by id or target, nearly always a few at most.

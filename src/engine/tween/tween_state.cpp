@@ -162,6 +162,16 @@ struct Playing {
     std::uint64_t launch;
 };
 
+/// The places of freed tweens, for the next ones launched.
+std::vector<std::uint32_t> freePlaces;
+
+}  // namespace
+
+// Defined before the running tweens, which are freed at exit while it is still there. Place 0 is never given.
+std::vector<std::uint32_t> TweenState::generations(1);
+
+namespace {
+
 /// In the order they were launched. The entries of ended tweens are emptied, and closed up only now and then.
 std::vector<Playing> playing;
 std::size_t emptiedPlaying = 0;
@@ -177,31 +187,52 @@ TargetIndex byTarget;
 
 Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds) {
     if (!target) throw std::logic_error("a tween was started on an empty reference");
-    // Asked for first, to come while the counts of the new tween's references are taken.
+    // Asked for first, to come while the new tween is given its place.
     byTarget.Prefetch(target.Key());
-    state->self = state;
+    if (freePlaces.empty()) {
+        state->place = static_cast<std::uint32_t>(generations.size());
+        generations.push_back(0);
+    } else {
+        state->place = freePlaces.back();
+        freePlaces.pop_back();
+    }
     state->target = target;
     state->duration = seconds > 0 ? seconds : 0;
     state->listed = true;
     state->launch = ++launches;
     state->targetListing = byTarget.Add(target.Key(), state.get());
-    Tween tween;
-    tween.state = state;
-    tween.pointer = state.get();
+    const Tween tween = state->Handle();
     const std::uint64_t launch = state->launch;
     playing.push_back({std::move(state), target.Key(), launch});
     return tween;
 }
 
+TweenState::~TweenState() {
+    Retire();
+}
+
+void TweenState::Retire() {
+    if (place == 0) return;
+    ++generations[place];
+    freePlaces.push_back(std::exchange(place, 0));
+}
+
 std::shared_ptr<TweenState> TweenState::Share(const Tween& tween) {
-    auto state = tween.state.lock();
-    return state && state->IsAlive() ? state : nullptr;
+    TweenState* const state = Of(tween);
+    if (!state) return nullptr;
+    if (auto kept = state->self.lock()) return kept;
+    // Alive and not yet taken over, so still listed among the running ones, which are in the order of their launches.
+    const auto entry = std::ranges::lower_bound(playing, state->launch, {}, &Playing::launch);
+    if (entry == playing.end() || entry->tween.get() != state) return nullptr;
+    state->self = entry->tween;
+    return entry->tween;
 }
 
 Tween TweenState::Handle() const {
     Tween tween;
-    tween.state = self;
     tween.pointer = const_cast<TweenState*>(this);
+    tween.place = place;
+    tween.generation = generations[place];
     return tween;
 }
 
@@ -292,8 +323,9 @@ void TweenState::AdvanceAll() {
 }
 
 void TweenState::FreeEnded() {
-    // Moved out first, as freeing a tween destroys what its callbacks captured.
-    std::vector<std::shared_ptr<TweenState>, PoolAllocator<std::shared_ptr<TweenState>>> unlisted;
+    // Moved out first, as freeing a tween destroys what its callbacks captured. Kept between calls: hundreds may end
+    // in a frame of a battle, and a list grown anew each time took the heap's slowest path for its larger sizes.
+    static std::vector<std::shared_ptr<TweenState>> unlisted;
     std::swap(sweeping, handedOver);
     std::ranges::sort(sweeping);
     auto handed = sweeping.begin();
@@ -322,6 +354,7 @@ void TweenState::FreeEnded() {
         std::erase_if(playing, [](const Playing& entry) { return !entry.tween; });
         emptiedPlaying = 0;
     }
+    unlisted.clear();
 }
 
 void TweenState::SetId(std::string_view value) {

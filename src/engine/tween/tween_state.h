@@ -16,13 +16,14 @@ public:
     /// The tweens of one target or id, in the order they were listed.
     using Listing = std::vector<TweenState*, PoolAllocator<TweenState*>>;
 
-    virtual ~TweenState() = default;
+    virtual ~TweenState();
 
     /// A new tween of the given kind, for Launch.
     template <class Kind, class... Arguments>
     static std::shared_ptr<Kind> Make(Arguments&&... arguments) {
-        auto state = std::allocate_shared<Kind>(PoolAllocator<Kind>(), std::forward<Arguments>(arguments)...);
-        state->footprint = sizeof(Kind);
+        auto state =
+            std::allocate_shared<Freed<Kind>>(PoolAllocator<Freed<Kind>>(), std::forward<Arguments>(arguments)...);
+        state->footprint = sizeof(Freed<Kind>);
         return state;
     }
     /// Lists a new tween, which then plays by itself.
@@ -30,7 +31,8 @@ public:
     /// Null once it has ended. It stays valid until the next frame, as ended tweens are freed only between frames.
     /// Inline, as every setting chained onto a new tween looks it up again.
     static TweenState* Of(const Tween& tween) {
-        return !tween.state.expired() && tween.pointer->IsAlive() ? tween.pointer : nullptr;
+        return tween.pointer && Generation(tween.place) == tween.generation && tween.pointer->IsAlive() ? tween.pointer
+                                                                                                        : nullptr;
     }
     /// The same, for what keeps it: a timeline, of the tweens handed over to it.
     static std::shared_ptr<TweenState> Share(const Tween& tween);
@@ -101,11 +103,28 @@ public:
     Action onComplete;
 
 private:
+    /// A kind as it is made. Its handles are emptied before any of the kind's own members go, as what those hold may
+    /// look at them while it is destroyed.
+    template <class Kind>
+    struct Freed final : Kind {
+        using Kind::Kind;
+        ~Freed() override { static_cast<TweenState&>(*this).Retire(); }
+    };
+
     void Advance();
+    /// Empties the handles and gives up the place.
+    void Retire();
     Tween Handle() const;
     void Notify(const Action& callback);
     float Progress(float fraction, int loop) const;
 
+    /// The generation of a place changes as its tween is freed, which makes the handles to it empty.
+    static std::uint32_t Generation(std::uint32_t place) { return generations[place]; }
+    static std::vector<std::uint32_t> generations;
+
+    /// Where its handles find it; 0 until it is launched.
+    std::uint32_t place = 0;
+    /// What keeps it once a timeline has taken it over, for it to be shared again.
     std::weak_ptr<TweenState> self;
     /// Where it is listed under its id, if it has one, and under its target while it is listed.
     Listing* idListing = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -205,6 +206,38 @@ TEST_F(TweenTest, AnEndedTweenLetsGoOfItsCallbacksByTheNextFrameAndARunningOneKe
     EXPECT_FALSE(running.expired());
     EXPECT_FALSE(inTimeline.expired());
     EXPECT_FALSE(timelineRunning.expired());
+}
+
+TEST_F(TweenTest, AHandleOutlivingItsTweenStaysEmptyOnceAnotherIsLaunchedInItsPlace) {
+    const Tween ended = Slide(1, 0.05f);
+    Wait(0.25f);
+    // Of the same kind, so that it is likely to be given the freed tween's memory too.
+    const Tween next = Slide(5, 1).Eased(Ease::Linear);
+    EXPECT_FALSE(ended);
+    ended.Kill();
+    ended.Complete();
+    EXPECT_TRUE(next);
+    Wait(0.5f);
+    EXPECT_NEAR(X(), 3, 0.1f);
+}
+
+TEST_F(TweenTest, AHandleIsEmptyWhileWhatItsTweenHoldsIsFreed) {
+    // A finished timeline's parts never end by themselves: they go only when it is freed, and what their setters hold
+    // goes with them.
+    struct Watcher {
+        Tween watched;
+        std::optional<bool>* seen;
+        ~Watcher() { *seen = static_cast<bool>(watched) || watched.IsPlaying(); }
+    };
+    std::optional<bool> seen;
+    auto watcher = std::make_shared<Watcher>();
+    watcher->seen = &seen;
+    const Tween part = Tween::Value(object, 0, 1, 0.1f, [watcher](float) {});
+    watcher->watched = part;
+    watcher.reset();
+    Tween::Timeline(object).Append(part);
+    Wait(0.5f);
+    EXPECT_EQ(seen, std::optional(false));
 }
 
 TEST_F(TweenTest, TargetsAndIdsAreFoundWhileHundredsOfOthersComeAndGo) {
