@@ -7,9 +7,11 @@
 
 namespace nakama {
 
+/// The backend's status codes, in the order of the numbers that an error answer's "code" carries. Code 12 is a call
+/// that the server does not offer.
 NAMED_ENUM(GrpcStatus, OK, CANCELLED, UNKNOWN, INVALID_ARGUMENT, DEADLINE_EXCEEDED, NOT_FOUND, ALREADY_EXISTS,
-           PERMISSION_DENIED, RESOURCE_EXHAUSTED, FAILED_PRECONDITION, ABORTED, OUT_OF_RANGE, UNIMPLEMENTED, INTERNAL,
-           UNAVAILABLE, DATA_LOSS, UNAUTHENTICATED);
+           PERMISSION_DENIED, RESOURCE_EXHAUSTED, FAILED_PRECONDITION, ABORTED, OUT_OF_RANGE, CALL_NOT_OFFERED,
+           INTERNAL, UNAVAILABLE, DATA_LOSS, UNAUTHENTICATED);
 
 /// The backend answered, with a status other than success. `what()` is its message.
 class ApiError : public std::runtime_error {
