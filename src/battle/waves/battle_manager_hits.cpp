@@ -159,6 +159,12 @@ void BattleManager::ShowFloatingText(Vec3 position, std::string value, FloatingT
     if (from.empty()) from.push_back(CreateFloatingText());
     const Ref<FloatingText> text = from.front();
     from.pop_front();
+    // A crowded frame shows texts by the hundred, each lying elsewhere on the heap: the next ones are asked for now,
+    // the one after next as far as its slot, so that the next one's own memory can be asked for in turn.
+    if (from.size() > 1) from[1].Prefetch();
+    if (!from.empty()) {
+        if (const FloatingText* next = from.front().Get()) next->Prefetch();
+    }
     text->Show(position, std::move(value), type);
 }
 

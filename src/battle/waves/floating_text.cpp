@@ -64,6 +64,14 @@ void FloatingText::Hide() {
     if (currentText) currentText->object->SetActive(false);
 }
 
+void FloatingText::Prefetch() const {
+    constexpr std::uintptr_t kLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(this);
+    for (auto line = first & ~(kLine - 1); line < first + sizeof(*this); line += kLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
 Ref<Text> FloatingText::TextFor(FloatingTextType type) const {
     switch (type) {
         case FloatingTextType::Normal: return textNormal;

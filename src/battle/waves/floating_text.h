@@ -22,6 +22,8 @@ public:
     void Init() { Hide(); }
     void Hide();
     void Show(Vec3 position, std::string value, FloatingTextType type);
+    /// Asks for the memory that showing it reads first, for a pool that hands out hundreds in a frame.
+    void Prefetch() const;
 
 private:
     Ref<Text> TextFor(FloatingTextType type) const;

@@ -110,6 +110,7 @@ namespace {
 
 /// Sums of frame times fall a hair short of round figures; this keeps that from costing a whole frame.
 constexpr double kTimeTolerance = 1e-5;
+constexpr std::size_t kRunsAhead = 8;
 
 std::vector<std::shared_ptr<SequenceRun>> runs;
 
@@ -149,6 +150,14 @@ bool SequenceRun::IsDue(Moment moment) const {
 
 void SequenceRun::ResumeDue(Moment moment) {
     for (std::size_t index = 0, count = runs.size(); index < count; ++index) {
+        // A battle keeps thousands of runs waiting, made at random times and lying apart on the heap, and the loop
+        // mostly waited on each one's first look: the runs some places ahead are asked for now. Both lines, as a run
+        // may straddle two.
+        if (index + kRunsAhead < count) {
+            const SequenceRun* ahead = runs[index + kRunsAhead].get();
+            __builtin_prefetch(&ahead->current);
+            __builtin_prefetch(&ahead->ended);
+        }
         SequenceRun& run = *runs[index];
         if (run.ended || !run.current) continue;
         try {

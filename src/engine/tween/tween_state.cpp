@@ -187,8 +187,10 @@ TargetIndex byTarget;
 
 Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds) {
     if (!target) throw std::logic_error("a tween was started on an empty reference");
-    // Asked for first, to come while the new tween is given its place.
+    // Asked for first, to come while the new tween is given its place; the generation of the place that it will be
+    // given too, as places are freed at random and that entry is rarely at hand.
     byTarget.Prefetch(target.Key());
+    if (!freePlaces.empty()) __builtin_prefetch(&generations[freePlaces.back()]);
     if (freePlaces.empty()) {
         state->place = static_cast<std::uint32_t>(generations.size());
         generations.push_back(0);
@@ -263,24 +265,19 @@ TweenList TweenState::All() {
 namespace {
 
 /// The step and the sweep wait on memory far more than they compute: tweens are launched in bursts and freed at random,
-/// so those next to each other in the list lie apart on the heap, and so do their targets' slots. The step asks for a
-/// tween some entries ahead, and for its target's slot and what else it reads once the tween has had time to come. It
-/// reads a tween's clock, its curve and update callback, and the fields of its kind, which follow the common ones and
-/// whose size only the tween knows: it asks for the clock first, and for the rest once that has come. The sweep reads
-/// only the slots, and asks further ahead, as it does so much less for each tween.
-constexpr std::size_t kStepHeadsAhead = 16;
-constexpr std::size_t kStepTweensAhead = 8;
-constexpr std::size_t kStepSlotsAhead = 4;
+/// so those next to each other in the list lie apart on the heap, and so do their targets' slots and what they write.
+/// The step asks for a tween some entries ahead, and for what else it reads in stages, each once what it is found
+/// through has had time to come: the tween's clock first, then its curve, update callback and the fields of its kind,
+/// which follow the common ones and whose size only the tween knows; its target's slot, which the list itself names;
+/// then what its kind reads outside it, as far as the kind's own fields lead, and last what is found through the slot.
+/// Many entries take no time at all (delayed calls waiting, which do nothing), so the stages lie far apart. The sweep
+/// reads only the slots, and asks further ahead, as it does so much less for each tween.
+constexpr std::size_t kStepHeadsAhead = 32;
+constexpr std::size_t kStepTweensAhead = 16;
+constexpr std::size_t kStepSlotsAhead = 12;
+constexpr std::size_t kStepKindsAhead = 8;
+constexpr std::size_t kStepTargetsAhead = 4;
 constexpr std::size_t kSweepSlotsAhead = 16;
-constexpr std::uintptr_t kCacheLine = 64;
-
-/// Every cache line from the one holding `first` to the one holding `last`.
-void PrefetchLines(const void* first, const void* last) {
-    const auto end = reinterpret_cast<std::uintptr_t>(last);
-    for (auto line = reinterpret_cast<std::uintptr_t>(first) & ~(kCacheLine - 1); line <= end; line += kCacheLine) {
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-    }
-}
 
 void PrefetchSlot(std::uint64_t target) {
     __builtin_prefetch(&slots[static_cast<std::uint32_t>(target)]);
@@ -305,10 +302,13 @@ void TweenState::AdvanceAll() {
         }
         if (index + kStepSlotsAhead < count) {
             const Playing& ahead = playing[index + kStepSlotsAhead];
-            if (ahead.tween) {
-                PrefetchSlot(ahead.target);
-                ahead.tween->Prefetch();
-            }
+            if (ahead.tween) PrefetchSlot(ahead.target);
+        }
+        if (index + kStepKindsAhead < count) {
+            if (const TweenState* ahead = playing[index + kStepKindsAhead].tween.get()) ahead->Prefetch();
+        }
+        if (index + kStepTargetsAhead < count) {
+            if (const TweenState* ahead = playing[index + kStepTargetsAhead].tween.get()) ahead->PrefetchThroughSlot();
         }
         if (!playing[index].tween) continue;
         TweenState& state = *playing[index].tween;

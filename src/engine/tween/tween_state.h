@@ -10,6 +10,15 @@
 
 namespace engine::detail {
 
+/// Asks for every cache line from the one holding `first` to the one holding `last`, for loops that wait on memory.
+inline void PrefetchLines(const void* first, const void* last) {
+    constexpr std::uintptr_t kCacheLine = 64;
+    const auto end = reinterpret_cast<std::uintptr_t>(last);
+    for (auto line = reinterpret_cast<std::uintptr_t>(first) & ~(kCacheLine - 1); line <= end; line += kCacheLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
 /// What a Tween handle leads to: the clock, loops and callbacks. Each kind says what a moment of its time looks like.
 class TweenState {
 public:
@@ -84,6 +93,8 @@ protected:
     virtual void Interrupt() {}
     /// Asks for what its next step reads outside the tween itself, ahead of that step.
     virtual void Prefetch() const {}
+    /// The same for what it finds through its target's slot, which has been asked for before this is called.
+    virtual void PrefetchThroughSlot() const {}
 
 private:
     bool started = false;

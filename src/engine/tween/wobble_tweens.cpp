@@ -55,6 +55,10 @@ private:
         if (sum) __builtin_prefetch(sum.get());
     }
 
+    void PrefetchThroughSlot() const override {
+        if (const Object* target = object.Get()) target->Prefetch();
+    }
+
     void Interrupt() override {
         if (object) SetOffset({});
     }
