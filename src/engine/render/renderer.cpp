@@ -255,6 +255,7 @@ private:
 
 Renderer::Renderer(int helpers) : crew(helpers) {
     for (int share = 0; share <= helpers; ++share) shares.push_back(std::make_unique<DrawList>(list.atlas));
+    copyTaken = std::vector<std::atomic<bool>>(shares.size());
 }
 
 Rect Renderer::ViewportIn(int width, int height) {
@@ -601,7 +602,20 @@ bool Renderer::PaintShared() {
     });
     if (gaveUp) return false;
 
-    for (const Piece& piece : pieces) list.Append(*shares[piece.share], piece.first, piece.end);
+    // What each share painted is placed in painting order on this thread, and then copied by the thread that painted
+    // it, whose cache still holds it; a share whose thread comes late is copied by another.
+    for (Piece& piece : pieces) piece.at = list.Place(*shares[piece.share], piece.first, piece.end);
+    for (std::atomic<bool>& taken : copyTaken) taken.store(false, std::memory_order_relaxed);
+    crew.Run([this](int thread) {
+        const int count = static_cast<int>(shares.size());
+        for (int next = 0; next < count; ++next) {
+            const int share = (thread + next) % count;
+            if (copyTaken[share].exchange(true, std::memory_order_relaxed)) continue;
+            for (const Piece& piece : pieces) {
+                if (piece.share == share) list.Fill(*shares[share], piece.first, piece.end, piece.at);
+            }
+        }
+    });
     ++sharedFrames;
     return true;
 }

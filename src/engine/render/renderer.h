@@ -74,6 +74,8 @@ private:
         int share = 0;
         size_t first = 0;
         size_t end = 0;
+        /// Where the frame holds it.
+        size_t at = 0;
     };
 
     /// What a walk gathers: steps in tree order, and piles that rank them. A walk of some of the children of a wide
@@ -144,6 +146,8 @@ private:
     std::vector<Entry> entries;
     std::vector<DrawList::ClipState> clipStates;
     std::vector<Piece> pieces;
+    /// Which shares a thread has begun to copy into the frame.
+    std::vector<std::atomic<bool>> copyTaken;
     std::atomic<size_t> nextEntry{0};
     std::atomic<bool> gaveUp{false};
 };
