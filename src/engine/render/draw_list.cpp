@@ -207,13 +207,24 @@ void DrawList::ClipTo(const ClipState& state) {
 }
 
 void DrawList::Append(const DrawList& share, size_t first, size_t end) {
+    Fill(share, first, end, Place(share, first, end));
+}
+
+size_t DrawList::Place(const DrawList& share, size_t first, size_t end) {
     // Most steps that paint nothing are off screen; a list that has never held a vertex has no place to point at.
-    if (first == end) return;
-    std::copy(share.vertices.begin() + first, share.vertices.begin() + end, Extend(end - first));
-    const int firstQuad = static_cast<int>((vertexCount - (end - first)) / 4);
+    if (first == end) return vertexCount;
+    const size_t at = vertexCount;
+    Extend(end - first);
+    const int firstQuad = static_cast<int>(at / 4);
     for (size_t quad = first / 4; quad < end / 4; ++quad) {
         AddToBatch(share.quadKinds[quad], firstQuad + static_cast<int>(quad - first / 4));
     }
+    return at;
+}
+
+void DrawList::Fill(const DrawList& share, size_t first, size_t end, size_t at) {
+    if (first == end) return;
+    std::copy(share.vertices.begin() + first, share.vertices.begin() + end, vertices.data() + at);
 }
 
 void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts) {

@@ -119,6 +119,11 @@ public:
     void ClipTo(const ClipState& state);
     /// Adds the vertices that a share painted, from `first` up to `end`, batched as if they had been painted here.
     void Append(const DrawList& share, size_t first, size_t end);
+    /// Append in two halves, so that the copying may be shared out: Place batches the vertices and makes room for them
+    /// at the end, and returns where that is; Fill copies them there. Fills of different vertices may run on several
+    /// threads at once, once all are placed.
+    size_t Place(const DrawList& share, size_t first, size_t end);
+    void Fill(const DrawList& share, size_t first, size_t end, size_t at);
 
     /// Bitmap pixels to make for each pixel of the virtual screen.
     float RasterDensity() const { return density * atlas.Detail(); }

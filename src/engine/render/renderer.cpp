@@ -255,6 +255,7 @@ private:
 
 Renderer::Renderer(int helpers) : crew(helpers) {
     for (int share = 0; share <= helpers; ++share) shares.push_back(std::make_unique<DrawList>(list.atlas));
+    copyTaken = std::vector<std::atomic<bool>>(shares.size());
 }
 
 Rect Renderer::ViewportIn(int width, int height) {
@@ -291,12 +292,9 @@ DrawList& Renderer::Build(float density) {
     whole.NewPile();
     whole.NewPile();
     defaultLayer = Sorting().LayerIndex();
-    crowdsShared = 0;
-    nextCrowdsAbove.clear();
     for (const Ref<Object>& root : {Scenes::Root(), Scenes::KeptRoot()}) {
         if (const Object* active = root.GetIfActive()) Visit(whole, *active, {.spot = {worldToScreen}});
     }
-    std::swap(crowdsAbove, nextCrowdsAbove);
 
     // Whatever is on a canvas has the same layer, order and z, and so stays in tree order.
     for (std::vector<Rank>& pile : std::span(whole.piles).first(whole.pileCount)) {
@@ -356,19 +354,12 @@ void Renderer::Collect(Gathering& into, const Object& object, const Roles& roles
 
 void Renderer::VisitChildren(Gathering& into, const Object& object, const Context& context) {
     const std::vector<Ref<Object>>& children = object.Children();
-    // The walk waits on memory more than it computes, so a crowd is walked on several threads at once. Of two crowds
-    // one above the other, the lower is shared: sharing the upper would have the lower walked on one thread.
+    // The walk waits on memory more than it computes, so a crowd is walked on several threads at once. A crowd met
+    // within a part is left for this thread, which then shares it in turn: see VisitApart.
     if (children.size() >= kWideObject && crew.Helpers() > 0 && ActiveAtLeast(children, kWideObject)) {
-        if (into.part) {
-            into.metCrowd = true;
-        } else if (std::ranges::find(crowdsAbove, &object) == crowdsAbove.end()) {
-            return VisitApart(object, context);
-        } else {
-            const int before = crowdsShared;
-            ForEachActive(children, 0, children.size(), [&](const Object& active) { Visit(into, active, context); });
-            if (crowdsShared != before) nextCrowdsAbove.push_back(&object);
-            return;
-        }
+        if (!into.part) return VisitApart(object, context);
+        into.metCrowd = true;
+        return;
     }
     ForEachActive(children, 0, children.size(), [&](const Object& active) { Visit(into, active, context); });
 }
@@ -377,14 +368,26 @@ void Renderer::VisitChildren(Gathering& into, const Object& object, const Contex
 // order as they come, so that joining goes on beside the walk. Nothing that the walk reads is written meanwhile, but
 // for each object's own drawing note and sortings' own layer indexes, and each object is walked by one thread; the
 // whole, which the joining writes, is read by this thread alone.
+//
+// A part stops before a child that holds a crowd, and leaves the rest of its run to this thread, which walks it once
+// the helpers are done, sharing the crowd below, before it joins the parts that follow.
 void Renderer::VisitApart(const Object& object, const Context& context) {
     const std::vector<Ref<Object>>& children = object.Children();
     const size_t runs = (children.size() + kChildrenInRun - 1) / kChildrenInRun;
-    while (parts.size() < runs) {
+    // A crowd below walks apart with parts of its own, after those of the crowd above.
+    const size_t first = partsInUse;
+    while (parts.size() < first + runs) {
         parts.push_back(std::make_unique<Gathering>());
         parts.back()->part = true;
     }
-    for (size_t run = 0; run < runs; ++run) parts[run]->walked = false;
+    const auto partOf = [&](size_t run) -> Gathering& { return *parts[first + run]; };
+    for (size_t run = 0; run < runs; ++run) partOf(run).walked = false;
+    partsInUse = first + runs;
+    const struct Release {
+        size_t& inUse;
+        size_t first;
+        ~Release() { inUse = first; }
+    } release{partsInUse, first};
     nextPart = 0;
     walkingApart = true;
     // What a walk throws is thrown on as a walk on one thread would, once all are done.
@@ -400,46 +403,69 @@ void Renderer::VisitApart(const Object& object, const Context& context) {
     const auto walkNext = [&] {
         const size_t run = nextPart.fetch_add(1);
         if (run >= runs) return false;
-        Gathering& part = *parts[run];
+        Gathering& part = partOf(run);
         try {
             part.Clear();
             const size_t end = std::min(children.size(), (run + 1) * kChildrenInRun);
-            ForEachActive(children, run * kChildrenInRun, end,
-                          [&](const Object& active) { Visit(part, active, context); });
+            ForEachActive(children, run * kChildrenInRun, end, [&](const Object& active) {
+                if (part.leftFrom) return;
+                const size_t steps = part.steps.size();
+                const int piles = part.pileCount;
+                const size_t aside = part.aside.size();
+                Visit(part, active, context);
+                if (!part.metCrowd) return;
+                // What the child added is taken back: steps, piles of the part's own, and ranks kept aside.
+                part.steps.resize(steps);
+                part.pileCount = piles;
+                part.aside.resize(aside);
+                part.leftFrom = &active;
+            });
         } catch (...) {
             fail();
         }
         part.walked.store(true, std::memory_order_release);
         return true;
     };
-    bool crowdBelow = false;
+    size_t joined = 0;
     crew.Run([&](int thread) {
         if (thread > 0) {
             while (walkNext()) {
             }
             return;
         }
-        // This thread joins the parts in order, each as soon as it is walked, and walks runs itself meanwhile.
-        for (size_t joined = 0; joined < runs && !failed;) {
-            Gathering& next = *parts[joined];
+        // This thread joins the parts in order, each as soon as it is walked, and walks runs itself meanwhile, until
+        // a part leaves a child to it.
+        while (joined < runs && !failed) {
+            Gathering& next = partOf(joined);
             if (next.walked.load(std::memory_order_acquire)) {
                 try {
                     Join(next);
                 } catch (...) {
                     fail();
                 }
-                crowdBelow |= next.metCrowd;
                 ++joined;
+                if (next.leftFrom) break;
             } else if (!walkNext()) {
                 PaintingCrew::Pause();
             }
         }
+        while (walkNext()) {
+        }
     });
     walkingApart = false;
     if (thrown) std::rethrow_exception(thrown);
-    ++crowdsShared;
-    // Next frame, the crowd below is shared instead.
-    if (crowdBelow) nextCrowdsAbove.push_back(&object);
+    // The last part joined may have left the rest of its run; the parts after it are joined in turn.
+    for (;;) {
+        if (const Object* left = partOf(joined - 1).leftFrom) {
+            const size_t run = joined - 1;
+            const size_t end = std::min(children.size(), (run + 1) * kChildrenInRun);
+            size_t from = run * kChildrenInRun;
+            while (children[from].GetIfActive() != left) ++from;
+            ForEachActive(children, from, end, [&](const Object& active) { Visit(whole, active, context); });
+        }
+        if (joined == runs) break;
+        Join(partOf(joined++));
+    }
 }
 
 void Renderer::Join(const Gathering& part) {
@@ -535,6 +561,7 @@ int Renderer::StepOf(Rank rank) {
 void Renderer::Gathering::Clear() {
     steps.clear();
     metCrowd = false;
+    leftFrom = nullptr;
     pileCount = 0;
     aside.clear();
 }
@@ -601,7 +628,20 @@ bool Renderer::PaintShared() {
     });
     if (gaveUp) return false;
 
-    for (const Piece& piece : pieces) list.Append(*shares[piece.share], piece.first, piece.end);
+    // What each share painted is placed in painting order on this thread, and then copied by the thread that painted
+    // it, whose cache still holds it; a share whose thread comes late is copied by another.
+    for (Piece& piece : pieces) piece.at = list.Place(*shares[piece.share], piece.first, piece.end);
+    for (std::atomic<bool>& taken : copyTaken) taken.store(false, std::memory_order_relaxed);
+    crew.Run([this](int thread) {
+        const int count = static_cast<int>(shares.size());
+        for (int next = 0; next < count; ++next) {
+            const int share = (thread + next) % count;
+            if (copyTaken[share].exchange(true, std::memory_order_relaxed)) continue;
+            for (const Piece& piece : pieces) {
+                if (piece.share == share) list.Fill(*shares[share], piece.first, piece.end, piece.at);
+            }
+        }
+    });
     ++sharedFrames;
     return true;
 }

@@ -74,6 +74,8 @@ private:
         int share = 0;
         size_t first = 0;
         size_t end = 0;
+        /// Where the frame holds it.
+        size_t at = 0;
     };
 
     /// What a walk gathers: steps in tree order, and piles that rank them. A walk of some of the children of a wide
@@ -91,8 +93,10 @@ private:
         int pileCount = 0;
         bool part = false;
         std::vector<Aside> aside;
-        /// A part met a crowd of its own, which it walked on its thread.
+        /// A part met a crowd, which it leaves to the whole's walk.
         bool metCrowd = false;
+        /// The child that holds it, from which on the part's run is left to the whole's walk.
+        const Object* leftFrom = nullptr;
         /// A part is walked, and may be joined.
         std::atomic<bool> walked{false};
 
@@ -128,12 +132,8 @@ private:
     /// The parts of the walk of wide objects' children, one to each run of them.
     std::vector<std::unique_ptr<Gathering>> parts;
     std::atomic<size_t> nextPart{0};
-    /// How many crowds this frame's walk has shared so far.
-    int crowdsShared = 0;
-    /// Crowds with a crowd below them, found in the last frame and in this one: their children are walked in turn, so
-    /// that the crowd below is shared. Only compared, never followed: an object gone leaves its entry for a frame.
-    std::vector<const Object*> crowdsAbove;
-    std::vector<const Object*> nextCrowdsAbove;
+    /// The parts taken by the crowds being walked apart, one below another.
+    size_t partsInUse = 0;
 
     // Painting on several threads: what each paints into, and what the frame's entries and clips are. The entries go
     // to whichever thread is free; texts are laid out beforehand, on this thread.
@@ -144,6 +144,8 @@ private:
     std::vector<Entry> entries;
     std::vector<DrawList::ClipState> clipStates;
     std::vector<Piece> pieces;
+    /// Which shares a thread has begun to copy into the frame.
+    std::vector<std::atomic<bool>> copyTaken;
     std::atomic<size_t> nextEntry{0};
     std::atomic<bool> gaveUp{false};
 };

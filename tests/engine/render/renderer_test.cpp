@@ -332,7 +332,7 @@ TEST_F(Drawing, AFramePaintedOnSeveralThreadsIsTheFramePaintedOnOne) {
 
 TEST_F(Drawing, ACrowdBelowTheTopIsWalkedOnSeveralThreadsAsOnOne) {
     // Crowds under a sorting group and an overlay canvas, which their runs add to, with groups, canvases, clips, idle
-    // objects and a crowd of their own among them, which is shared instead of the upper one from the second frame.
+    // objects and a crowd of their own among them, which the walk of the upper one leaves to be walked apart in turn.
     Scenes::Root()->DestroyChildren();
     const Node group = Node("Group").With<SortingGroup>([](SortingGroup& group) { group.sorting.order = 1; });
     Ref<Object> below;
@@ -361,7 +361,7 @@ TEST_F(Drawing, ACrowdBelowTheTopIsWalkedOnSeveralThreadsAsOnOne) {
     page.Under(Scenes::Root());
     engine.Step(0.01f);
 
-    // The crowd below then thins out under the upper one, which was walked in turn for its sake, and fills again.
+    // The crowd below then thins out, and fills again.
     const auto frames = [&](Renderer& renderer) {
         std::vector<Frame> seen;
         for (int i = 0; i < 3; ++i) seen.push_back(FrameOf(renderer.Build(1)));
