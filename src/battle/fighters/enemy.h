@@ -100,7 +100,7 @@ public:
     /// How far its spawn, and then its death, each move the wave bar.
     int progressValue = 0;
     /// Running effects of each kind. An entry stays once it is made.
-    std::map<DOTType, int> dotCharges;
+    DOTMap<int> dotCharges;
 
     virtual bool isBoss() const { return false; }
     /// The direction away from its hero: +1 when it attacks the player, -1 otherwise.
@@ -182,9 +182,9 @@ private:
     void EndDOT(DOTType dotType);
     Sequence EndKickback();
 
-    std::map<DOTType, int> dotTicksRemaining;
-    std::map<DOTType, int> dotDamageRemaining;
-    std::map<DOTType, Ref<FX>> dotFXs;
+    DOTMap<int> dotTicksRemaining;
+    DOTMap<int> dotDamageRemaining;
+    DOTMap<Ref<FX>> dotFXs;
     /// The last hit's flash, which the next hit ends, and the parts that take the body's flash from it: one tween for
     /// all the parts, as a crowded frame lands hundreds of hits.
     Tween hitFlash;
