@@ -49,6 +49,24 @@ public:
     /// The sounds every enemy makes, each named after its kind's `enemySoundName`.
     enum class Sound { Hit, Crit, Death };
 
+    // What every frame's Update reads comes first, beside the component's own state, which the update loop asks
+    // the memory for ahead of time: an enemy is reached once a frame, and each further line it reads is a wait.
+    Ref<Hero> heroTarget;
+    bool dead = false;
+    bool moving = false;
+    bool frozen = false;
+    /// Those hits are enough to kill it, so nothing more is aimed at it.
+    bool hiddenDead = false;
+    bool attacksPaused = false;
+    bool gameStarted = false;
+    bool inKickback = false;
+    float freezeTimer = 0;
+
+private:
+    float attackTimer = 0;
+    float hiddenDeadCounter = 0;
+
+public:
     // Set on the template.
     EnemyType type = EnemyType::Base;
     std::string nameKey;
@@ -73,26 +91,16 @@ public:
     Ref<EnemyAnimation> enemyAnimation;
     Ref<EnemyUI> ui;
 
-    Ref<Hero> heroTarget;
     /// Unique; its tween ids are built from it.
     int ID = 0;
     int currentLife = 0;
     /// The life left once every hit already on its way has landed.
     int hiddenLife = 0;
-    /// Those hits are enough to kill it, so nothing more is aimed at it.
-    bool hiddenDead = false;
     /// Points: a smaller hit only lowers them, any other breaks the shield and lands in full.
     int currentShield = 0;
     /// Charges: each swallows one hit, freeze or tick, whatever its size.
     int currentBarrier = 0;
-    bool dead = false;
-    bool moving = false;
-    bool frozen = false;
-    float freezeTimer = 0;
     bool targetable = true;
-    bool attacksPaused = false;
-    bool gameStarted = false;
-    bool inKickback = false;
     float attackDistance = 0;
     Vec3 destination;
     /// The height of its lane, to which it is put back when a walk stops.
@@ -100,7 +108,7 @@ public:
     /// How far its spawn, and then its death, each move the wave bar.
     int progressValue = 0;
     /// Running effects of each kind. An entry stays once it is made.
-    std::map<DOTType, int> dotCharges;
+    DOTMap<int> dotCharges;
 
     virtual bool isBoss() const { return false; }
     /// The direction away from its hero: +1 when it attacks the player, -1 otherwise.
@@ -182,9 +190,9 @@ private:
     void EndDOT(DOTType dotType);
     Sequence EndKickback();
 
-    std::map<DOTType, int> dotTicksRemaining;
-    std::map<DOTType, int> dotDamageRemaining;
-    std::map<DOTType, Ref<FX>> dotFXs;
+    DOTMap<int> dotTicksRemaining;
+    DOTMap<int> dotDamageRemaining;
+    DOTMap<Ref<FX>> dotFXs;
     /// The last hit's flash, which the next hit ends, and the parts that take the body's flash from it: one tween for
     /// all the parts, as a crowded frame lands hundreds of hits.
     Tween hitFlash;
@@ -193,8 +201,6 @@ private:
     Tween poisonFlash;
     /// Its sounds' names, by `Sound`, each made on first use: a crowded frame plays hundreds of hits.
     mutable std::array<std::string, 3> soundNames;
-    float attackTimer = 0;
-    float hiddenDeadCounter = 0;
     int freezeCount = 0;
 };
 

@@ -105,7 +105,7 @@ private:
     void GainLife(int amount);
     Vec3 FloatingTextPosition(float height) const;
 
-    std::map<DOTType, int> dotCharges;
+    DOTMap<int> dotCharges;
     /// The fraction of a point left over from the last gain.
     float shieldOverlow = 0;
     int dodgeInARowCount = 0;
