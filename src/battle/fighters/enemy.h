@@ -49,8 +49,9 @@ public:
     /// The sounds every enemy makes, each named after its kind's `enemySoundName`.
     enum class Sound { Hit, Crit, Death };
 
-    // What every frame's Update reads comes first, beside the component's own state, which the update loop asks
-    // the memory for ahead of time: an enemy is reached once a frame, and each further line it reads is a wait.
+    // What every frame's Update reads comes first, right after the component's own state, which the update loop asks
+    // the memory for ahead of time: an enemy is reached once a frame, and each further line it reads is a wait, so
+    // these share one or two lines instead of lying spread over the enemy.
     Ref<Hero> heroTarget;
     bool dead = false;
     bool moving = false;

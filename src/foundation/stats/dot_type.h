@@ -12,9 +12,9 @@ namespace zolvane {
 /// The kinds of damage over time.
 NAMED_ENUM(DOTType, Poison, Burn);
 
-/// A map from each kind of damage over time to a value, with the meaning and the interface of a std::map: entries are
-/// present or missing, in the order of their kinds. It is kept inside its owner, as every poison tick of a crowd reads
-/// and writes these, and a tree's scattered nodes made them wait on memory.
+/// A map from each kind of damage over time to a value, with the meaning of a std::map and the part of its interface
+/// used here: entries are present or missing, in the order of their kinds. It is kept inside its owner, as every poison
+/// tick of a crowd reads and writes these, and a tree's scattered nodes made them wait on memory.
 template <class T>
 class DOTMap {
 public:
