@@ -276,7 +276,8 @@ TEST_F(EnemyHits, AReusedTextKeepsOnlyItsNewStyleInTheTree) {
     game->Frames(60);
     ASSERT_EQ(Count(battle()->poolFloatingText), 6);
     const Ref<FloatingText> text = battle()->poolFloatingText[0];
-    EXPECT_FALSE(text->textNormal->object->IsActiveSelf());
+    EXPECT_FALSE(text->textNormal->object->IsActiveInScene());
+    EXPECT_FALSE(text->textNormal->IsEnabled());
     battle()->ShowFloatingText({0, 4, 0}, 7, FloatingTextType::Max);
     for (const Ref<Text>& style : {text->textNormal, text->textCrit, text->textBad, text->textLuck, text->textSnipe,
                                    text->textDot, text->textFree, text->textBoosted}) {
@@ -285,6 +286,22 @@ TEST_F(EnemyHits, AReusedTextKeepsOnlyItsNewStyleInTheTree) {
         EXPECT_EQ(style->IsEnabled(), inUse) << style->object->name;
     }
     EXPECT_EQ(text->currentText->GetText(), "7");
+}
+
+TEST_F(EnemyHits, ATextRestyledInFlightLeavesOnlyItsLastStyleEnabled) {
+    // Putting a text back looks only at the style in use, so the one that a new style replaces must be put out then.
+    const Ref<FloatingText> text = battle()->poolFloatingText.front();
+    battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Normal);
+    game->Frames(10);
+    text->Show({0, 4, 0}, "6", FloatingTextType::Crit);
+    text->Hide();
+    text->Show({0, 4, 0}, "7", FloatingTextType::Dot);
+    for (const Ref<Text>& style : {text->textNormal, text->textCrit, text->textBad, text->textLuck, text->textSnipe,
+                                   text->textDot, text->textFree, text->textBoosted}) {
+        const bool inUse = style == text->textDot;
+        EXPECT_EQ(style->object->IsActiveInScene(), inUse) << style->object->name;
+        EXPECT_EQ(style->IsEnabled(), inUse) << style->object->name;
+    }
 }
 
 }  // namespace

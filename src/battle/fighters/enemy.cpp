@@ -78,6 +78,8 @@ void Enemy::ShowEffect(Ref<FX> effect) {
 void Enemy::Init(Ref<Hero> target) {
     Agent::Init();
     heroTarget = target;
+    bodyRenderer = refHolder->spriteRenderer;
+    hitTarget = refHolder->targetForHit;
     ID = object->InstanceId();
     localY = object->LocalPosition().y;
     InitLife();

@@ -194,6 +194,10 @@ private:
     DOTMap<int> dotTicksRemaining;
     DOTMap<int> dotDamageRemaining;
     DOTMap<Ref<FX>> dotFXs;
+    /// The body and the point that hits aim at, from `refHolder`, which never changes them: kept here too, as every
+    /// hit and poison tick reads them, and a crowded frame lands hundreds on enemies that are not in the cache.
+    Ref<SpriteRenderer> bodyRenderer;
+    Ref<Object> hitTarget;
     /// The last hit's flash, which the next hit ends, and the parts that take the body's flash from it: one tween for
     /// all the parts, as a crowded frame lands hundreds of hits.
     Tween hitFlash;

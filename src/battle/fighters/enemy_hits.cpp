@@ -106,9 +106,8 @@ void Enemy::DoHitFeedback(bool isCrit) {
     PlaySound(HitSound(isCrit));
     hitFlash.Complete();
     flashedParts.clear();
-    const Ref<SpriteRenderer> body = refHolder->spriteRenderer;
-    body->flash = 1;
-    hitFlash = Tween::Field(body, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic);
+    bodyRenderer->flash = 1;
+    hitFlash = Tween::Field(bodyRenderer, &Drawable::flash, 0, 0.2f).Eased(Ease::InCubic);
 }
 
 void Enemy::Flash(Ref<SpriteRenderer> part) {
@@ -116,7 +115,7 @@ void Enemy::Flash(Ref<SpriteRenderer> part) {
     // Every part starts where the body does and fades alike, so each copies the body's value, to the end.
     if (flashedParts.empty()) {
         hitFlash.OnUpdate([this] {
-            for (const Ref<SpriteRenderer>& flashed : flashedParts) flashed->flash = refHolder->spriteRenderer->flash;
+            for (const Ref<SpriteRenderer>& flashed : flashedParts) flashed->flash = bodyRenderer->flash;
         });
     }
     flashedParts.push_back(part);
@@ -190,7 +189,7 @@ void Enemy::TickDOT(int tick, DOTType dotType) {
     if (ApplyRawDamage(tick) && dotType == DOTType::Poison) heroTarget->passiveManager->OnEnemyDeathFromPoison(this);
     --dotTicksRemaining[dotType];
     dotDamageRemaining[dotType] -= tick;
-    The::Battle()->ShowFloatingText(refHolder->targetForHit->Position(), tick, FloatingTextType::Dot);
+    The::Battle()->ShowFloatingText(hitTarget->Position(), tick, FloatingTextType::Dot);
 }
 
 void Enemy::EndDOT(DOTType dotType) {

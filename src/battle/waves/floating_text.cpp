@@ -56,12 +56,11 @@ Node Style(std::string name, std::uint32_t color, float fontSize = 54) {
 
 void FloatingText::Hide() {
     animation.Kill();
-    for (const Ref<Text>& text : {textNormal, textCrit, textBad, textLuck, textSnipe, textDot, textFree, textBoosted}) {
-        text->SetEnabled(false);
-    }
     object->SetActive(false);
-    // Only the text in use hangs in the tree while shown; hundreds of texts may be up at once in a crowded battle.
-    if (currentText) currentText->object->SetActive(false);
+    // Only the text in use is ever enabled, as Show disables the one that it replaces: the others are not looked at,
+    // each lying elsewhere on the heap while a crowded frame puts hundreds of texts back. The one in use stays active
+    // under the sleeping root, where nothing sees it, so that the next showing of its kind need not wake it again.
+    if (currentText) currentText->SetEnabled(false);
 }
 
 void FloatingText::Prefetch() const {
@@ -98,7 +97,11 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
     // Written while out of sight: a text changed in sight is listed for the next layout pass, which has nothing to
     // arrange here (no groups, no fitters) and cost a good part of a crowded battle's frame for hundreds of texts.
     currentText->SetText(isLuck ? "<sprite=0> " + value + "!" : std::move(value));
-    if (previous && previous != currentText) previous->object->SetActive(false);
+    // Only the text in use hangs in the tree while shown; hundreds of texts may be up at once in a crowded battle.
+    if (previous && previous != currentText) {
+        previous->object->SetActive(false);
+        previous->SetEnabled(false);
+    }
     currentText->object->SetActive(true);
     object->SetActive(true);
     object->SetPosition(start);
