@@ -289,6 +289,7 @@ DrawList& Renderer::Build(float density) {
     Layouts::Flush();
     worldToScreen = WorldToScreen();
     whole.Clear();
+    textsReady = true;
     whole.NewPile();
     whole.NewPile();
     defaultLayer = Sorting().LayerIndex();
@@ -478,6 +479,7 @@ void Renderer::Join(const Gathering& part) {
     whole.steps.insert(whole.steps.end(), part.steps.begin(), part.steps.end());
     for (Step& step : std::span(whole.steps).subspan(firstStep)) {
         if (step.action == Action::Pile) step.pile = step.pile - kPilesOfPart + firstPile;
+        if (step.action == Action::Text) LayOutText(step);
     }
     for (const std::vector<Rank>& ranks : std::span(part.piles).first(part.pileCount)) {
         std::vector<Rank>& pile = whole.piles[whole.NewPile()];
@@ -537,6 +539,8 @@ void Renderer::AddStep(Gathering& into, const Context& context, Action action, c
                  RankOf(sorting ? sorting->LayerIndex() : defaultLayer, sorting ? sorting->order : 0, context.z, step));
     }
     into.steps.push_back({action, 0, component, context.spot});
+    // A part's texts wait until it is joined, as only this thread may lay texts out.
+    if (action == Action::Text && !into.part) LayOutText(into.steps.back());
 }
 
 int Renderer::AddPile(Gathering& into, int parentPile, int layer, int order, float z) {
@@ -612,6 +616,10 @@ void Renderer::PaintStep(DrawList& target, const Step& step) const {
 // attempt is given up, and the caller paints the frame on this thread as usual. A step that throws gives it up too,
 // so that painting it again reports the fault as usual.
 bool Renderer::PaintShared() {
+    if (!textsReady) {
+        crew.Dismiss();
+        return false;
+    }
     entries.clear();
     clipStates.assign(1, list.Clipping());
     if (!LayOut(kWorldPile) || !LayOut(kOverlayPile)) {
@@ -668,23 +676,22 @@ bool Renderer::LayOut(int pile) {
                 clipStates.push_back(list.Clipping());
                 break;
             }
-            case Action::Text:
-                if (!LayOutText(static_cast<const Text&>(*step.component), step.spot)) return false;
-                [[fallthrough]];
             default: entries.push_back({index, static_cast<int>(clipStates.size()) - 1});
         }
     }
     return true;
 }
 
-// Lays a text out as PaintText will, on this thread, so that any thread may then paint it.
-bool Renderer::LayOutText(const Text& text, const Spot& spot) {
-    if (text.GetText().empty() || text.color.a <= 0) return true;
+// Lays a text out as PaintText will, on this thread, so that any thread may then paint it. Texts are laid out as the
+// walk finds them, or as the part that holds them is joined, while the helpers walk on: nothing that the walk reads
+// changes. A text that fails leaves the frame to this thread, whose painting reports the fault as usual.
+void Renderer::LayOutText(const Step& step) {
+    const auto& text = static_cast<const Text&>(*step.component);
+    if (text.GetText().empty() || text.color.a <= 0) return;
     try {
-        text.LayoutIn(spot.rect.Size());
-        return true;
+        text.LayoutIn(step.spot.rect.Size());
     } catch (...) {
-        return false;
+        textsReady = false;
     }
 }
 

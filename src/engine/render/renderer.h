@@ -121,7 +121,7 @@ private:
     void PaintStep(DrawList& target, const Step& step) const;
     bool PaintShared();
     bool LayOut(int pile);
-    bool LayOutText(const Text& text, const Spot& spot);
+    void LayOutText(const Step& step);
     bool PaintShare(int share);
 
     DrawList list;
@@ -129,6 +129,8 @@ private:
     /// Where whatever names no sorting of its own goes.
     int defaultLayer = 0;
     Gathering whole;
+    /// Whether the walk has laid out every text that it found.
+    bool textsReady = true;
     /// The parts of the walk of wide objects' children, one to each run of them.
     std::vector<std::unique_ptr<Gathering>> parts;
     std::atomic<size_t> nextPart{0};
@@ -136,7 +138,7 @@ private:
     size_t partsInUse = 0;
 
     // Painting on several threads: what each paints into, and what the frame's entries and clips are. The entries go
-    // to whichever thread is free; texts are laid out beforehand, on this thread.
+    // to whichever thread is free; texts are laid out beforehand, on this thread, during the walk.
     PaintingCrew crew;
     bool sharedLast = false;
     int sharedFrames = 0;

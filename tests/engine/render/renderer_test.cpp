@@ -4,7 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/fault.h"
@@ -331,8 +333,9 @@ TEST_F(Drawing, AFramePaintedOnSeveralThreadsIsTheFramePaintedOnOne) {
 }
 
 TEST_F(Drawing, ACrowdBelowTheTopIsWalkedOnSeveralThreadsAsOnOne) {
-    // Crowds under a sorting group and an overlay canvas, which their runs add to, with groups, canvases, clips, idle
-    // objects and a crowd of their own among them, which the walk of the upper one leaves to be walked apart in turn.
+    // Crowds under a sorting group and an overlay canvas, which their runs add to, with groups, canvases, clips, texts,
+    // idle objects and a crowd of their own among them, which the walk of the upper one leaves to be walked apart in
+    // turn.
     Scenes::Root()->DestroyChildren();
     const Node group = Node("Group").With<SortingGroup>([](SortingGroup& group) { group.sorting.order = 1; });
     Ref<Object> below;
@@ -351,32 +354,46 @@ TEST_F(Drawing, ACrowdBelowTheTopIsWalkedOnSeveralThreadsAsOnOne) {
     }
     group.Under(Scenes::Root());
     const Node page = OverlayCanvas("Page");
+    Ref<Text> label;
     for (int i = 0; i < 100; ++i) {
         const Node item = Block(i % 2 ? kGreen : kRed).Size(100, 20).At(0, i * 8 - 400);
         if (i % 9 == 0) item.With<RectClip>().Holds({Block(kBlue).Size(300)});
         if (i % 17 == 0) item.With<Canvas>().Sorted("Default", i % 3);
         if (i % 20 == 0) item.Holds({OverlayCanvas("Inner", 2).Holds({Block(kWhite).Size(50)})});
+        if (i % 6 == 0) {
+            const Node text =
+                Node("Label").Size(100, 20).With<Text>([&](Text& text) { text.SetText(std::to_string(i)); });
+            item.Holds({text});
+            label = text.Get<Text>();
+        }
         item.Under(page.object);
     }
     page.Under(Scenes::Root());
     engine.Step(0.01f);
 
-    // The crowd below then thins out, and fills again.
+    // The crowd below then thins out, and fills again, as a text in the other changes. Once the letters are in the
+    // atlas, every frame is shared: the texts that the helpers walked are laid out by the time they paint.
     const auto frames = [&](Renderer& renderer) {
+        label->SetText("96");
+        engine.Step(0.01f);
         std::vector<Frame> seen;
         for (int i = 0; i < 3; ++i) seen.push_back(FrameOf(renderer.Build(1)));
+        const int settled = renderer.SharedFrames();
         for (int thinned : {40, 0}) {
             for (int j = 0; j < 80; ++j) below->Children()[j]->SetActive(j >= thinned);
+            label->SetText(std::to_string(thinned + 1));
             engine.Step(0.01f);
             for (int i = 0; i < 2; ++i) seen.push_back(FrameOf(renderer.Build(1)));
         }
-        return seen;
+        return std::pair{seen, renderer.SharedFrames() - settled};
     };
     Renderer alone(0);
-    const std::vector<Frame> byOne = frames(alone);
+    const auto [byOne, sharedByOne] = frames(alone);
     Renderer shared(3);
-    const std::vector<Frame> bySeveral = frames(shared);
+    const auto [bySeveral, sharedBySeveral] = frames(shared);
     ASSERT_GT(byOne[0].vertices.size(), 0u);
+    EXPECT_EQ(sharedByOne, 0);
+    EXPECT_EQ(sharedBySeveral, 4);
     for (size_t i = 0; i < byOne.size(); ++i) EXPECT_TRUE(byOne[i] == bySeveral[i]) << "frame " << i;
 }
 
