@@ -35,6 +35,10 @@ public:
         Note("done");
     }
     Sequence Await(Task<int> task) { Note(std::to_string(co_await task)); }
+    Sequence Opening(std::function<bool()> open) {
+        co_await Until(std::move(open));
+        Note("opened");
+    }
     Sequence Throwing() {
         co_await NextFrame();
         inner->Path();
@@ -178,6 +182,22 @@ TEST_F(SceneTest, NestedWaitsFollowTheirOwnClocks) {
     EXPECT_TRUE(handle);
     Frames(1);
     EXPECT_FALSE(handle);
+}
+
+// The sequences due in a frame are found ahead of their turns, but what one does is seen by those after it.
+TEST_F(SceneTest, ASequenceSeesWhatTheOnesBeforeItInTheFrameDid) {
+    const Ref<Probe> probe = Live("a");
+    bool gate = false;
+    SequenceHandle stopped;
+    probe->Run(probe->Steps([&] {
+        gate = true;
+        stopped.Stop();
+    }));
+    probe->Run(probe->Opening([&] { return gate; }));
+    stopped = probe->Run(probe->Pause(0.01f));
+    Frames(1);
+    EXPECT_THAT(trace, ElementsAre("a before", "a after", "a opened"));
+    EXPECT_FALSE(stopped);
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsSequenceAndIsCounted) {
