@@ -16,6 +16,13 @@ void PrefetchSpan(const void* first, const void* last) {
     }
 }
 
+/// What a climb up the tree reads of a level: Object::Prefetch leaves out the link to the parent when it lies on the
+/// line before the children.
+void PrefetchLevel(const Object& level) {
+    level.Prefetch();
+    PrefetchSpan(&level, &level.Children());
+}
+
 }  // namespace
 
 // Most of what an enemy's sequences resume to is a poison tick: the hit's feedback (the flash on its body), the life
@@ -37,7 +44,7 @@ void Enemy::PrefetchResume(int stage) const {
         case 1:
             refHolder.Prefetch();
             ui.Prefetch();
-            if (own) own->Prefetch();
+            if (own) PrefetchLevel(*own);
             break;
         case 2:
             if (parts) PrefetchSpan(&parts->spriteRenderer, &parts->targetForHit);
@@ -64,7 +71,7 @@ void Enemy::PrefetchResume(int stage) const {
         case 4:
             if (parts) {
                 if (const SpriteRenderer* body = parts->spriteRenderer.Get()) __builtin_prefetch(&body->flash);
-                if (const Object* target = parts->targetForHit.Get()) target->Prefetch();
+                if (const Object* target = parts->targetForHit.Get()) PrefetchLevel(*target);
             }
             if (bar) {
                 if (const Object* shown = bar->object.Get()) shown->Prefetch();
@@ -75,7 +82,7 @@ void Enemy::PrefetchResume(int stage) const {
             // The climb from where hits land passes through one of these.
             if (own) {
                 for (const Ref<Object>& child : own->Children()) {
-                    if (const Object* level = child.Get()) level->Prefetch();
+                    if (const Object* level = child.Get()) PrefetchLevel(*level);
                 }
             }
             break;

@@ -142,7 +142,7 @@ public:
 
     /// The next, or null after the last.
     SequenceRun* Next() {
-        Scout();
+        if (queued == 0) Scout();
         if (queued == 0) return nullptr;
         const Turn turn = queue[first];
         first = (first + 1) % kTurnsAhead;
@@ -151,6 +151,8 @@ public:
             --sure;
             for (std::size_t place = 0; place < queued; ++place) queue[(first + place) % kTurnsAhead].NextStage();
         }
+        // Only now, so that the runs queued here take their next stage a turn later.
+        Scout();
         return turn.run;
     }
 
