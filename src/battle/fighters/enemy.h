@@ -150,6 +150,7 @@ public:
     /// Kills it through any shield and barrier.
     virtual void AutoKill();
     virtual void Die();
+    void PrefetchResume(int stage) const override;
 
 protected:
     void Update() override;

@@ -27,7 +27,7 @@ SequenceHandle Component::Run(Sequence sequence) {
         Log::Warning("A sequence was not started, as {} is inactive", object->Path());
         return {};
     }
-    const auto run = detail::SequenceRun::Create(std::move(sequence), object);
+    const auto run = detail::SequenceRun::Create(std::move(sequence), *this);
     std::erase_if(life.sequences, [](const SequenceHandle& handle) { return !handle; });
     life.sequences.emplace_back(run);
     run->Resume();

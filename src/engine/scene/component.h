@@ -34,6 +34,9 @@ public:
     /// A delayed call in game seconds, as a tween that targets this component: it goes on while the object is
     /// inactive and ends with the component, so it may capture `this`. `After(0.5f, [this] { Hide(); }).Unscaled()`.
     Tween After(float seconds, Action action);
+    /// Asks the memory for what this component's sequences read when they are next resumed, in stages from 0, each a
+    /// while after the one before: a stage may read only what the earlier ones asked for. Prefetches and nothing else.
+    virtual void PrefetchResume(int /*stage*/) const {}
 
 protected:
     /// Components that become active together wake in rising order of this, then in tree order.

@@ -1,8 +1,10 @@
 #include "engine/scene/sequence.h"
 
+#include <array>
 #include <vector>
 
 #include "engine/core/fault.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/sequence_run.h"
 #include "engine/scene/time.h"
@@ -110,14 +112,95 @@ namespace {
 
 /// Sums of frame times fall a hair short of round figures; this keeps that from costing a whole frame.
 constexpr double kTimeTolerance = 1e-5;
-constexpr std::size_t kRunsAhead = 8;
+
+// A battle keeps thousands of runs waiting, made at random times and lying apart on the heap, and resumes a few hundred
+// of them in a crowded frame. Each resume then mostly waits on memory, reading one chain of cold lines after another:
+// the coroutine's frame, the component that runs it, and what that leads to. So the runs are looked at ahead of their
+// turns, and a due one's memory is asked for in stages:
+//  - a scout goes through the list, asking for the runs kRunsAhead places beyond itself, and queues those that may be
+//    due, in order; it keeps up to kDueAhead of them queued that are sure to be;
+//  - whenever one of those gets its turn, every one still queued moves on a stage, each stage reading only what the
+//    stages before it brought in: the coroutine's frame and the starter's slot, then the starter, then the starter's
+//    own stages (Component::PrefetchResume).
+// A run's stages are thus a whole resume apart, which is time enough for the lines to arrive. A wait for a moment, a
+// frame or a time is judged by the scout, as nothing can make it due or not due before its turn but its own resume
+// (the clock moves between the frame's steps only); a run stopped meanwhile has cost no more than its prefetches. A
+// condition is tested only in its turn, as it may read what the resumes before it change.
+constexpr std::size_t kRunsAhead = 16;
+constexpr std::size_t kDueAhead = 8;
+/// Room for the conditions queued among them.
+constexpr std::size_t kTurnsAhead = 32;
+/// The stages before the starter's own.
+constexpr int kRunStages = 2;
 
 std::vector<std::shared_ptr<SequenceRun>> runs;
 
+/// The runs of the list as it was at the start of ResumeDue that may be due, in order, with their memory asked for.
+class Turns {
+public:
+    explicit Turns(SequenceRun::Moment moment) : moment(moment), count(runs.size()) {}
+
+    /// The next, or null after the last.
+    SequenceRun* Next() {
+        if (queued == 0) Scout();
+        if (queued == 0) return nullptr;
+        const Turn turn = queue[first];
+        first = (first + 1) % kTurnsAhead;
+        --queued;
+        if (turn.sure) {
+            --sure;
+            for (std::size_t place = 0; place < queued; ++place) queue[(first + place) % kTurnsAhead].NextStage();
+        }
+        // Only now, so that the runs queued here take their next stage a turn later.
+        Scout();
+        return turn.run;
+    }
+
+private:
+    struct Turn {
+        // The runs stay where they are until FreeEnded, which no resume calls.
+        SequenceRun* run = nullptr;
+        bool sure = false;
+        int stage = 0;
+
+        void NextStage() {
+            if (sure) run->PrefetchResume(stage++);
+        }
+    };
+
+    void Scout() {
+        for (; sure < kDueAhead && queued < kTurnsAhead && scouted < count; ++scouted) {
+            if (scouted + kRunsAhead < count) {
+                const SequenceRun* ahead = runs[scouted + kRunsAhead].get();
+                __builtin_prefetch(&ahead->ended);
+                __builtin_prefetch(&ahead->wait.kind);
+            }
+            SequenceRun* run = runs[scouted].get();
+            if (run->ended || !run->current) continue;
+            const bool condition = run->wait.kind == Wait::Kind::Condition;
+            if (!condition && !run->IsDue(moment)) continue;
+            Turn& added = queue[(first + queued++) % kTurnsAhead];
+            added = {run, !condition};
+            sure += added.sure;
+            added.NextStage();
+        }
+    }
+
+    SequenceRun::Moment moment;
+    std::size_t count;
+    std::size_t scouted = 0;
+    std::array<Turn, kTurnsAhead> queue;
+    std::size_t first = 0;
+    std::size_t queued = 0;
+    /// How many of those queued are sure to be due.
+    std::size_t sure = 0;
+};
+
 }  // namespace
 
-std::shared_ptr<SequenceRun> SequenceRun::Create(Sequence sequence, Ref<Object> owner) {
-    const auto run = std::allocate_shared<SequenceRun>(PoolAllocator<SequenceRun>(), std::move(sequence), owner);
+std::shared_ptr<SequenceRun> SequenceRun::Create(Sequence sequence, Component& starter) {
+    const auto run =
+        std::allocate_shared<SequenceRun>(PoolAllocator<SequenceRun>(), std::move(sequence), &starter, starter.object);
     run->root.frame.promise().run = run.get();
     run->current = run->root.frame;
     runs.push_back(run);
@@ -148,22 +231,31 @@ bool SequenceRun::IsDue(Moment moment) const {
     return false;
 }
 
-void SequenceRun::ResumeDue(Moment moment) {
-    for (std::size_t index = 0, count = runs.size(); index < count; ++index) {
-        // A battle keeps thousands of runs waiting, made at random times and lying apart on the heap, and the loop
-        // mostly waited on each one's first look: the runs some places ahead are asked for now. Both lines, as a run
-        // may straddle two.
-        if (index + kRunsAhead < count) {
-            const SequenceRun* ahead = runs[index + kRunsAhead].get();
-            __builtin_prefetch(&ahead->current);
-            __builtin_prefetch(&ahead->ended);
+void SequenceRun::PrefetchResume(int stage) const {
+    if (stage == 0) {
+        // Where to resume the frame comes first in it; the arguments and locals follow.
+        const char* frame = static_cast<const char*>(current.address());
+        __builtin_prefetch(frame);
+        __builtin_prefetch(frame + 64);
+        __builtin_prefetch(frame + 128);
+        starter.Prefetch();
+    } else if (const Component* component = starter.Get()) {
+        if (stage == 1) {
+            __builtin_prefetch(component);
+        } else {
+            component->PrefetchResume(stage - kRunStages);
         }
-        SequenceRun& run = *runs[index];
-        if (run.ended || !run.current) continue;
+    }
+}
+
+void SequenceRun::ResumeDue(Moment moment) {
+    Turns turns(moment);
+    while (SequenceRun* run = turns.Next()) {
+        if (run->ended || !run->current) continue;
         try {
-            if (run.IsDue(moment) && !run.ended) run.Resume();
+            if (run->IsDue(moment) && !run->ended) run->Resume();
         } catch (...) {
-            run.ended = true;
+            run->ended = true;
             ReportFault("the condition of a sequence", std::current_exception());
         }
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <stdexcept>
 
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
@@ -35,6 +36,15 @@ public:
         Note("done");
     }
     Sequence Await(Task<int> task) { Note(std::to_string(co_await task)); }
+    Sequence Opening(std::function<bool()> open) {
+        co_await Until(std::move(open));
+        Note("opened");
+    }
+    Sequence Turn(std::string id, engine::Wait wait, Action then) {
+        co_await std::move(wait);
+        Note(id);
+        then();
+    }
     Sequence Throwing() {
         co_await NextFrame();
         inner->Path();
@@ -178,6 +188,65 @@ TEST_F(SceneTest, NestedWaitsFollowTheirOwnClocks) {
     EXPECT_TRUE(handle);
     Frames(1);
     EXPECT_FALSE(handle);
+}
+
+// The sequences due in a frame are found ahead of their turns, but what one does is seen by those after it.
+TEST_F(SceneTest, ASequenceSeesWhatTheOnesBeforeItInTheFrameDid) {
+    const Ref<Probe> probe = Live("a");
+    bool gate = false;
+    SequenceHandle stopped;
+    probe->Run(probe->Steps([&] {
+        gate = true;
+        stopped.Stop();
+    }));
+    probe->Run(probe->Opening([&] { return gate; }));
+    stopped = probe->Run(probe->Pause(0.01f));
+    Frames(1);
+    EXPECT_THAT(trace, ElementsAre("a before", "a after", "a opened"));
+    EXPECT_FALSE(stopped);
+}
+
+// More runs wait than are looked at ahead at once: they still resume in the order they were started, each seeing what
+// the ones before it did, and one started in a pass waits for the next even when its wait is for that very moment.
+TEST_F(SceneTest, ManyWaitingSequencesResumeInTheOrderTheyWereStarted) {
+    const Ref<Probe> probe = Live("a");
+    bool open = false;
+    std::vector<SequenceHandle> handles;
+    std::vector<std::string> afterUpdate;
+    std::vector<std::string> atEnd;
+    for (int i = 0; i < 100; ++i) {
+        Action then = [] {};
+        if (i == 0) then = [&] { open = true; };
+        if (i == 4)
+            then = [&] {
+                handles[10].Stop();
+                handles[41].Stop();
+            };
+        if (i == 5) then = [&] { probe->Run(probe->Turn("late", EndOfFrame(), [] {})); };
+        const std::string id = "a " + std::to_string(i);
+        const bool stopped = i == 10 || i == 41 || i == 14;
+        if (i % 4 == 1) {
+            handles.push_back(probe->Run(probe->Turn(std::to_string(i), EndOfFrame(), then)));
+            if (!stopped) atEnd.push_back(id);
+            continue;
+        }
+        engine::Wait wait = NextFrame();
+        if (i == 14) {
+            wait = Until([&] { return open ? throw std::runtime_error("no gate") : false; });
+        } else if (i % 4 != 0) {
+            wait = Until([&] { return open; });
+        }
+        handles.push_back(probe->Run(probe->Turn(std::to_string(i), std::move(wait), then)));
+        if (!stopped) afterUpdate.push_back(id);
+    }
+    Frames(1);
+    std::vector<std::string> expected = afterUpdate;
+    expected.insert(expected.end(), atEnd.begin(), atEnd.end());
+    EXPECT_EQ(trace, expected);
+    trace.clear();
+    Frames(1);
+    EXPECT_THAT(trace, ElementsAre("a late"));
+    expectedFaults = 1;
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsSequenceAndIsCounted) {
