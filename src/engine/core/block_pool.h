@@ -36,7 +36,10 @@ public:
         if (size > kLargest) return ::operator new(size);
         Block*& first = lists[ListOf(size)];
         if (!first) return ::operator new(Rounded(size));
-        return std::exchange(first, first->next);
+        void* const block = std::exchange(first, first->next);
+        // Blocks go back in any order, so the next one is rarely at hand: asked for now, to come before it is taken.
+        if (first) __builtin_prefetch(first, 1);
+        return block;
     }
 
     /// `size` is the one the block was taken with.
