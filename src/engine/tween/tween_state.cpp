@@ -203,16 +203,18 @@ std::vector<Unindexed> unindexed;
 
 Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds) {
     if (!target) throw std::logic_error("a tween was started on an empty reference");
+    std::uint32_t place;
     if (freePlaces.empty()) {
-        state->place = static_cast<std::uint32_t>(generations.size());
+        place = static_cast<std::uint32_t>(generations.size());
         generations.push_back(0);
     } else {
-        state->place = freePlaces.back();
+        place = freePlaces.back();
         freePlaces.pop_back();
         // Places are freed at random, so the generation of the next one given is rarely at hand: asked for now, it
         // comes while the caller sets this one up.
         if (!freePlaces.empty()) __builtin_prefetch(&generations[freePlaces.back()]);
     }
+    state->place = place;
     state->target = target;
     state->duration = seconds > 0 ? seconds : 0;
     state->listed = true;
@@ -220,7 +222,11 @@ Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, 
     // Listed under its target later, with the others launched meanwhile: each entry lies wherever its target's slot
     // leads, and a battle's bursts of launches waited on them one at a time.
     unindexed.push_back({state.get(), target.Key()});
-    const Tween tween = state->Handle();
+    // Made from what is at hand: read back from the new tween, whose memory may still be on its way, it waited.
+    Tween tween;
+    tween.pointer = state.get();
+    tween.place = place;
+    tween.generation = generations[place];
     // Made in place: a copy built on the stack first was read back in one piece, which waited for every earlier write
     // of the launch to go out.
     playing.emplace_back(std::move(state), target.Key(), launches);
