@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
@@ -19,45 +21,74 @@ inline constexpr bool kSanitized = true;
 inline constexpr bool kSanitized = false;
 #endif
 
-/// Small blocks kept for reuse once freed, a list for each size rounded up to 16 bytes.
+/// Small blocks kept for reuse once freed, a stack for each size rounded up to 16 bytes.
 ///
 /// Tweens and sequences start and end by the hundred in one frame of a battle. The general heap keeps only a few freed
 /// blocks of each size at hand, so such a burst went down its slow paths both ways. A freed block is never given back:
-/// a list holds as many as were ever in use at once. Each thread has its own lists, and a block joins those of the
-/// thread that frees it: what one thread makes and another frees would pile up on the second, and the lists of a thread
-/// that ends are lost. So only what is made and freed on one lasting thread comes from here, as tweens and sequences
-/// are on the game's. Under the address sanitizer every block comes from the heap, so that a use after freeing is still
-/// caught.
+/// a stack holds as many as were ever in use at once. Each thread has its own stacks, and a block joins those of the
+/// thread that frees it: what one thread makes and another frees would pile up on the second, and the stacks of a
+/// thread that ends are lost. So only what is made and freed on one lasting thread comes from here, as tweens and
+/// sequences are on the game's. Under the address sanitizer every block comes from the heap, so that a use after
+/// freeing is still caught.
 class BlockPool {
 public:
     static constexpr std::size_t kLargest = kSanitized ? 0 : 2048;
 
     static void* Take(std::size_t size) {
         if (size > kLargest) return ::operator new(size);
-        Block*& first = lists[ListOf(size)];
-        if (!first) return ::operator new(Rounded(size));
-        return std::exchange(first, first->next);
+        Stack& stack = stacks[ListOf(size)];
+        if (stack.count == 0) return ::operator new(Rounded(size));
+        void* const block = stack.blocks[--stack.count];
+        // Blocks go back in any order, so the next one given is rarely at hand: asked for now, it comes before it is
+        // taken and written.
+        if (stack.count > 0) {
+            const char* const next = static_cast<const char*>(stack.blocks[stack.count - 1]);
+            for (std::size_t line = 0; line < std::min(Rounded(size), kPrefetched); line += kCacheLine) {
+                __builtin_prefetch(next + line, 1);
+            }
+        }
+        return block;
     }
 
     /// `size` is the one the block was taken with.
     static void Give(void* memory, std::size_t size) noexcept {
         if (size > kLargest) return ::operator delete(memory, size);
-        Block*& first = lists[ListOf(size)];
-        first = ::new (memory) Block{first};
+        Stack& stack = stacks[ListOf(size)];
+        if (stack.count == stack.capacity && !Grow(stack)) return ::operator delete(memory, Rounded(size));
+        stack.blocks[stack.count++] = memory;
     }
 
 private:
     static constexpr std::size_t kStep = 16;
+    static constexpr std::size_t kCacheLine = 64;
+    /// As much of the next block as is asked for ahead: all of a tween's.
+    static constexpr std::size_t kPrefetched = 512;
     static_assert(kStep >= sizeof(void*) && kStep <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
-    struct Block {
-        Block* next;
+    /// The free blocks of one size, most recently freed last. Kept apart from the blocks, so that taking one reads
+    /// nothing of it; and trivially destroyed, as blocks are still given back once the thread's own objects are gone.
+    struct Stack {
+        void** blocks;
+        std::size_t count;
+        std::size_t capacity;
     };
+
+    /// False if there is no memory for more.
+    static bool Grow(Stack& stack) noexcept {
+        const std::size_t capacity = stack.capacity == 0 ? 64 : 2 * stack.capacity;
+        void* const grown = ::operator new(capacity * sizeof(void*), std::nothrow);
+        if (!grown) return false;
+        if (stack.count > 0) std::memcpy(grown, stack.blocks, stack.count * sizeof(void*));
+        ::operator delete(stack.blocks);
+        stack.blocks = static_cast<void**>(grown);
+        stack.capacity = capacity;
+        return true;
+    }
 
     static constexpr std::size_t ListOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
     static constexpr std::size_t Rounded(std::size_t size) { return (ListOf(size) + 1) * kStep; }
 
-    static inline thread_local std::array<Block*, kLargest / kStep + 1> lists{};
+    static inline thread_local std::array<Stack, kLargest / kStep + 1> stacks{};
 };
 
 /// Gives a standard container or std::allocate_shared its memory from the BlockPool.

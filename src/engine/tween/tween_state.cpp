@@ -94,9 +94,17 @@ public:
         if (entry.empty() && !displaced.empty() && &entry != &PlaceOf(SlotOf(key)).entry) displaced.erase(key);
     }
 
-    /// Asks for the memory of the key's entry, which a launch reads and writes.
+    /// Asks for the memory of the key's entry, which adding to it reads and writes.
     void Prefetch(std::uint64_t key) const {
-        if (SlotOf(key) / kChunk < chunks.size()) __builtin_prefetch(&PlaceOf(SlotOf(key)));
+        if (SlotOf(key) / kChunk < chunks.size()) __builtin_prefetch(&PlaceOf(SlotOf(key)), 1);
+    }
+    /// The same for where the next tween goes in the entry's list, once the entry itself has come.
+    void PrefetchEnd(std::uint64_t key) const {
+        if (SlotOf(key) / kChunk >= chunks.size()) return;
+        const Place& place = PlaceOf(SlotOf(key));
+        if (place.generation == Generation(key) && place.entry.size() < place.entry.capacity()) {
+            __builtin_prefetch(place.entry.data() + place.entry.size(), 1);
+        }
     }
 
     const Entry& At(std::uint64_t key) const {
@@ -165,6 +173,12 @@ struct Playing {
 /// The places of freed tweens, for the next ones launched.
 std::vector<std::uint32_t> freePlaces;
 
+/// A tween launched since the index of targets was last brought up to date.
+struct Unindexed {
+    TweenState* tween;
+    std::uint64_t target;
+};
+
 }  // namespace
 
 // Defined before the running tweens, which are freed at exit while it is still there. Place 0 is never given.
@@ -182,31 +196,61 @@ std::vector<std::uint64_t> handedOver;
 std::vector<std::uint64_t> sweeping;
 Index<IdText, IdHash> byId;
 TargetIndex byTarget;
+/// In the order they were launched. Nothing frees a tween before the sweep, which brings the index up to date first.
+std::vector<Unindexed> unindexed;
 
 }  // namespace
 
 Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds) {
     if (!target) throw std::logic_error("a tween was started on an empty reference");
-    // Asked for first, to come while the new tween is given its place; the generation of the place that it will be
-    // given too, as places are freed at random and that entry is rarely at hand.
-    byTarget.Prefetch(target.Key());
-    if (!freePlaces.empty()) __builtin_prefetch(&generations[freePlaces.back()]);
+    std::uint32_t place;
     if (freePlaces.empty()) {
-        state->place = static_cast<std::uint32_t>(generations.size());
+        place = static_cast<std::uint32_t>(generations.size());
         generations.push_back(0);
     } else {
-        state->place = freePlaces.back();
+        place = freePlaces.back();
         freePlaces.pop_back();
+        // Places are freed at random, so the generation of the next one given is rarely at hand: asked for now, it
+        // comes while the caller sets this one up.
+        if (!freePlaces.empty()) __builtin_prefetch(&generations[freePlaces.back()]);
     }
+    state->place = place;
     state->target = target;
     state->duration = seconds > 0 ? seconds : 0;
     state->listed = true;
     state->launch = ++launches;
-    state->targetListing = byTarget.Add(target.Key(), state.get());
-    const Tween tween = state->Handle();
-    const std::uint64_t launch = state->launch;
-    playing.push_back({std::move(state), target.Key(), launch});
+    // Listed under its target later, with the others launched meanwhile: each entry lies wherever its target's slot
+    // leads, and a battle's bursts of launches waited on them one at a time.
+    unindexed.push_back({state.get(), target.Key()});
+    // Made from what is at hand: read back from the new tween, whose memory may still be on its way, it waited.
+    Tween tween;
+    tween.pointer = state.get();
+    tween.place = place;
+    tween.generation = generations[place];
+    // Made in place: a copy built on the stack first was read back in one piece, which waited for every earlier write
+    // of the launch to go out.
+    playing.emplace_back(std::move(state), target.Key(), launches);
     return tween;
+}
+
+void TweenState::IndexLaunched() {
+    // Each entry is asked for some launches ahead, and where its list ends once it has come; then the tween, whose
+    // `listed` and `targetListing` lie apart.
+    constexpr std::size_t kEntriesAhead = 16;
+    constexpr std::size_t kEndsAhead = 8;
+    for (std::size_t index = 0, count = unindexed.size(); index < count; ++index) {
+        if (index + kEntriesAhead < count) {
+            const Unindexed& ahead = unindexed[index + kEntriesAhead];
+            byTarget.Prefetch(ahead.target);
+            __builtin_prefetch(&ahead.tween->listed);
+            __builtin_prefetch(&ahead.tween->targetListing, 1);
+        }
+        if (index + kEndsAhead < count) byTarget.PrefetchEnd(unindexed[index + kEndsAhead].target);
+        const auto [tween, target] = unindexed[index];
+        // One handed over meanwhile is listed nowhere.
+        if (tween->listed) tween->targetListing = byTarget.Add(target, tween);
+    }
+    unindexed.clear();
 }
 
 TweenState::~TweenState() {
@@ -249,6 +293,7 @@ TweenList TweenState::WithId(const std::string& id) {
 TweenList TweenState::WithTarget(Ref<Entity> target) {
     TweenList tweens;
     if (!target) return tweens;
+    IndexLaunched();
     for (const TweenState* state : byTarget.At(target.Key())) tweens.push_back(state->Handle());
     return tweens;
 }
@@ -286,6 +331,7 @@ void PrefetchSlot(std::uint64_t target) {
 }  // namespace
 
 void TweenState::AdvanceAll() {
+    IndexLaunched();
     // Tweens that callbacks start meanwhile wait for the next frame.
     for (std::size_t index = 0, count = playing.size(); index < count; ++index) {
         if (index + kStepHeadsAhead < count) {
@@ -326,6 +372,7 @@ void TweenState::FreeEnded() {
     // Moved out first, as freeing a tween destroys what its callbacks captured. Kept between calls: hundreds may end
     // in a frame of a battle, and a list grown anew each time took the heap's slowest path for its larger sizes.
     static std::vector<std::shared_ptr<TweenState>> unlisted;
+    IndexLaunched();
     std::swap(sweeping, handedOver);
     std::ranges::sort(sweeping);
     auto handed = sweeping.begin();
@@ -367,7 +414,8 @@ void TweenState::HandOver() {
     if (!std::exchange(listed, false)) return;
     handedOver.push_back(launch);
     if (idListing) byId.Remove(*std::exchange(idListing, nullptr), this);
-    byTarget.Remove(*std::exchange(targetListing, nullptr), this, target.Key());
+    // Not yet listed under its target if it was launched since the index was last brought up to date.
+    if (targetListing) byTarget.Remove(*std::exchange(targetListing, nullptr), this, target.Key());
 }
 
 void TweenState::End() {

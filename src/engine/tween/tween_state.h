@@ -122,6 +122,8 @@ private:
         ~Freed() override { static_cast<TweenState&>(*this).Retire(); }
     };
 
+    /// Lists the tweens launched since it last ran under their targets.
+    static void IndexLaunched();
     void Advance();
     /// Empties the handles and gives up the place.
     void Retire();
@@ -137,7 +139,8 @@ private:
     std::uint32_t place = 0;
     /// What keeps it once a timeline has taken it over, for it to be shared again.
     std::weak_ptr<TweenState> self;
-    /// Where it is listed under its id, if it has one, and under its target while it is listed.
+    /// Where it is listed under its id, if it has one, and under its target while it is listed, from the first time
+    /// that the tweens of a target are looked up or stepped after its launch.
     Listing* idListing = nullptr;
     Listing* targetListing = nullptr;
     /// Counts the launches: the running tweens are listed in its order.

@@ -307,7 +307,11 @@ Tween Tween::FloatAt(Ref<Entity> owner, float* value, float to, float seconds) {
 }
 
 Tween Tween::After(Ref<Entity> owner, float seconds, Action action) {
-    return TweenState::Launch(TweenState::Make<DelayedCall>(), owner, seconds).OnComplete(std::move(action));
+    // Given its call before it is launched: set through the handle, the tween was looked up again and the call moved
+    // twice more.
+    auto call = TweenState::Make<DelayedCall>();
+    call->onComplete = std::move(action);
+    return TweenState::Launch(std::move(call), owner, seconds);
 }
 
 }  // namespace engine
