@@ -135,6 +135,17 @@ Vec3 Object::ToWorld(Vec3 localPoint) const {
 // whole chain above it again, level after level.
 template <class FirstStep>
 Vec3 Object::Climb(FirstStep firstStep) const {
+    // Levels without a rectangle need nothing from above, so the point goes up through them as each link is read: their
+    // placements then come in from memory along with the links, where the walk below reads every link before any of
+    // them. The first level with a rectangle takes the point the rest of the way.
+    if (!hasRect) {
+        Vec3 point = firstStep(Rect{});
+        for (const Object* level = parent; level; level = level->parent) {
+            if (level->hasRect) return level->ToWorld(point);
+            point = Vec3(level->LocalToParentWithin(Rect{}).Apply(Vec2(point)), point.z + level->offset.z);
+        }
+        return point;
+    }
     std::array<const Object*, kClimbed> levels;
     int count = 0;
     for (const Object* level = this; level && count < kClimbed; level = level->parent) levels[count++] = level;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <random>
 #include <stdexcept>
 
 #include "engine/scene/time.h"
@@ -542,6 +543,47 @@ TEST_F(SceneTest, PointsTakenIntoUnscaledLevelsKeepTheSignsOfZeros) {
         for (const Vec3& point : {Vec3{-0.0f, 0, 0}, Vec3{0, -0.0f, -0.0f}, Vec3{-0.0f, -0.0f, 1}, Vec3{0, 2, 0}}) {
             SCOPED_TRACE(object->name);
             EXPECT_EQ(bits(object->ToLocal(point)), bits(StepToLocal(*object, point)));
+        }
+    }
+}
+
+// Levels without a rectangle are climbed on their own, and the climb hands over to the general walk at the first one
+// that has one: across random mixes of both, scales of 0 and below, turns and mirrors, the bits must stay those of each
+// level in turn.
+TEST_F(SceneTest, PositionsClimbedThroughPlainLevelsAndRectanglesAreThoseOfEachLevelInTurn) {
+    std::mt19937 random(17);
+    const auto pick = [&random](std::initializer_list<float> choices) {
+        return choices.begin()[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
+    };
+    const auto any = [&random](float reach) { return std::uniform_real_distribution<float>(-reach, reach)(random); };
+    const auto bits = [](Vec3 point) {
+        return std::array{std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y),
+                          std::bit_cast<std::uint32_t>(point.z)};
+    };
+    for (int tree = 0; tree < 300; ++tree) {
+        const int depth = std::uniform_int_distribution(1, 22)(random);
+        std::vector<Ref<Object>> levels{Object::Create("top", Scenes::Root())};
+        for (int level = 1; level < depth; ++level) levels.push_back(Object::Create("level", levels.back()));
+        for (const Ref<Object>& object : levels) {
+            // Rectangles mostly high up, as interface objects are, and now and then among plain levels.
+            if (std::uniform_int_distribution(0, 3)(random) == 0) {
+                object->SetAnchors({pick({0, 0.25f, 0.5f}), pick({0, 0.5f})},
+                                   {pick({0.5f, 1}), pick({0.5f, 0.75f, 1})});
+                object->SetPivot({pick({0, 0.5f, 1, 0.3f}), pick({0, 0.5f, 0.6f})});
+                object->SetSizeDelta({any(50), pick({0, -0.0f, 12.5f})});
+            }
+            object->SetLocalPosition({pick({0, -0.0f, any(9)}), pick({0, -0.0f, any(9)}), pick({0, -0.0f, any(2)})});
+            object->SetLocalScale(Vec3{pick({1, 0, -1, 0.5f, -2.5f, any(3)}), pick({1, 0, -1, 1.5f, any(3)}), 1});
+            object->SetLocalRotation(
+                {pick({0, 0, 0, 180, 60}), pick({0, 0, 0, -0.0f, 180}), pick({0, 0, -0.0f, 90, 37.5f, any(360)})});
+        }
+        const Vec3 point{pick({0, -0.0f, any(20)}), pick({0, -0.0f, any(20)}), pick({0, -0.0f, 1})};
+        for (const Ref<Object>& object : levels) {
+            SCOPED_TRACE(testing::Message() << "tree " << tree << ", depth " << depth);
+            ASSERT_EQ(bits(object->ToWorld(point)), bits(StepToWorld(*object, point)));
+            if (const Ref<Object> above = object->Parent()) {
+                ASSERT_EQ(bits(object->Position()), bits(StepToWorld(*above, object->LocalPosition())));
+            }
         }
     }
 }
