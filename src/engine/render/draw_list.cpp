@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
 #include <new>
 #include <type_traits>
@@ -224,7 +225,7 @@ size_t DrawList::Place(const DrawList& share, size_t first, size_t end) {
 
 void DrawList::Fill(const DrawList& share, size_t first, size_t end, size_t at) {
     if (first == end) return;
-    std::copy(share.vertices.begin() + first, share.vertices.begin() + end, vertices.data() + at);
+    std::copy(share.vertices.get() + first, share.vertices.get() + end, vertices.get() + at);
 }
 
 void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts) {
@@ -364,8 +365,18 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, Shading& s
 DrawList::Vertex* DrawList::Extend(size_t count) {
     constexpr size_t kFirstRoom = 4096;
     // Doubling is enough for a quad, not always for a share put in at once.
-    if (vertexCount + count > vertices.size()) {
-        vertices.resize(std::max({2 * vertices.size(), vertexCount + count, kFirstRoom}));
+    if (vertexCount + count > vertexRoom) {
+        // Vertices are numbers and nothing else, which realloc may move as bytes.
+        static_assert(std::is_aggregate_v<Vertex> && std::is_trivially_destructible_v<Vertex>);
+        const size_t room = std::max({2 * vertexRoom, vertexCount + count, kFirstRoom});
+        Vertex* const kept = vertices.release();
+        auto* const grown = static_cast<Vertex*>(std::realloc(kept, room * sizeof(Vertex)));
+        if (!grown) {
+            vertices.reset(kept);
+            throw std::bad_alloc();
+        }
+        vertices.reset(grown);
+        vertexRoom = room;
     }
     return &vertices[std::exchange(vertexCount, vertexCount + count)];
 }
