@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <limits>
+#include <memory>
 #include <new>
 #include <type_traits>
 
@@ -366,16 +366,14 @@ DrawList::Vertex* DrawList::Extend(size_t count) {
     constexpr size_t kFirstRoom = 4096;
     // Doubling is enough for a quad, not always for a share put in at once.
     if (vertexCount + count > vertexRoom) {
-        // Vertices are numbers and nothing else, which realloc may move as bytes.
-        static_assert(std::is_aggregate_v<Vertex> && std::is_trivially_destructible_v<Vertex>);
         const size_t room = std::max({2 * vertexRoom, vertexCount + count, kFirstRoom});
-        Vertex* const kept = vertices.release();
-        auto* const grown = static_cast<Vertex*>(std::realloc(kept, room * sizeof(Vertex)));
-        if (!grown) {
-            vertices.reset(kept);
-            throw std::bad_alloc();
-        }
-        vertices.reset(grown);
+        // Raw room, which painting is the first to write: it holds vertices from the start, as raw memory holds any
+        // aggregate, and none needs destroying. Vec2 copies by a constructor of its own, so the kept vertices are
+        // copied one by one rather than moved as bytes.
+        static_assert(std::is_aggregate_v<Vertex> && std::is_trivially_destructible_v<Vertex>);
+        std::unique_ptr<Vertex[], FreeRoom> grown(static_cast<Vertex*>(::operator new(room * sizeof(Vertex))));
+        std::uninitialized_copy_n(vertices.get(), vertexCount, grown.get());
+        vertices = std::move(grown);
         vertexRoom = room;
     }
     return &vertices[std::exchange(vertexCount, vertexCount + count)];

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <span>
@@ -165,10 +164,10 @@ private:
     [[gnu::always_inline]] void AddToBatch(QuadKind kind, int quad);
 
     struct FreeRoom {
-        void operator()(Vertex* room) const { std::free(room); }
+        void operator()(Vertex* room) const { ::operator delete(room); }
     };
-    /// Only the first `vertexCount` are the frame's: the rest is room kept from frames before. It grows by realloc,
-    /// which writes nothing into what it adds: a frame that needs more than any before would otherwise fill a
+    /// Only the first `vertexCount` are the frame's: the rest is room kept from frames before. It grows into raw
+    /// memory, and nothing is written into what it adds: a frame that needs more than any before would otherwise fill a
     /// megabyte or more at once, page by page, before painting into it.
     std::unique_ptr<Vertex[], FreeRoom> vertices;
     size_t vertexRoom = 0;
