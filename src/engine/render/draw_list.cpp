@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <new>
 #include <type_traits>
 
@@ -224,7 +225,7 @@ size_t DrawList::Place(const DrawList& share, size_t first, size_t end) {
 
 void DrawList::Fill(const DrawList& share, size_t first, size_t end, size_t at) {
     if (first == end) return;
-    std::copy(share.vertices.begin() + first, share.vertices.begin() + end, vertices.data() + at);
+    std::copy(share.vertices.get() + first, share.vertices.get() + end, vertices.get() + at);
 }
 
 void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts) {
@@ -364,8 +365,16 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, Shading& s
 DrawList::Vertex* DrawList::Extend(size_t count) {
     constexpr size_t kFirstRoom = 4096;
     // Doubling is enough for a quad, not always for a share put in at once.
-    if (vertexCount + count > vertices.size()) {
-        vertices.resize(std::max({2 * vertices.size(), vertexCount + count, kFirstRoom}));
+    if (vertexCount + count > vertexRoom) {
+        const size_t room = std::max({2 * vertexRoom, vertexCount + count, kFirstRoom});
+        // Raw room, which painting is the first to write: it holds vertices from the start, as raw memory holds any
+        // aggregate, and none needs destroying. Vec2 copies by a constructor of its own, so the kept vertices are
+        // copied one by one rather than moved as bytes.
+        static_assert(std::is_aggregate_v<Vertex> && std::is_trivially_destructible_v<Vertex>);
+        std::unique_ptr<Vertex[], FreeRoom> grown(static_cast<Vertex*>(::operator new(room * sizeof(Vertex))));
+        std::uninitialized_copy_n(vertices.get(), vertexCount, grown.get());
+        vertices = std::move(grown);
+        vertexRoom = room;
     }
     return &vertices[std::exchange(vertexCount, vertexCount + count)];
 }

@@ -128,7 +128,7 @@ public:
     /// Bitmap pixels to make for each pixel of the virtual screen.
     float RasterDensity() const { return density * atlas.Detail(); }
     Vec2 ScreenSize() const { return clips.front().box.max; }
-    std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
+    std::span<const Vertex> Vertices() const { return {vertices.get(), vertexCount}; }
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
@@ -163,8 +163,14 @@ private:
     [[gnu::always_inline]] void CountQuad(bool effects, float area);
     [[gnu::always_inline]] void AddToBatch(QuadKind kind, int quad);
 
-    /// Only the first `vertexCount` are the frame's: the rest is room kept from frames before.
-    std::vector<Vertex> vertices;
+    struct FreeRoom {
+        void operator()(Vertex* room) const { ::operator delete(room); }
+    };
+    /// Only the first `vertexCount` are the frame's: the rest is room kept from frames before. It grows into raw
+    /// memory, and nothing is written into what it adds: a frame that needs more than any before would otherwise fill a
+    /// megabyte or more at once, page by page, before painting into it.
+    std::unique_ptr<Vertex[], FreeRoom> vertices;
+    size_t vertexRoom = 0;
     size_t vertexCount = 0;
     std::vector<Batch> batches;
     /// In a share, one for each quad in the order painted, in place of the batches.

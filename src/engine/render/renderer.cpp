@@ -469,7 +469,7 @@ void Renderer::VisitApart(const Object& object, const Context& context) {
     }
 }
 
-void Renderer::Join(const Gathering& part) {
+void Renderer::Join(Gathering& part) {
     const int firstStep = static_cast<int>(whole.steps.size());
     const int firstPile = whole.pileCount;
     const auto renumbered = [firstStep](Rank rank) {
@@ -477,14 +477,27 @@ void Renderer::Join(const Gathering& part) {
     };
     // Copied in bulk and then mended, rather than step by step: the writes then overlap.
     whole.steps.insert(whole.steps.end(), part.steps.begin(), part.steps.end());
-    for (Step& step : std::span(whole.steps).subspan(firstStep)) {
+    const std::span<Step> joined = std::span(whole.steps).subspan(firstStep);
+    bool texts = false;
+    for (Step& step : joined) {
         if (step.action == Action::Pile) step.pile = step.pile - kPilesOfPart + firstPile;
-        if (step.action == Action::Text) LayOutText(step);
+        if (step.action != Action::Text) continue;
+        // Another thread walked these texts, so none is at hand here: all are asked for before the first is laid
+        // out, and their reads overlap rather than follow each other.
+        const auto* text = reinterpret_cast<const char*>(step.component);
+        for (size_t line = 0; line < sizeof(Text); line += 64) __builtin_prefetch(text + line);
+        texts = true;
     }
-    for (const std::vector<Rank>& ranks : std::span(part.piles).first(part.pileCount)) {
+    if (texts) {
+        for (const Step& step : joined) {
+            if (step.action == Action::Text) LayOutText(step);
+        }
+    }
+    // The part's piles are handed over rather than copied, and it keeps those it gets back for their memory.
+    for (std::vector<Rank>& ranks : std::span(part.piles).first(part.pileCount)) {
         std::vector<Rank>& pile = whole.piles[whole.NewPile()];
-        pile.resize(ranks.size());
-        std::ranges::transform(ranks, pile.begin(), renumbered);
+        pile.swap(ranks);
+        for (Rank& rank : pile) rank = renumbered(rank);
     }
     for (const auto& [pile, rank] : part.aside) whole.piles[pile].push_back(renumbered(rank));
 }

@@ -110,7 +110,7 @@ private:
     void Collect(Gathering& into, const Object& object, const Roles& roles, const Context& parent);
     void VisitChildren(Gathering& into, const Object& object, const Context& context);
     void VisitApart(const Object& object, const Context& context);
-    void Join(const Gathering& part);
+    void Join(Gathering& part);
     bool EnterCanvas(Gathering& into, const Object& object, const Canvas& canvas, Context& context);
     void AddDrawables(Gathering& into, const Object& object, const Roles& roles, const Context& context);
     void AddDrawable(Gathering& into, const Component& component, const Roles& roles, const Context& context);
