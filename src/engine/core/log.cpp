@@ -27,6 +27,12 @@ LogState& State() {
     return *state;
 }
 
+// Whether a line of that level reaches anyone: standard error or a listener.
+bool IsHeard(LogState& state, LogLevel level) {
+    const std::lock_guard lock(state.mutex);
+    return level >= state.minimum || !state.listeners.empty();
+}
+
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
     if (level == LogLevel::Info) return spdlog::level::info;
     return level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::err;
@@ -44,6 +50,8 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::WritePattern(LogLevel level, std::string_view pattern, fmt::format_args arguments) {
+    // Formatting costs more than the rest of a line's way; a crowded battle logs a line for each death.
+    if (!IsHeard(State(), level)) return;
     std::string message;
     try {
         message = fmt::vformat(pattern, arguments);
