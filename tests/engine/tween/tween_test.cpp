@@ -134,6 +134,21 @@ TEST_F(TweenTest, PunchesLeaveNoDriftWhenTheyOverlapOrAreKilled) {
     EXPECT_EQ(object->LocalPosition(), (Vec3{2, 0, 0}));
 }
 
+// A punch's swings each end at their listed offset, however many are listed: the first few are kept apart from the rest.
+TEST_F(TweenTest, APunchSwingsThroughEveryListedOffset) {
+    object->SetLocalX(2);
+    // Four swings, the n-th taking n times as long as the first: they end at 0.1, 0.3, 0.6 and 1 second.
+    Tween::PunchPosition(object, {1, 0, 0}, 1, 4, 0.5f);
+    Wait(0.1f);
+    EXPECT_NEAR(X(), 3, 1e-3f);
+    Wait(0.2f);
+    EXPECT_NEAR(X(), 2 - 0.75f * 0.5f, 1e-3f);
+    Wait(0.3f);
+    EXPECT_NEAR(X(), 2.5f, 1e-3f);
+    Wait(0.4f);
+    EXPECT_EQ(X(), 2);
+}
+
 TEST_F(TweenTest, ATimelinePlaysItsPartsInTurnOnEveryLoop) {
     std::vector<float> seen;
     const auto note = [&] { seen.push_back(X()); };
