@@ -67,18 +67,30 @@ private:
     };
 
     void Begin() override {
+        Wobble* joined = nullptr;
         for (const Tween& tween : WithTarget(object)) {
-            const auto* other = dynamic_cast<const Wobble*>(Of(tween));
-            if (other && other->channel == channel && other->sum) sum = other->sum;
+            auto* other = dynamic_cast<Wobble*>(Of(tween));
+            if (other && other->channel == channel && other->sum) joined = other;
         }
-        if (!sum) sum = std::allocate_shared<Sum>(PoolAllocator<Sum>(), Read(*object), Vec3{}, Read(*object));
+        if (!joined) {
+            own = {Read(*object), Vec3{}, Read(*object)};
+            sum = &own;
+            return;
+        }
+        // The one joined moves what it kept to itself where both keep it, from now on.
+        if (!joined->shared) {
+            joined->shared = std::allocate_shared<Sum>(PoolAllocator<Sum>(), *joined->sum);
+            joined->sum = joined->shared.get();
+        }
+        shared = joined->shared;
+        sum = shared.get();
     }
 
     void Apply(float progress, bool) override { SetOffset(OffsetAt(progress)); }
 
     void Prefetch() const override {
         __builtin_prefetch(offsets.data());
-        if (sum) __builtin_prefetch(sum.get());
+        if (sum) __builtin_prefetch(sum);
     }
 
     void PrefetchThroughSlot() const override {
@@ -142,7 +154,12 @@ private:
     float swings;
     bool slowsDown;
     Vec3 offset;
-    std::shared_ptr<Sum> sum;
+    /// Its own, or the one that it shares with the others of its value.
+    Sum* sum = nullptr;
+    /// Kept in the tween while no other wobble of its value runs with it, as nearly none does: kept apart, each step
+    /// read another line and each launch made another block.
+    Sum own;
+    std::shared_ptr<Sum> shared;
 };
 
 /// The last swing, which is not listed, is the one back to rest.
