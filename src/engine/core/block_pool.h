@@ -37,7 +37,7 @@ public:
     static void* Take(std::size_t size) {
         if (size > kLargest) return ::operator new(size);
         Stack& stack = stacks[ListOf(size)];
-        if (stack.count == 0) return ::operator new(Rounded(size));
+        if (stack.count == 0) return Fresh(size);
         void* const block = stack.blocks[--stack.count];
         // Blocks go back in any order, so the next one given is rarely at hand: asked for now, it comes before it is
         // taken and written.
@@ -54,7 +54,9 @@ public:
     static void Give(void* memory, std::size_t size) noexcept {
         if (size > kLargest) return ::operator delete(memory, size);
         Stack& stack = stacks[ListOf(size)];
-        if (stack.count == stack.capacity && !Grow(stack)) return ::operator delete(memory, Rounded(size));
+        if (stack.count == stack.capacity && !Grow(stack)) {
+            return ::operator delete(memory, Rounded(size), Alignment(size));
+        }
         stack.blocks[stack.count++] = memory;
     }
 
@@ -72,6 +74,15 @@ private:
         std::size_t count;
         std::size_t capacity;
     };
+
+    /// Tweens and sequences are read from their start in every frame, each wherever it lies: begun on a cache line, the
+    /// first lines of a block hold as much of what a step reads as they can. Smaller blocks are packed as the heap
+    /// packs them.
+    static constexpr std::size_t kLinedFrom = 256;
+    static constexpr std::align_val_t Alignment(std::size_t size) {
+        return std::align_val_t(Rounded(size) >= kLinedFrom ? kCacheLine : __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    }
+    static void* Fresh(std::size_t size) { return ::operator new(Rounded(size), Alignment(size)); }
 
     /// False if there is no memory for more.
     static bool Grow(Stack& stack) noexcept {

@@ -107,9 +107,11 @@ private:
     double elapsed = 0;
 
 public:
+    // Next to the clock, as every step of a running tween looks at both; the other callbacks wait for a start, a loop's
+    // end or the end.
+    Action onUpdate;
     Curve curve;
     Action onStart;
-    Action onUpdate;
     Action onStepComplete;
     Action onComplete;
 

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
@@ -21,8 +24,31 @@ enum class Channel { Position, Scale, Rotation };
 /// the value since the last frame, that is taken as the new rest.
 class Wobble : public TweenState {
 public:
-    /// Made and freed with the tween, by the hundred in a battle's frame.
-    using Offsets = std::vector<Vec3, PoolAllocator<Vec3>>;
+    /// Nearly every wobble is one of a walk's punches, with one or two swings before the last: those are kept in the
+    /// tween itself, so that a step reads nothing outside it and a launch makes and frees nothing more, hundreds of
+    /// times in a battle's frame. Longer lists are kept apart.
+    class Offsets {
+    public:
+        void push_back(Vec3 offset) {
+            if (count < kFew) {
+                few[count] = offset;
+            } else {
+                if (count == kFew) more.assign(few.begin(), few.end());
+                more.push_back(offset);
+            }
+            ++count;
+        }
+        Vec3& back() { return count <= kFew ? few[count - 1] : more.back(); }
+        std::size_t size() const { return count; }
+        const Vec3* data() const { return count <= kFew ? few.data() : more.data(); }
+        const Vec3& operator[](std::size_t index) const { return data()[index]; }
+
+    private:
+        static constexpr std::uint32_t kFew = 2;
+        std::array<Vec3, kFew> few{};
+        std::vector<Vec3, PoolAllocator<Vec3>> more;
+        std::uint32_t count = 0;
+    };
 
     Wobble(Ref<Object> object, Channel channel, Offsets offsets, bool slowsDown)
         : object(object),
@@ -41,18 +67,30 @@ private:
     };
 
     void Begin() override {
+        Wobble* joined = nullptr;
         for (const Tween& tween : WithTarget(object)) {
-            const auto* other = dynamic_cast<const Wobble*>(Of(tween));
-            if (other && other->channel == channel && other->sum) sum = other->sum;
+            auto* other = dynamic_cast<Wobble*>(Of(tween));
+            if (other && other->channel == channel && other->sum) joined = other;
         }
-        if (!sum) sum = std::allocate_shared<Sum>(PoolAllocator<Sum>(), Read(*object), Vec3{}, Read(*object));
+        if (!joined) {
+            own = {Read(*object), Vec3{}, Read(*object)};
+            sum = &own;
+            return;
+        }
+        // The one joined moves what it kept to itself where both keep it, from now on.
+        if (!joined->shared) {
+            joined->shared = std::allocate_shared<Sum>(PoolAllocator<Sum>(), *joined->sum);
+            joined->sum = joined->shared.get();
+        }
+        shared = joined->shared;
+        sum = shared.get();
     }
 
     void Apply(float progress, bool) override { SetOffset(OffsetAt(progress)); }
 
     void Prefetch() const override {
         __builtin_prefetch(offsets.data());
-        if (sum) __builtin_prefetch(sum.get());
+        if (sum) __builtin_prefetch(sum);
     }
 
     void PrefetchThroughSlot() const override {
@@ -116,7 +154,12 @@ private:
     float swings;
     bool slowsDown;
     Vec3 offset;
-    std::shared_ptr<Sum> sum;
+    /// Its own, or the one that it shares with the others of its value.
+    Sum* sum = nullptr;
+    /// Kept in the tween while no other wobble of its value runs with it, as nearly none does: kept apart, each step
+    /// read another line and each launch made another block.
+    Sum own;
+    std::shared_ptr<Sum> shared;
 };
 
 /// The last swing, which is not listed, is the one back to rest.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -132,6 +133,93 @@ TEST_F(TweenTest, PunchesLeaveNoDriftWhenTheyOverlapOrAreKilled) {
     first.Kill();
     Wait(1);
     EXPECT_EQ(object->LocalPosition(), (Vec3{2, 0, 0}));
+}
+
+// A punch's swings each end at their listed offset, however many are listed: the first few are kept apart from the
+// rest.
+TEST_F(TweenTest, APunchSwingsThroughEveryListedOffset) {
+    object->SetLocalX(2);
+    // Four swings, the n-th taking n times as long as the first: they end at 0.1, 0.3, 0.6 and 1 second.
+    Tween::PunchPosition(object, {1, 0, 0}, 1, 4, 0.5f);
+    Wait(0.1f);
+    EXPECT_NEAR(X(), 3, 1e-3f);
+    Wait(0.2f);
+    EXPECT_NEAR(X(), 2 - 0.75f * 0.5f, 1e-3f);
+    Wait(0.3f);
+    EXPECT_NEAR(X(), 2.5f, 1e-3f);
+    Wait(0.4f);
+    EXPECT_EQ(X(), 2);
+}
+
+// Wobbles of one value add up: each frame shows the rest plus what each would show alone, however they start, join,
+// end early or are killed, and the last to go leaves the rest behind.
+TEST_F(TweenTest, OverlappingWobblesShowTheSumOfTheirOffsets) {
+    struct Wobble {
+        int startFrame;
+        float seconds;
+        int killFrame;  // -1: runs to its end
+    };
+    const struct {
+        const char* name;
+        std::vector<Wobble> wobbles;
+    } cases[] = {
+        {"the first ends first", {{0, 0.3f, -1}, {5, 0.5f, -1}, {10, 0.5f, -1}}},
+        {"the first is killed while the others run", {{0, 1, 12}, {4, 0.6f, -1}, {8, 0.6f, -1}}},
+        {"the middle one is killed", {{0, 0.6f, -1}, {3, 1, 10}, {6, 0.4f, -1}}},
+        {"the last to join ends first", {{0, 1, -1}, {3, 0.8f, -1}, {6, 0.2f, -1}}},
+        {"one joins after the first has gone", {{0, 0.2f, -1}, {6, 0.6f, -1}, {20, 0.5f, -1}, {22, 0.3f, 30}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Vec3 rest{2, 1, 0};
+        object->SetLocalPosition(rest);
+        std::vector<Ref<Object>> alone;
+        std::vector<Tween> together, apart;
+        for (std::size_t index = 0; index < test.wobbles.size(); ++index) {
+            alone.push_back(Object::Create("alone", Scenes::Root()));
+            alone.back()->SetLocalPosition(rest);
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            for (std::size_t index = 0; index < test.wobbles.size(); ++index) {
+                const Wobble& wobble = test.wobbles[index];
+                const Vec3 punch{1 + static_cast<float>(index), -0.5f, 0};
+                if (frame == wobble.startFrame) {
+                    together.push_back(Tween::PunchPosition(object, punch, wobble.seconds, 6));
+                    apart.push_back(Tween::PunchPosition(alone[index], punch, wobble.seconds, 6));
+                }
+                if (frame == wobble.killFrame) {
+                    together[index].Kill();
+                    apart[index].Kill();
+                }
+            }
+            Frames(1);
+            Vec3 expected = rest;
+            for (const Ref<Object>& other : alone) expected = expected + (other->LocalPosition() - rest);
+            EXPECT_NEAR(X(), expected.x, 1e-4f) << "frame " << frame;
+            EXPECT_NEAR(object->LocalPosition().y, expected.y, 1e-4f) << "frame " << frame;
+        }
+        EXPECT_EQ(object->LocalPosition(), rest);
+        for (const Ref<Object>& other : alone) other->Destroy();
+    }
+}
+
+// Wobbles whose object is destroyed, alone or sharing their value, end without a fault.
+TEST_F(TweenTest, WobblesEndWithTheirObject) {
+    for (const int joined : {1, 3}) {
+        const Ref<Object> shaken = Object::Create("shaken", Scenes::Root());
+        for (int wobble = 0; wobble < joined; ++wobble) {
+            Tween::PunchPosition(shaken, {1, 0, 0}, 1);
+            Frames(2);
+        }
+        shaken->Destroy();
+        Frames(2);
+        // What the ended ones kept is freed and made again for the next.
+        object->SetLocalX(5);
+        Tween::PunchPosition(object, {1, 0, 0}, 0.2f);
+        Tween::PunchPosition(object, {1, 0, 0}, 0.3f);
+        Wait(0.5f);
+        EXPECT_EQ(X(), 5);
+    }
 }
 
 TEST_F(TweenTest, ATimelinePlaysItsPartsInTurnOnEveryLoop) {
