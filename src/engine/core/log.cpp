@@ -50,7 +50,8 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::WritePattern(LogLevel level, std::string_view pattern, fmt::format_args arguments) {
-    // Formatting costs more than the rest of a line's way; a crowded battle logs a line for each death.
+    // Formatting is most of what a line that reaches nobody costs, and a battle logs one for each enemy that dies or
+    // starts moving, and for each hit on the hero.
     if (!IsHeard(State(), level)) return;
     std::string message;
     try {
