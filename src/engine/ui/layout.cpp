@@ -163,7 +163,14 @@ void SizeFitter::OnEnable() {
 }
 
 void Layouts::Rebuild(Ref<Object> root) {
-    const bool nested = std::exchange(rebuilding, true);
+    // Restored however the walk ends: left set by a layout that throws, it would keep every later change from being
+    // laid out.
+    struct Restore {
+        bool nested = std::exchange(rebuilding, true);
+        Restore() = default;
+        Restore(const Restore&) = delete;
+        ~Restore() { rebuilding = nested; }
+    } restore;
     const auto group = EnabledOn<LayoutGroup>(*root);
     const auto fitter = EnabledOn<SizeFitter>(*root);
     const auto sizes = [&] {
@@ -189,7 +196,6 @@ void Layouts::Rebuild(Ref<Object> root) {
         if (fitter && group) Fit(*root, *fitter, group);
         if (group) group->PlaceChildren();
     }
-    rebuilding = nested;
 }
 
 void Layouts::Invalidate(Object& object) {

@@ -46,6 +46,18 @@ TEST_F(InterfaceTest, NestedLayoutsFollowTheirContent) {
     EXPECT_EQ(column.object->Size().y, 25 + 80 + 30 + 100 + 25);
 }
 
+TEST_F(InterfaceTest, ALayoutThatThrowsLeavesTheOthersToFollowTheirContent) {
+    const Node wide = Node("Wide").Size(300, 50);
+    const Node row = Node("Row").Row(10).FitWidth().Holds({wide, Node("Narrow").Size(100, 50)});
+    screen.Holds({row});
+    Frames(1);
+    EXPECT_THROW(Layouts::Rebuild(Ref<Object>()), std::exception);
+
+    wide.object->SetWidth(200);
+    Frames(1);
+    EXPECT_EQ(row.object->Size().x, 310);
+}
+
 TEST_F(InterfaceTest, OnlyMarkedGraphicsTakeOrBlockThePointer) {
     const Node cover = Node("Cover").Stretch().With<Image>().With<CanvasGroup>();
     screen.Holds({CountedButton("Button"), cover});
