@@ -80,6 +80,8 @@ class alignas(64) ParticleSystem : public Component {
         bool unfinished = false;
         /// The origin was taken last frame, for particles that follow the emitter.
         bool followed = false;
+        /// Its next late update is likely to look up where the emitter is (see ClimbsInLateUpdate).
+        bool climbsNext = false;
         /// Births wait for the end of the frame, by when the emitter has been put in its place.
         float birthsDue = 0;
         int burstDue = 0;
@@ -133,6 +135,9 @@ protected:
 
 private:
     void LateUpdate() override;
+    bool ClimbsInLateUpdate() const override {
+        return (flight.climbsNext || flight.burstDue > 0) && (IsPlaying() || flight.unfinished);
+    }
     /// Carries the particles along with the emitter, if they follow it, and finds where new ones are born.
     void FollowEmitter(bool givingBirth);
     int TakeBirths(float seconds);

@@ -60,6 +60,9 @@ private:
     // The defaults take the component off that hook's per-frame list, so only overrides cost anything.
     virtual void Update() { life.updates = false; }
     virtual void LateUpdate() { life.lateUpdates = false; }
+    /// Whether its next LateUpdate is likely to climb the tree from its object, so that the climb's memory is asked for
+    /// ahead of its turn. A guess that changes nothing else; it reads only the line after the component's own.
+    virtual bool ClimbsInLateUpdate() const { return false; }
 
     /// Where the component is in its life; a copy starts afresh.
     struct Life {
