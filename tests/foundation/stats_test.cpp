@@ -183,6 +183,12 @@ TEST_F(Stats, SkinsGiveTheirBonuses) {
     EXPECT_EQ(bags->GetEquippedBagSkin(), bags->specialSkins.at(1));
 }
 
+TEST_F(Stats, ABagSkinThatUnlocksAnotherWaySaysWhatIsNotAvailable) {
+    BagSkinData skin;
+    skin.unlockMethod = SkinUnlockMethod::Other;
+    EXPECT_EQ(skin.GetNotUnlockableMessage(), "Skin not available yet");
+}
+
 TEST_F(Stats, DamagePerSecondCountsTicksAndCompoundsFoods) {
     const Ref<Item> dart = MakeItem("dart");
     const Ref<ActionDOT> poison = dart->object->Get<ActionDOT>();

@@ -161,7 +161,8 @@ void BagSkinData::Equip() const {
 }
 
 std::string BagSkinData::GetOtherUnlockMethodNotUnlockableMessage() const {
-    return Localization::GetTranslation("Wardrobe.GenericUnavailable");
+    // Filled in like every other skin's, so that the player never reads the bare "{0}".
+    return UnavailableMessage(*this);
 }
 
 std::string BagSkinData::GetCosmeticName() const {
