@@ -21,6 +21,8 @@ protected:
 
 TEST_F(ItemsText, ValuesGoByKeyOrderAndAddOrRemoveActions) {
     const float daggerCooldown = Prefab("dagger")->maxCooldown;
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     Load(R"([{"ItemID": "nothing", "MaxLvl": 3},
              {"ItemID": "SWORD", "MaxLvl": 3, "Tier": 2, "TargetingType": "highest",
               "CD_3": "1,5", "CD_1": 2, "CD_2": 3, "DMG_1": 0, "DMG_2": 0, "DMG_3": 9,
@@ -36,6 +38,23 @@ TEST_F(ItemsText, ValuesGoByKeyOrderAndAddOrRemoveActions) {
     EXPECT_EQ(Prefab("sword3")->GetMainStatValue(), 9);
     EXPECT_EQ(Prefab("sword3")->tier, 2);
     EXPECT_EQ(Prefab("dagger")->maxCooldown, daggerCooldown);
+
+    // The log follows the row through its three levels, each after the first keeping the targeting.
+    Log::RemoveListener(listener);
+    const auto from = std::ranges::find(lines, "Récupération de 3 items correspondants à la key (SWORD)");
+    ASSERT_NE(from, lines.end());
+    const auto to = std::ranges::find(from, lines.end(), "Items mis à jour.");
+    ASSERT_NE(to, lines.end());
+    std::vector<std::string> row(from, to + 1);
+    std::erase_if(row, [](const std::string& line) { return line.starts_with("Removing ActionDamage"); });
+    const std::string kept = ", on réutilise : Closest";
+    EXPECT_EQ(row,
+              (std::vector<std::string>{
+                  "Récupération de 3 items correspondants à la key (SWORD)", "Mise à jour des items",
+                  "Valeur 'Targeting' inconnue : 'highest' pour l’item " + sword->object->name +
+                      " — on conserve le dernier targeting : Closest",
+                  "Targeting vide ou manquant pour " + sword->upgrade->object->name + kept,
+                  "Targeting vide ou manquant pour " + Prefab("sword3")->object->name + kept, "Items mis à jour."}));
 }
 
 TEST_F(ItemsText, ABadRowEndsTheUpdateAndABadTextGivesWayToTheBuiltInOne) {

@@ -161,14 +161,18 @@ void UpdateItemGeneral(Ref<Item> item, const LevelRecord& record, TargetingType 
     item->pvpModePrice = record.pvpModePrice;
 }
 
-TargetingType TargetingOf(const FlatItemJsonEntry& row) {
-    if (IsBlank(row.TargetingType)) return TargetingType::Closest;
+/// A row names the targeting of its first level only; the others keep it.
+TargetingType TargetingOf(const FlatItemJsonEntry& row, Ref<Item> item, TargetingType current) {
+    if (item->level > 0 || IsBlank(row.TargetingType)) {
+        Log::Info("Targeting vide ou manquant pour {}, on réutilise : {}", item->object->name, EnumName(current));
+        return current;
+    }
     const auto targeting = LevelValues::ToMember<TargetingType>(row.TargetingType);
     if (!targeting) {
-        Log::Warning("Valeur 'Targeting' inconnue : '{}' pour l’item {} — on conserve le dernier targeting : Closest",
-                     row.TargetingType, *row.ItemID);
+        Log::Warning("Valeur 'Targeting' inconnue : '{}' pour l’item {} — on conserve le dernier targeting : {}",
+                     row.TargetingType, item->object->name, EnumName(current));
     }
-    return targeting.value_or(TargetingType::Closest);
+    return targeting.value_or(current);
 }
 
 Ref<Item> FindLevel(const ItemsSettings& catalogue, std::string_view name, std::string_view lvl) {
@@ -184,14 +188,23 @@ Ref<Item> FindLevel(const ItemsSettings& catalogue, std::string_view name, std::
 
 void ApplyRow(const FlatItemJsonEntry& row, Ref<Item> first, const ItemsSettings& catalogue) {
     if (row.extraData.empty()) Log::Warning("Item {} sans propriétés dynamiques", *row.ItemID);
-    const TargetingType targeting = TargetingOf(row);
+    int gathered = 0;
+    for (Ref<Item> item = first; item; item = item->upgrade) {
+        if (item->level == 0 || item->level < row.MaxLvl) ++gathered;
+    }
+    Log::Info("Récupération de {} items correspondants à la key ({})", gathered, *row.ItemID);
+    Log::Info("Mise à jour des items");
+
+    TargetingType targeting = TargetingType::Closest;
     for (Ref<Item> item = first; item; item = item->upgrade) {
         item->tier = row.Tier;
         if (item->upgrade && item->level + 2 > row.MaxLvl) throw std::out_of_range("MaxLvl leaves out a level");
 
         const LevelRecord record(LevelValues(row, item->level));
+        targeting = TargetingOf(row, item, targeting);
         UpdateItemGeneral(item, record, targeting);
         if (const auto cpu = item->itemBattle.As<ItemBattleCPU>()) {
+            Log::Info("MAJ CPU {}", item->object->name);
             cpu->flatStatBoost = record.buff.statBoostValue;
             cpu->boostType = record.boostType;
         } else {
@@ -201,6 +214,7 @@ void ApplyRow(const FlatItemJsonEntry& row, Ref<Item> first, const ItemsSettings
         item->itemBattle->Init(item);
         item->SetUpTags();
     }
+    Log::Info("Items mis à jour.");
 }
 
 }  // namespace
