@@ -116,7 +116,15 @@ void Files::Replace(const std::string& path, std::string_view content) {
 }
 
 void Files::ReplaceLater(const std::string& path, std::string content) {
-    Writer().Queue(path, std::move(content));
+    Writer().Queue({{.path = path, .content = std::move(content)}});
+}
+
+void Files::ReplaceTogetherLater(std::vector<NewFile> files) {
+    Writer().Queue(std::move(files));
+}
+
+void Files::FinishInterruptedWrites(const std::string& folder) {
+    Writer().WhileIdle([&] { disk::FinishCommit(folder); });
 }
 
 bool Files::Flush() {

@@ -81,6 +81,85 @@ TEST(Files, AKilledWriterLeavesAWholeFile) {
     }
 }
 
+TEST(Files, FilesWrittenTogetherSurviveAKillAllOldOrAllNew) {
+    const TempFolder folder;
+    const std::vector<std::string> names = {"a", "b", "c", "d"};
+    const auto version = [](int number) { return std::string(100'000 + number % 7 * 1000, 'a' + number % 26); };
+    const auto commit = [&](int number) {
+        std::vector<NewFile> files;
+        for (const std::string& name : names) files.push_back({folder.Path(name), version(number)});
+        disk::Commit(files);
+    };
+    commit(0);
+    int interrupted = 0;
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 1;; ++i) commit(i);
+        }
+        usleep(round * 300);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        interrupted += Files::ListFiles(folder.Path()).size() > names.size();
+        disk::FinishCommit(folder.Path());
+        ASSERT_EQ(Files::ListFiles(folder.Path()), names);
+        const std::string first = OnDisk(folder.Path("a"));
+        for (const std::string& name : names) ASSERT_EQ(OnDisk(folder.Path(name)), first) << name;
+    }
+    EXPECT_GT(interrupted, 0);
+}
+
+TEST(Files, AnInterruptedCommitIsCarriedOutOnlyIfItsJournalIsWhole) {
+    const TempFolder folder;
+    for (const char* name : {"a", "b", "c"}) folder.Write(name, "old");
+    folder.Write("a.temp", "new");
+    folder.Write("b.temp", "new");
+    folder.Write("c.temp", "half");
+    folder.Write("commit.journal.temp", "a\nb\nc\n");
+    disk::FinishCommit(folder.Path());
+    EXPECT_THAT(Files::ListFiles(folder.Path()), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(OnDisk(folder.Path("a")), "old") << "without its journal, a commit never happened";
+
+    folder.Write("a.temp", "new");
+    folder.Write("b.temp", "new");
+    folder.Write("c.temp", "half");
+    folder.Write("outside.temp", "x");
+    // "a" was renamed before the crash; "c" was written by a later commit that never reached its journal.
+    folder.Write("commit.journal", "b\n../outside\nd\n");
+    disk::FinishCommit(folder.Path());
+    EXPECT_THAT(Files::ListFiles(folder.Path()), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(OnDisk(folder.Path("a")), "old");
+    EXPECT_EQ(OnDisk(folder.Path("b")), "new");
+    EXPECT_EQ(OnDisk(folder.Path("c")), "old");
+    EXPECT_FALSE(fs::exists(folder.Path("../outside")));
+}
+
+TEST(Files, WritesIntoAFolderWaitBehindOneThatFailedThereAndLandWithIt) {
+    const TempFolder folder;
+    const std::string a = folder.Write("records/a", "old");
+    const std::string b = folder.Write("records/b", "old");
+    const std::string elsewhere = folder.Write("other/c", "old");
+    fs::create_directory(b + ".temp");
+    Files::ReplaceTogetherLater({{a, "new"}, {b, "new"}});
+    EXPECT_FALSE(Files::Flush());
+    int written = 0;
+    Files::ReplaceTogetherLater({{a, "newer", [&] { ++written; }}});
+    Files::ReplaceLater(elsewhere, "new");
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_EQ(OnDisk(a), "old") << "a without b would be a state that the folder never had";
+    EXPECT_EQ(OnDisk(elsewhere), "new");
+    EXPECT_EQ(Files::Read(a), "newer");
+    EXPECT_EQ(written, 0);
+
+    fs::remove(b + ".temp");
+    EXPECT_TRUE(Files::Flush());
+    EXPECT_EQ(OnDisk(a), "newer");
+    EXPECT_EQ(OnDisk(b), "new");
+    EXPECT_EQ(written, 1);
+    EXPECT_THAT(Files::ListFiles(folder.Path("records")), ElementsAre("a", "b"));
+}
+
 TEST(DataFolder, RefusesAFolderThatAnotherGameHolds) {
     const TempFolder folder;
     {
