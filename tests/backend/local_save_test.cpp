@@ -166,6 +166,7 @@ TEST_F(LocalSave, AFullDiskLosesNothingSavedAndIsReportedOnce) {
     Wait(kFrame);
     {
         const FullDisk full;
+        log.clear();
         for (int coins = 2; coins <= 50; ++coins) {
             Save().SetCurrencyValue("Coins", coins);
             Wait(kFrame);
@@ -174,6 +175,7 @@ TEST_F(LocalSave, AFullDiskLosesNothingSavedAndIsReportedOnce) {
         Close();
     }
     EXPECT_EQ(errors.size(), 1);
+    EXPECT_THAT(log, Not(HasSubstr("Saved to local"))) << "a write is reported only once it is on the disk";
     Launch();
     EXPECT_EQ(Coins(), 1);
 
@@ -182,7 +184,10 @@ TEST_F(LocalSave, AFullDiskLosesNothingSavedAndIsReportedOnce) {
         Save().SetCurrencyValue("Coins", 60);
         Wait(kFrame);
         Files::Flush();
+        log.clear();
     }
+    Files::Flush();
+    EXPECT_THAT(log, HasSubstr("Saved to local: CurrenciesSaveData"));
     Launch();
     EXPECT_EQ(Coins(), 60) << "the write is made once there is room";
 }

@@ -183,6 +183,25 @@ void FinishCommit(const std::string& folder) {
     if (changed) Handle(folder, O_RDONLY).Sync();
 }
 
+void CheckReadable(const std::string& folder) {
+    // Two levels: the game keeps nothing deeper.
+    const auto check = [](const std::string& path, int depth, const auto& self) -> void {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(path, error); !error && entry != std::filesystem::end(entry);
+             entry.increment(error)) {
+            const std::filesystem::file_type type = entry->symlink_status(error).type();
+            if (error) break;
+            if (type == std::filesystem::file_type::directory && depth > 0) {
+                self(entry->path(), depth - 1, self);
+            } else if (type == std::filesystem::file_type::regular) {
+                const Handle file(entry->path(), O_RDONLY | O_NONBLOCK);
+            }
+        }
+        if (error) Fail("read", path, error.value());
+    };
+    check(folder, 1, check);
+}
+
 std::string UserFolder(const char* variable, std::string_view underHome) {
     if (const char* base = std::getenv(variable); base && *base) return fmt::format("{}/zolvane", base);
     const char* home = std::getenv("HOME");

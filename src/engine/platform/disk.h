@@ -41,6 +41,9 @@ void Replace(const std::string& path, std::string_view content);
 /// count as written: they are renamed, and the journal is removed. One file alone needs no journal.
 void Commit(const std::vector<NewFile>& files);
 
+/// Throws unless every file and folder in that folder, and in the folders it holds, can be read.
+void CheckReadable(const std::string& folder);
+
 /// Finishes what a crash interrupted in that folder: the renames of a commit whose journal is there are carried out,
 /// and every ".temp" file that no journal names is removed. Nothing when the folder does not exist.
 void FinishCommit(const std::string& folder);
