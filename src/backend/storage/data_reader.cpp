@@ -37,10 +37,16 @@ void DataReader::ReadFromCloud(const std::vector<std::string>& names, std::funct
 
 void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const NakamaStorage::CloudObjects& objects) {
     OrderedMap<std::string, std::string> newVersions;
+    OrderedMap<std::string, std::string> winners;
     std::vector<std::string> replaced;
+    std::vector<std::string> refused;
     bool restoredAny = false;
     for (const nakama::api::StorageObject& object : objects) {
         const std::string key = object.Key.value_or("");
+        if (!storage.IsOwn(object)) {
+            refused.push_back(key);
+            continue;
+        }
         LogStorage("Read from Cloud: " + key);
         if (!Remove(names, key)) {
             Log::Error("Object key not present in m_LoadingDatas after reading from cloud : " + key);
@@ -52,18 +58,24 @@ void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const Nakam
         LogStorage("Version mismatch: " + key);
         newVersions[key] = version;
         if (const Shared<ServerBaseData> winner = Arbitrate(*registry.Current(key), object.Value.value_or(""))) {
-            storage.folder.WriteToLocal(key, ToJson(*winner));
+            winners[key] = ToJson(*winner);
             registry.ReplaceData(winner);
             replaced.push_back(key);
             restoredAny |= storage.versions.IsLocalCopyLost(key);
         }
     }
-    // The cloud holds none of the remaining records, and would refuse every write that named a version.
-    for (const std::string& absent : names) newVersions[absent] = "";
+    // The cloud holds none of the remaining records, and would refuse every write that named a version. Of a record
+    // that came back only as someone else's, nothing is known: its next write names the version last seen.
+    for (const std::string& absent : names) {
+        if (!Contains(refused, absent)) newVersions[absent] = "";
+    }
 
     // A version may count as seen only once the copy taken is on the disk. This wait is rare outside the loading
     // screen.
-    if (!replaced.empty()) Files::Flush();
+    if (!replaced.empty()) {
+        storage.folder.WriteToLocal(winners);
+        Files::Flush();
+    }
     for (const auto& [key, version] : newVersions) storage.versions.UpdateLastSeenVersion(key, version);
 
     if (!registry.HasLoadedData()) return;
