@@ -137,7 +137,7 @@ TEST_F(PvpMatch, EachRoundPaysMoreAndBringsANewBotAndALossCostsALife) {
     EXPECT_EQ(CountIf(hearts, [](const auto& heart) { return heart->enableHeart->IsActiveSelf(); }), 2);
 }
 
-TEST_F(PvpMatch, BothLevelsReadTheSameBeforeAndAfterTheRound) {
+TEST_F(PvpMatch, TheRoundEndCardReadsEachLevelOneHigherThanTheBanner) {
     Enter();
     R::get->progressTrackManager->playerLevel = 7;
     Pvp()->enemyConfig->playerDetails.playerLevel = 12;
@@ -145,10 +145,11 @@ TEST_F(PvpMatch, BothLevelsReadTheSameBeforeAndAfterTheRound) {
     const Ref<PvpMatchmakingUI> banner = R::get->ui->menuIngame->pvpMatchmakingUI;
     banner->Show();
     const Ref<PvpEndTransitionScreen> card = R::get->ui->pvpTransitionScreen;
-    for (const auto& [before, after, level] : {std::tuple{banner->playerUI, card->playerUI, "Level 7"},
-                                               {banner->opponentUI, card->opponentUI, "Level 12"}}) {
-        EXPECT_EQ(before->levelTexts.at(0)->GetText(), level);
-        EXPECT_EQ(after->levelTexts.at(0)->GetText(), level);
+    for (const auto& [before, after, stored, counted] :
+         {std::tuple{banner->playerUI, card->playerUI, "Level 7", "Level 8"},
+          {banner->opponentUI, card->opponentUI, "Level 12", "Level 13"}}) {
+        EXPECT_EQ(before->levelTexts.at(0)->GetText(), stored);
+        EXPECT_EQ(after->levelTexts.at(0)->GetText(), counted);
     }
     banner->Hide();
 }
