@@ -29,8 +29,8 @@ using Hud = Ref<MenuIngame>;
 
 /// From the middle of the screen: the open sky of the battle view.
 constexpr float kMessageY = 640;
-/// In PvP the bot's small bag is at the top of the field, and the message goes under it.
-constexpr float kPvpUnfreezeY = kMessageY - 70;
+/// In PvP the bot's small bag is at the top of the field, and the message goes over it, under the top bar.
+constexpr float kPvpUnfreezeY = kMessageY + 330;
 /// From the bottom of the screen: the paid shop's awning, which is clear of the offers and their prices.
 constexpr float kAwningY = 680;
 

@@ -19,10 +19,10 @@ namespace {
 constexpr float kSlant = 8;
 /// The line runs below the screen's centre, so that the stat cards, which come down to rest over the player's bag,
 /// stay on the bot's side and clear of both pictures.
-constexpr float kLineDrop = 280;
+constexpr float kLineDrop = 380;
 /// From the screen's centre to a hero or a bag, in pixels, the bot's side first and the player's second.
-constexpr Vec2 kHeroPlace[] = {{320, 350}, {-320, -720}};
-constexpr Vec2 kBagPlace[] = {{-220, 360}, {220, -720}};
+constexpr Vec2 kHeroPlace[] = {{320, 350}, {-320, -800}};
+constexpr Vec2 kBagPlace[] = {{-220, 360}, {220, -800}};
 /// The height of the shop's view, which the bags start in.
 constexpr float kViewHeight = -3;
 
