@@ -22,6 +22,8 @@ constexpr float kPanelTop = 2.7f;
 const Vec2 kPanelSize{7, 16};
 const Vec2 kTraySize{4.3f, 1.74f};
 constexpr float kLootScale = 0.56f;
+/// Three items of three cells lie side by side on the free tray, and one of three rows fits its height.
+constexpr float kFreeLootScale = 0.48f;
 constexpr float kLootStray = 0.12f;
 constexpr float kDockX = 1.86f;
 /// In front of the bag's cells, the locked ones of which reach out this far.
@@ -65,8 +67,8 @@ Ref<BagZone> BuildBagZone() {
 }
 
 /// The tray with the items on it.
-Node Tray(Ref<LootZone> zone) {
-    zone->itemsScale = kLootScale;
+Node Tray(Ref<LootZone> zone, float itemsScale) {
+    zone->itemsScale = itemsScale;
     zone->sellItemsScale = 0.4f;
     zone->yOffset = kLootStray;
     return Node("Tray").Holds({
@@ -84,7 +86,7 @@ Node ChestStand(Ref<LootZone> zone) {
 Ref<LootZone> BuildFreeLootZone() {
     const Node root("LootZone");
     const auto zone = root.Add<LootZone>();
-    root.At(0, -2.96f).Holds({Tray(zone), ChestStand(zone)});
+    root.At(0, -2.96f).Holds({Tray(zone, kFreeLootScale), ChestStand(zone)});
     return zone;
 }
 
@@ -125,7 +127,7 @@ Ref<PaidItemsLootZone> BuildPaidLootZone() {
     const float trayY = pvp ? -0.55f : -1.08f;
     const float boughtY = pvp ? 0.82f : 0.62f;
     root.At(0, -5.5f).Holds({
-        Node("Offer").As(zone->itemsLayoutAnim).Holds({Tray(zone).At(0, trayY)}),
+        Node("Offer").As(zone->itemsLayoutAnim).Holds({Tray(zone, kLootScale).At(0, trayY)}),
         Node("Bought").At(0, boughtY).As(zone->purchasedItemCont),
         Surface("Drawer", "bag/stock", {kTraySize.x, 0.95f}, kStockOrder)
             .At(0, boughtY)

@@ -66,6 +66,30 @@ TEST_F(BagGrid, OffersOneHoleAtATimeAndTheShopOpensWhatWasLetGo) {
     EXPECT_EQ(bag->SlotAt(5, 3)->activeBackground->color.a, 1);
 }
 
+TEST_F(BagGrid, CellsAreStitchedInTheSkinsSlotColourAndOpenWithoutParticles) {
+    StartEmpty();
+    const Ref<Bag> bag = run::PlayerBag();
+    bag->Restore({}, {0});
+    game->Frames(3);
+    ASSERT_THAT(bag->RVOrHardUnlockedSlots, ElementsAre(0));
+    for (const auto& slot : bag->AllSlots()) EXPECT_FALSE(slot->FxSlotUnlock->IsActiveSelf());
+
+    SetBagLevel(1);
+    run::PlayerBag()->SetRandomSlotToUnlock(false);
+    const Ref<BagSlot> offered = run::PlayerBag()->currentUnlockableSlot;
+    ASSERT_TRUE(offered);
+    ASSERT_FALSE(offered->sewings.empty());
+    for (const auto& sewing : offered->sewings)
+        EXPECT_EQ(sewing->color, run::PlayerBag()->currentSkin->slotsColor.WithAlpha(1));
+
+    offered->HighlightYellow();
+    EXPECT_EQ(offered->activeBackground->color, kYellow.WithAlpha(0.5f));
+    for (const auto& sewing : offered->sewings) EXPECT_EQ(sewing->color, kYellow.WithAlpha(0.5f));
+
+    offered->SlotUnlock(true);
+    EXPECT_FALSE(offered->FxSlotUnlock->IsActiveSelf());
+}
+
 TEST_F(BagGrid, RestoreReplaysUnlocksInOrderAndSkipsWhatItCannotRebuild) {
     StartEmpty();
     const Ref<Bag> bag = run::PlayerBag();

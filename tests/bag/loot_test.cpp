@@ -88,6 +88,32 @@ TEST_F(FreeLoot, LiesInALineAndIsSoldBeforeTheBattle) {
     EXPECT_FALSE(sale);
 }
 
+TEST_F(FreeLoot, EvenTheLongestItemsLieAtTheTraysScaleWithoutTouching) {
+    StartEmpty();
+    const auto zone = run::Loot();
+    const auto longest = [](int (Item::*side)() const) {
+        Ref<Item> found;
+        for (const Ref<Item>& prefab : R::get->GS->itemsSettings->itemPrefabs) {
+            if (!found || (*prefab.*side)() > (*found.*side)()) found = prefab;
+        }
+        return found;
+    };
+    const float trayHeight = zone->background->LocalBounds().Height();
+    for (const Ref<Item>& prefab : {longest(&Item::GetWidth), longest(&Item::GetHeight)}) {
+        SCOPED_TRACE(prefab->ID);
+        ClearLoot();
+        for (int i = 0; i < 3; ++i) Offer(prefab);
+        ASSERT_EQ(Count(zone->currentLoot), 3);
+        const float width = static_cast<float>(prefab->GetWidth()) * zone->itemsScale;
+        EXPECT_LE(static_cast<float>(prefab->GetHeight()) * zone->itemsScale + 2 * zone->yOffset, trayHeight);
+        for (int i = 0; i < 3; ++i) {
+            const Ref<Object> item = zone->currentLoot[i]->object;
+            EXPECT_FLOAT_EQ(item->LocalScale().x, zone->itemsScale);
+            if (i > 0) EXPECT_GE(item->LocalPosition().x - zone->currentLoot[i - 1]->object->LocalPosition().x, width);
+        }
+    }
+}
+
 class PaidLoot : public BagTest {
 protected:
     /// With room for two in the stock.

@@ -129,6 +129,13 @@ TEST_F(Economy, OffersRememberBeingBoughtAndShowAnOldPrice) {
     EXPECT_EQ(offer.GetOldPrice(), "100");
     shop->GemsOffer->PercentOff = 0;
     EXPECT_EQ(shop->GemsOffer->GetOldPrice(), shop->GemsOffer->GetPrice());
+
+    // A store price comes in the currency that the store charges, and so does its old price.
+    IAPPurchaseConfig product;
+    product.ID = "mediumgold";
+    product.PercentOff = 50;
+    ASSERT_EQ(product.GetPrice(), "$4.99");
+    EXPECT_EQ(product.GetOldPrice(), "$9.99");
 }
 
 class Prices : public testing::Test {

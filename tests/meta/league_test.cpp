@@ -1,6 +1,8 @@
 #include "foundation/stats/stats_settings.h"
 #include "meta/league/social_mode_manager.h"
 #include "meta/meta_fixture.h"
+#include "ui_ingame/hud/menu_start.h"
+#include "ui_ingame/ui_manager.h"
 
 namespace zolvane {
 namespace {
@@ -106,6 +108,8 @@ TEST_F(League, TheModifierActsInLeagueRunsAlone) {
     EXPECT_EQ(Manager()->GetHealingMultiplier(), 1);
     Manager()->PlaySocialMode();
     ASSERT_TRUE(game->WaitFor([] { return R::get && Game(); }));
+    // The run is no chapter of the story, whatever chapter the map had selected.
+    EXPECT_EQ(R::get->ui->menuStart->levelText->GetText(), "League");
     EXPECT_EQ(Player()->maxLife, 70);
     EXPECT_EQ(Manager()->GetHealingMultiplier(), 1.5f);
 

@@ -2,22 +2,27 @@
 #include "bag/grid/bag_zone.h"
 #include "bag/items/item.h"
 #include "bag/loot/paid_items_loot_zone.h"
+#include "battle/run/game_manager.h"
 #include "foundation/boot/reload_scene_settings.h"
 #include "meta/meta_fixture.h"
 #include "meta/progress_track/progress_track_manager.h"
 #include "meta/pvp/pvp_manager.h"
 #include "meta/pvp/pvp_ranking_manager.h"
 #include "playtest/player.h"
+#include "ui_ingame/cards/card_ps.h"
+#include "ui_ingame/cards/menu_cards.h"
 #include "ui_ingame/hud/menu_ingame.h"
 #include "ui_ingame/pvp/heart_panel.h"
 #include "ui_ingame/pvp/pvp_end_transition_screen.h"
 #include "ui_ingame/pvp/pvp_in_game_menu.h"
 #include "ui_ingame/pvp/pvp_loading_screen.h"
+#include "ui_ingame/pvp/pvp_matchmaking_bags.h"
 #include "ui_ingame/pvp/pvp_matchmaking_ui.h"
 #include "ui_ingame/pvp/pvp_player_ui.h"
 #include "ui_ingame/pvp/pvp_start_cooldown_ui.h"
 #include "ui_ingame/pvp/time_up_screen.h"
 #include "ui_ingame/ui_manager.h"
+#include "ui_ingame/widgets/hero_portrait.h"
 
 namespace zolvane {
 namespace {
@@ -137,7 +142,7 @@ TEST_F(PvpMatch, EachRoundPaysMoreAndBringsANewBotAndALossCostsALife) {
     EXPECT_EQ(CountIf(hearts, [](const auto& heart) { return heart->enableHeart->IsActiveSelf(); }), 2);
 }
 
-TEST_F(PvpMatch, BothLevelsReadTheSameBeforeAndAfterTheRound) {
+TEST_F(PvpMatch, TheRoundEndCardReadsEachLevelOneHigherThanTheBanner) {
     Enter();
     R::get->progressTrackManager->playerLevel = 7;
     Pvp()->enemyConfig->playerDetails.playerLevel = 12;
@@ -145,12 +150,39 @@ TEST_F(PvpMatch, BothLevelsReadTheSameBeforeAndAfterTheRound) {
     const Ref<PvpMatchmakingUI> banner = R::get->ui->menuIngame->pvpMatchmakingUI;
     banner->Show();
     const Ref<PvpEndTransitionScreen> card = R::get->ui->pvpTransitionScreen;
-    for (const auto& [before, after, level] : {std::tuple{banner->playerUI, card->playerUI, "Level 7"},
-                                               {banner->opponentUI, card->opponentUI, "Level 12"}}) {
-        EXPECT_EQ(before->levelTexts.at(0)->GetText(), level);
-        EXPECT_EQ(after->levelTexts.at(0)->GetText(), level);
+    for (const auto& [before, after, stored, counted] :
+         {std::tuple{banner->playerUI, card->playerUI, "Level 7", "Level 8"},
+          {banner->opponentUI, card->opponentUI, "Level 12", "Level 13"}}) {
+        EXPECT_EQ(before->levelTexts.at(0)->GetText(), stored);
+        EXPECT_EQ(after->levelTexts.at(0)->GetText(), counted);
     }
     banner->Hide();
+}
+
+TEST_F(PvpMatch, TheStatCardsStayInViewClearOfTheVersusBanner) {
+    Enter();
+    const Ref<PvpMatchmakingUI> banner = R::get->ui->menuIngame->pvpMatchmakingUI;
+    const Ref<MenuCards> cards = R::get->ui->menuCards;
+    game->Tap("Fight");
+    ASSERT_TRUE(game->WaitFor([&] { return banner->object->IsActiveSelf(); }));
+    // Where the cards come to rest for the battle, while the two sides still face each other.
+    game->Wait(banner->animDuration * 0.25f + 0.75f);
+    ASSERT_TRUE(banner->object->IsActiveSelf());
+    ASSERT_TRUE(cards->cardDPS->object->IsActiveInScene());
+
+    const Rect first = cards->cardDPS->object->WorldRect();
+    const Rect last = cards->cardDefPS->object->WorldRect();
+    const Rect row{first.min, last.max};
+    for (const Ref<Object>& part :
+         {banner->playerUI->heroPortrait->object, banner->opponentUI->levelTexts.at(0)->object,
+          game->Find("PvpMatchmaking/Versus")}) {
+        EXPECT_FALSE(row.Overlaps(part->WorldRect())) << part->name;
+    }
+    float bagTop = -1e9f;
+    for (const auto& sprite : Game()->matchmakingBags->playerBagParent->GetAllInChildren<SpriteRenderer>())
+        bagTop = std::max(bagTop, sprite->WorldBounds().max.y);
+    ASSERT_GT(bagTop, -1e9f);
+    EXPECT_GT(cards->WorldBottom(), bagTop);
 }
 
 TEST_F(PvpMatch, ATierGetsCheaperEachRoundAndCanBeBoughtWithExactlyItsPrice) {

@@ -70,18 +70,16 @@ TEST_F(ItemCardsTest, PreviewsRoundHalfToEvenAndLeaveTheCardInPlace) {
     EXPECT_EQ(card->object->LocalPosition(), rest);
 }
 
-TEST_F(ItemCardsTest, TheCardsFollowATallerBag) {
+TEST_F(ItemCardsTest, TheCardsGoByTheBagsActiveRows) {
     const Ref<MenuCards> cards = Ui()->menuCards;
+    // However small a large bag is drawn, the cards count its rows.
     PlayerBag()->activeHeight = 5;
-    // So large a bag is drawn smaller, and the cards go by the rows' worth of room that it takes.
-    const float extraRows = PlayerBag()->bagVisual->SeenRows({3, 5}) - 3;
-    ASSERT_GT(extraRows, 0.5f);
     cards->TweenToBattle();
     game->Wait(1);
-    EXPECT_NEAR(cards->cardsCont->LocalPosition().y, -715 + 80 * extraRows, 0.01);
+    EXPECT_NEAR(cards->cardsCont->LocalPosition().y, -555, 0.01);
     cards->TweenToLoot();
     game->Wait(1);
-    EXPECT_NEAR(cards->cardsCont->LocalPosition().y, -15 + 105 * extraRows, 0.01);
+    EXPECT_NEAR(cards->cardsCont->LocalPosition().y, 195, 0.01);
 }
 
 TEST_F(ItemCardsTest, TheTooltipGrowsWithItsLinesAndItsQuirk) {

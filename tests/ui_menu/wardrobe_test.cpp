@@ -1,11 +1,16 @@
+#include "bag/actions/support_actions.h"
+#include "bag/items/item.h"
 #include "foundation/content/game_settings.h"
+#include "foundation/content/items_settings.h"
 #include "foundation/services/date_time_manager.h"
+#include "foundation/services/localization.h"
 #include "foundation/stats/character_data.h"
 #include "foundation/stats/skin_data.h"
 #include "support/menu_fixture.h"
 #include "ui_ingame/widgets/hero_portrait.h"
 #include "ui_menu/map/main_menu_map.h"
 #include "ui_menu/pvp/main_menu_pvp.h"
+#include "ui_menu/wardrobe/wardrobe_headers.h"
 #include "ui_menu/wardrobe/wardrobe_screen.h"
 
 namespace zolvane {
@@ -50,10 +55,44 @@ TEST_F(Wardrobe, APackRevealsEachOfItsSkinsAndIsSoldOnce) {
     EXPECT_FALSE(game->CanPress("Purchase"));
 }
 
-TEST_F(Wardrobe, BlanksFillTheLastRowOfACategory) {
-    const auto category = Clone(Screen()->characterSkinsTab->categoryPrefab, Screen()->object);
-    category->Init({"Hero.Select", std::vector<Shared<SkinData>>(5, Deluxe())}, Screen()->characterSkinsTab);
-    EXPECT_EQ(category->gridParent->ChildCount(), 8);
+TEST_F(Wardrobe, BlanksFillTheLastRowOfACategoryAndEachRowIs275High) {
+    const auto heightWith = [&](int skins) {
+        const auto category = Clone(Screen()->characterSkinsTab->categoryPrefab, Screen()->object);
+        category->Init({"Hero.Select", std::vector<Shared<SkinData>>(skins, Deluxe())}, Screen()->characterSkinsTab);
+        EXPECT_EQ(category->gridParent->ChildCount(), (skins + 3) / 4 * 4);
+        Layouts::Rebuild(category->object);
+        return category->object->Size().y;
+    };
+    EXPECT_FLOAT_EQ(heightWith(5) - heightWith(4), 275);
+    EXPECT_FLOAT_EQ(heightWith(9) - heightWith(1), 2 * 275);
+}
+
+TEST_F(Wardrobe, TheChosenSkinScrollsTo420BelowTheTopOfTheList) {
+    OpenWardrobe();
+    Script("tap Wardrobe/TabHeroes\nwait 1");
+    const auto tab = Screen()->characterSkinsTab;
+    const auto skin = R::get->GS->heroesData.at(1)->GetAllSkins().front();
+    tab->ScrollTo(skin, true);
+    game->Wait(1);
+    const Ref<Object> content = tab->scroll->content;
+    const auto tile = game->Find(skin->ID);
+    ASSERT_TRUE(tile);
+    const float depth = -content->ToLocal(tile->Position()).y;
+    ASSERT_GT(depth, 420);
+    EXPECT_NEAR(depth - content->AnchoredPosition().y, 420, 0.5);
+}
+
+TEST_F(Wardrobe, AFoodSkinsHeaderShowsTheBoostOfItsBuff) {
+    const Ref<Item> apple = R::get->GS->itemsSettings->GetItemByBaseItemID("apple");
+    const float boost = apple->object->GetInChildren<ActionBuff>()->ActionData()->statBoostValue;
+    ASSERT_GT(boost, 0);
+    const auto skin = MakeShared<ItemSkinData>(*apple->fallbackBaseSkin);
+    skin->ID = "apple_Golden";
+    skin->bonusType = ItemSkinBonusType::MainAction;
+    const auto header = Screen()->itemSkinsTab->header.As<MainMenuWardrobeItemSkinHeader>();
+    header->SetToSkin(skin);
+    EXPECT_EQ(header->bonusStatNameText->GetText(), Localization::GetTranslation("Stats.Bonus"));
+    EXPECT_THAT(header->bonusStatText->GetText(), testing::StartsWith(ToText(boost)));
 }
 
 TEST_F(Wardrobe, ASkinThatCannotBeHadOffersNoActionOfThePreviousOne) {

@@ -40,12 +40,12 @@ void BagSlot::TryEmpty(bool skipPsUpdate) {
 void BagSlot::ResetBackground() {
     const auto skin = bagSource->currentSkin;
     activeBackground->color = skin->slotsColor.WithAlpha(Contains(bagSource->initiallyLockedSlots, this) ? 0 : 1);
-    for (const auto& sewing : sewings) sewing->color = skin->lootSlotsSewingColor;
+    for (const auto& sewing : sewings) sewing->color = skin->slotsColor.WithAlpha(1);
 }
 
 void BagSlot::Highlight(Color color) {
     activeBackground->color = color.WithAlpha(0.5f);
-    for (const auto& sewing : sewings) sewing->color = color;
+    for (const auto& sewing : sewings) sewing->color = color.WithAlpha(0.5f);
 }
 
 void BagSlot::SetRVLocked(bool value) {
@@ -82,7 +82,6 @@ void BagSlot::SlotUnlock(bool fromRV) {
     Reveal();
     SetActive(true);
     ResetBackground();
-    FxSlotUnlock->SetActive(true);
     activeBackground->object->SetLocalScale(0.45f);
     Tween::Scale(activeBackground->object, 1, 0.3f).Eased(Ease::OutBack).Unscaled();
 

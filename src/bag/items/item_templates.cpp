@@ -85,8 +85,8 @@ Node Tag(std::string name, float y, std::initializer_list<Node> content) {
 /// What every item has, slot items included: its cells, its price and the two forms of its video lock.
 void AddCellsAndTags(Ref<Item> item, const ItemShape& shape) {
     const Vec2 size = SizeOf(shape);
-    // Under a low item, and over the foot of a tall one.
-    const float tagY = -size.y / 2 - (size.y > 1 ? 0 : 0.22f);
+    // Under the item, so that it covers none of its picture.
+    const float tagY = -size.y / 2 - 0.22f;
     const auto cell = [&] { return Node("Cell").With<ItemSlot>().With<BoxCollider>().As(item->listSlots); };
 
     Node(item)

@@ -165,7 +165,11 @@ void LootZone::RefreshPositions(bool) {
     }
 }
 
-float LootZone::ScaleOf(const Item& item) const {
+float LootZone::ScaleOf(const Item&) const {
+    return itemsScale;
+}
+
+float LootZone::FittedScaleOf(const Item& item) const {
     const Vec2 fit = (RoomFor(item) - kItemGap) / Vec2(item.GetWidth(), item.GetHeight());
     return std::min(itemsScale, std::max(kSmallestScale, std::min(fit.x, fit.y)));
 }

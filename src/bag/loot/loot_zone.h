@@ -42,8 +42,8 @@ public:
     virtual void Reroll();
     virtual void ShowSellZone(Ref<Item> item);
     virtual void HideSellZone(bool instant);
-    /// `itemsScale`, or less for an item that would reach its neighbours or over the tray's edge.
-    float ScaleOf(const Item& item) const;
+    /// The scale of an item that lies in the zone.
+    virtual float ScaleOf(const Item& item) const;
 
     void ShowChest(ChestBattleType chestType);
     void SpawnCurrency(bool isLucky);
@@ -71,6 +71,8 @@ protected:
     /// Forgets the destroyed items, and orders the others as they lie.
     void SortLoot();
     float BackgroundWidth() const;
+    /// `itemsScale`, or less for an item that would not fit the room that it has.
+    float FittedScaleOf(const Item& item) const;
     /// What an item has to itself where it lies.
     virtual Vec2 RoomFor(const Item& item) const;
     /// From one item of a line to the next.

@@ -181,6 +181,10 @@ float PaidItemsLootZone::BoughtLineWidth(int count) const {
     return std::min(static_cast<float>(count), kWidestStockLine) - kStockLineInset;
 }
 
+float PaidItemsLootZone::ScaleOf(const Item& item) const {
+    return FittedScaleOf(item);
+}
+
 Vec2 PaidItemsLootZone::RoomFor(const Item& item) const {
     if (!item.purchased) return LootZone::RoomFor(item);
     const int count = CountIf(currentLoot, IsBought);

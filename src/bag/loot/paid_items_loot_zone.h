@@ -55,6 +55,9 @@ public:
 
 private:
     void OnDisable() override;
+    /// `itemsScale`, or less for an item that would reach its neighbours or over the tray's edge: four offers and
+    /// their prices share the tray, and the stock is low.
+    float ScaleOf(const Item& item) const override;
     Vec2 RoomFor(const Item& item) const override;
 
     float LayoutAnimInitialPosY() const;

@@ -4,7 +4,6 @@
 #include "bag/combat/item_battle_cpu.h"
 #include "bag/grid/bag.h"
 #include "bag/grid/bag_zone.h"
-#include "bag/grid/scalable_bag.h"
 #include "bag/items/item.h"
 #include "bag/items/item_cpu.h"
 #include "bag/loot/paid_items_loot_zone.h"
@@ -48,8 +47,7 @@ Vec3 GainFrom(Ref<Item> item, Vec3 displaced) {
 }
 
 float BagRows() {
-    const Ref<Bag> bag = R::get->game->bagZone->bag;
-    return bag->bagVisual->SeenRows(Vec2(bag->activeWidth, bag->activeHeight));
+    return static_cast<float>(R::get->game->bagZone->bag->activeHeight);
 }
 
 }  // namespace
@@ -81,8 +79,7 @@ void MenuCards::HidePreviews() {
 }
 
 void MenuCards::TweenToBattle() {
-    // In PvP the bag lies a little higher.
-    FollowView(BagRows() * 80 - (run::IsPvp() ? 915 : 955));
+    FollowView(BagRows() * 80 - 955);
     if (!run::IsPaidStory()) return;
 
     // The paid shop had pushed the bag up.

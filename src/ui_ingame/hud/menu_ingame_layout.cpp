@@ -1,3 +1,4 @@
+#include "foundation/boot/reload_scene_settings.h"
 #include "ui_ingame/bank/ressource_panel.h"
 #include "ui_ingame/bars/boss_lifebar.h"
 #include "ui_ingame/bars/enemy_icon_ui.h"
@@ -28,6 +29,8 @@ using Hud = Ref<MenuIngame>;
 
 /// From the middle of the screen: the open sky of the battle view.
 constexpr float kMessageY = 640;
+/// In PvP the bot's small bag is at the top of the field, and the message goes over it, under the top bar.
+constexpr float kPvpUnfreezeY = kMessageY + 330;
 /// From the bottom of the screen: the paid shop's awning, which is clear of the offers and their prices.
 constexpr float kAwningY = 680;
 
@@ -122,7 +125,7 @@ Node Messages(Hud menu) {
                     Caption("Title", "Hud.WaveCleared").FitWidth(600),
                     Label("Amount", kHeading).FitWidth().Tint(kGold).As(menu->socialModeWaveClearedMessage),
                 }),
-            Notice("TapToUnfreeze", kMessageY + 150)
+            Notice("TapToUnfreeze", ReloadSceneSettings::pvpMode ? kPvpUnfreezeY : kMessageY + 150)
                 .As(menu->tapToUnfreezeMessage)
                 .Holds({
                     Icon("Icon", "icons/snowflake", 90),

@@ -17,15 +17,19 @@ using namespace kit;
 namespace {
 
 constexpr float kSlant = 8;
-/// From the screen's centre to a hero or a bag, in pixels.
-constexpr Vec2 kHeroPlace{320, 470};
-constexpr Vec2 kBagPlace{-220, 480};
+/// The line runs below the screen's centre, so that the stat cards, which come down to rest over the player's bag,
+/// stay on the bot's side and clear of both pictures.
+constexpr float kLineDrop = 380;
+/// From the screen's centre to a hero or a bag, in pixels, the bot's side first and the player's second.
+constexpr Vec2 kHeroPlace[] = {{320, 350}, {-320, -800}};
+constexpr Vec2 kBagPlace[] = {{-220, 360}, {220, -800}};
 /// The height of the shop's view, which the bags start in.
 constexpr float kViewHeight = -3;
 
 /// `side` is 1 for the bot and -1 for the player.
 Node Contender(std::string name, float side, Ref<PvpPlayerUI>& field) {
-    const Node root = Node(std::move(name)).Size(440, 640).At(kHeroPlace.x * side, kHeroPlace.y * side);
+    const Vec2 place = kHeroPlace[side > 0 ? 0 : 1];
+    const Node root = Node(std::move(name)).Size(440, 640).At(place.x, place.y);
     const auto player = field = root.Add<PvpPlayerUI>();
     return SlidingIn(root, 600 * side)
         .Holds({
@@ -49,7 +53,7 @@ Node Half(std::string name, float side, Color color) {
 }
 
 Node BagPlace(std::string name, float side) {
-    const Vec2 place = kBagPlace * side / kPixelsPerUnit;
+    const Vec2 place = kBagPlace[side > 0 ? 0 : 1] / kPixelsPerUnit;
     return Node(std::move(name)).At(place.x, place.y);
 }
 
@@ -59,13 +63,17 @@ Ref<PvpMatchmakingUI> BuildPvpMatchmakingUI() {
     const Node root = Layer("PvpMatchmaking").PointerTarget().Inactive();
     const auto banner = root.Add<PvpMatchmakingUI>();
     root.Holds({
-        Node("Line").Size(1600, 44).Rotate(kSlant).Holds({
-            Backdrop("Edge", kInk),
-            Backdrop("Core", kGold).Stretch({0, 10}),
-        }),
+        Node("Line")
+            .Size(1600, 44)
+            .At(0, -kLineDrop)
+            .Rotate(kSlant)
+            .Holds({
+                Backdrop("Edge", kInk),
+                Backdrop("Core", kGold).Stretch({0, 10}),
+            }),
         Contender("Opponent", 1, banner->opponentUI),
         Contender("Player", -1, banner->playerUI),
-        PoppingIn(Node("Versus").Size(260), 0.35f, 0.2f)
+        PoppingIn(Node("Versus").Size(260).At(0, -kLineDrop), 0.35f, 0.2f)
             .Holds({Icon("Swords", "icons/swords", 260), Caption("Label", "Pvp.Versus", kHuge).Width(300).Tint(kGold)}),
         Node("Top")
             .Band(Anchor::Top, 300)
@@ -84,10 +92,13 @@ Ref<PvpMatchmakingBags> BuildPvpMatchmakingBags() {
         Node("View")
             .At(0, kViewHeight)
             .Holds({
-                Node("Halves").Rotate(kSlant).Holds({
-                    Half("Opponent", 1, kCherry).As(bags->referenceLayer),
-                    Half("Player", -1, kBlue),
-                }),
+                Node("Halves")
+                    .At(0, -kLineDrop / kPixelsPerUnit)
+                    .Rotate(kSlant)
+                    .Holds({
+                        Half("Opponent", 1, kCherry).As(bags->referenceLayer),
+                        Half("Player", -1, kBlue),
+                    }),
                 BagPlace("OpponentBag", 1).As(bags->opponentBagParent),
                 BagPlace("PlayerBag", -1).As(bags->playerBagParent),
             }),

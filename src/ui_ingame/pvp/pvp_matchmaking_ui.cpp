@@ -8,10 +8,8 @@
 #include "foundation/stats/character_data.h"
 #include "meta/progress_track/progress_track_manager.h"
 #include "meta/pvp/pvp_manager.h"
-#include "ui_ingame/cards/menu_cards.h"
 #include "ui_ingame/pvp/pvp_player_ui.h"
 #include "ui_ingame/pvp/pvp_texts.h"
-#include "ui_ingame/ui_manager.h"
 
 namespace zolvane {
 
@@ -23,13 +21,10 @@ void PvpMatchmakingUI::Show() {
     playerUI->Refresh(game->battleManager->hero->data->GetCurrentSkin(), SaveManager::get->GetPlayerName(),
                       R::get->progressTrackManager->playerLevel);
     opponentUI->Refresh(pvp->GetCurrentSkin(), pvp->enemyConfig->name, pvp->enemyConfig->playerDetails.playerLevel);
-    // The bags are drawn in the world, where the cards would lie over them.
-    R::get->ui->menuCards->Hide();
 }
 
 void PvpMatchmakingUI::Hide() {
     object->SetActive(false);
-    R::get->ui->menuCards->Show();
 }
 
 }  // namespace zolvane

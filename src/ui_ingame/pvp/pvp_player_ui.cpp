@@ -24,7 +24,8 @@ void PvpPlayerUI::Refresh(Shared<CharacterSkinData> skin, const std::string& nam
 
 void PvpPlayerUI::Refresh(bool isPlayer, Shared<CharacterSkinData> skin, const std::string& name, int level, bool win,
                           int damageDone) {
-    Refresh(skin, name, level);
+    // The card counts levels from 1; the banner before the round shows the stored value.
+    Refresh(skin, name, level + 1);
     if (winDock) winDock->SetActive(win);
     if (looseDock) looseDock->SetActive(!win);
     Tweens(heroPortrait->object).Kill();

@@ -139,7 +139,14 @@ void MainMenuWardrobeItemSkinHeader::ShowMainStat(const ItemSkinData& skin) {
         case ActionType::Shield: return WriteStat("Stats.ShieldAmount", value + bonus());
         case ActionType::Gold: return WriteStat("Stats.CoinsGained", value + bonus());
         case ActionType::Freeze: return WriteStat("Stats.FreezeDuration", value + bonus("s"));
-        case ActionType::Food: return WriteStat("Stats.Bonus", value + bonus());
+        case ActionType::Food: {
+            // A buff's number is the boost it gives, and the last of them is the one shown.
+            float boost = 0;
+            for (const auto& action : battle->GetActions()) {
+                if (const auto buff = action.As<ActionBuff>()) boost = buff->ActionData()->statBoostValue;
+            }
+            return WriteStat("Stats.Bonus", ToText(boost) + bonus());
+        }
         case ActionType::DOT:
             for (const auto& effect : parentItem->object->Get<ActionDOT>()->ActionData()->effects) {
                 const float duration = R::get->GS->itemsSettings->GetDOTDuration(effect.type);

@@ -20,7 +20,6 @@
 #include "ui_menu/wardrobe/skin_unlocked_screen.h"
 #include "ui_menu/wardrobe/wardrobe_headers.h"
 #include "ui_menu/widgets/gift_reveal.h"
-#include "ui_menu/widgets/scrolling.h"
 #include "ui_menu/widgets/timer_text.h"
 
 namespace zolvane {
@@ -148,8 +147,23 @@ void MainMenuWardrobeTab::SetSelectedSkin(Shared<SkinData> skin) {
 }
 
 void MainMenuWardrobeTab::ScrollTo(Shared<SkinData> skin, bool tween) {
-    if (const auto tile = GetSkinItem(skin))
-        ScrollToShow(scroll, tile->object, !tween).Id("WardrobeSelectedSkinScroll");
+    const std::string id = "WardrobeSelectedSkinScroll";
+    Tweens(id).Kill();
+    const auto tile = GetSkinItem(skin);
+    if (!tile) return;
+    // The chosen tile comes to rest a little below the top of the list.
+    constexpr float kBelowTop = 420;
+    Layouts::Rebuild(scroll->object);
+    const Ref<Object> content = scroll->content;
+    const float depth = -content->ToLocal(tile->object->Position()).y;
+    const float y = Clamp(depth - kBelowTop, 0.0f, content->Size().y);
+    scroll->StopMovement();
+    Tweens(content).Kill();
+    if (tween) {
+        Tween::AnchoredMoveY(content, y, 0.5f).Id(id);
+    } else {
+        content->SetAnchoredY(y);
+    }
 }
 
 void MainMenuWardrobeCharacterSkinsTab::Init() {

@@ -20,6 +20,8 @@ namespace {
 using Tab = MainMenuWardrobeScreen::WardrobeTabTypes;
 
 constexpr float kTileSide = 240;
+/// Tiles with the air under them.
+constexpr float kRowHeight = 275;
 constexpr float kHeaderHeight = 900;
 constexpr float kFooterHeight = 250;
 
@@ -52,7 +54,8 @@ Ref<MainMenuWardrobeSkinsCategory> Category() {
     root.Holds({
         Label("Title", kHeading).Width(1000).Align(Anchor::Left).As(category->title),
         Node("Tiles")
-            .Grid(MainMenuWardrobeSkinsCategory::kColumns, Vec2(kTileSide), {kGap, kGap})
+            .Grid(MainMenuWardrobeSkinsCategory::kColumns, Vec2(kTileSide), {kGap, kRowHeight - kTileSide},
+                  {0, 0, 0, kRowHeight - kTileSide})
             .FitWidth()
             .FitHeight()
             .As(category->gridParent),
