@@ -179,13 +179,13 @@ TEST_F(Accounts, OnlyRegisteredRecordsOfTheOtherAccountAreWrittenAndThoseItLacks
                       .answer = test_backend::Answer{.body = R"({"objects":[{"key":"../x","value":"{}"}]})"}});
     TapLogIn();
     EXPECT_THAT(Summary("Other"), ElementsAre("Chapter 0", "0", "0"));
-    log.clear();
+    ClearLog();
     TapKeep("Other");
     EXPECT_FALSE(Files::Exists(folder.Path("x.data")));
     EXPECT_EQ(Files::ListFiles(RecordFolderPath()).size(), 17);
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(backend.Stored(other, "PvpSaveData"));
-    EXPECT_FALSE(ContainsText(log, "version mismatch"));
+    EXPECT_FALSE(ContainsText(LogSoFar(), "version mismatch"));
 }
 
 TEST_F(Accounts, AMergeTakesOnlyTheOtherAccountsOwnRecords) {
@@ -203,7 +203,8 @@ TEST_F(Accounts, AMergeTakesOnlyTheOtherAccountsOwnRecords) {
     TapKeep("Other");
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Save().GetPvpPoints(), 0);
-    EXPECT_THAT(log, HasSubstr("Refused a cloud object that is not this player's record: Inventory/PvpSaveData"));
+    EXPECT_THAT(LogSoFar(),
+                HasSubstr("Refused a cloud object that is not this player's record: Inventory/PvpSaveData"));
 }
 
 TEST_F(Accounts, ABackendDyingAtAnyStepOfAMergeLeavesTheSaveAndTheScreenAsTheyWere) {
@@ -388,7 +389,7 @@ TEST_F(Accounts, AppleReusesAGoodTokenPromptsForAnyOtherAndIsForgottenAtSignOut)
     const auto logIn = [this] { return Finish(NakamaManager::Instance->LogIn(ELoginType::Apple)); };
     Launch();
     EXPECT_FALSE(logIn());
-    EXPECT_THAT(log, HasSubstr("does not support Sign in with Apple"));
+    EXPECT_THAT(LogSoFar(), HasSubstr("does not support Sign in with Apple"));
 
     const auto apple = MakeShared<ScriptedApple>();
     AppleSignIn::service = apple;

@@ -95,12 +95,12 @@ TEST_F(CloudSave, AnotherPlayersObjectsOrAnotherCollectionsNeverReplaceTheSave) 
         objects.Add(object("CurrenciesSaveData", R"({"values":{"Coins":999999}})"));
         objects.Add(object("ProgressionSaveData", R"({"maxLevelGlobal":29})"));
         backend.AddFault({.method = "POST", .path = "/v2/storage", .times = 1, .answer = {{200, answer.Dump()}}});
-        log.clear();
+        ClearLog();
         Launch();
         EXPECT_EQ(Coins(), 5);
         EXPECT_EQ(MaxLevel(), 5);
-        EXPECT_THAT(log, HasSubstr("Refused a cloud object that is not this player's record: " +
-                                   std::string(collection) + "/CurrenciesSaveData"));
+        EXPECT_THAT(LogSoFar(), HasSubstr("Refused a cloud object that is not this player's record: " +
+                                          std::string(collection) + "/CurrenciesSaveData"));
 
         // Nothing was learnt of the player's own copies, which later writes still find where they were.
         Save().SetCurrencyValue("Coins", 6);

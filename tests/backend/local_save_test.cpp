@@ -43,7 +43,7 @@ TEST_F(LocalSave, AFirstStartMakesSeventeenRecordsAndProgressSurvivesARestart) {
     struct stat status{};
     stat(RecordFolderPath().c_str(), &status);
     EXPECT_EQ(status.st_mode & 077, 0);
-    EXPECT_THAT(log, Not(HasSubstr(DeviceId())));
+    EXPECT_THAT(LogSoFar(), Not(HasSubstr(DeviceId())));
 
     Play(7);
     Launch();
@@ -55,11 +55,11 @@ TEST_F(LocalSave, AFirstStartMakesSeventeenRecordsAndProgressSurvivesARestart) {
 TEST_F(LocalSave, SavesOfOneFrameAreOneWriteAndNoneIsLostAtAReloadOrAtExit) {
     Launch();
     Files::Flush();
-    log.clear();
+    ClearLog();
     for (int coins = 1; coins <= 5; ++coins) Save().SetCurrencyValue("Coins", coins);
     Wait(kFrame);
     Files::Flush();
-    EXPECT_EQ(Split(log, "Saved to local: ").size() - 1, 1);
+    EXPECT_EQ(Split(LogSoFar(), "Saved to local: ").size() - 1, 1);
 
     Save().SetCurrencyValue("Coins", 6);
     NakamaManager::Instance->StartServer(MakeShared<ZolvaneCloudDataConfig>(), {});
@@ -119,7 +119,7 @@ TEST_F(LocalSave, ARecordWithAWronglyTypedMemberIsNotHalfRead) {
     Launch();
     EXPECT_EQ(Save().GetPvpAttempt(), 0);
     EXPECT_TRUE(Files::Exists(path + ".damaged"));
-    EXPECT_THAT(log, HasSubstr("Data PvpSaveData json {"));
+    EXPECT_THAT(LogSoFar(), HasSubstr("Data PvpSaveData json {"));
 }
 
 TEST_F(LocalSave, LosingTheSaveFileOrTheLoginStateLosesNoProgress) {
@@ -166,7 +166,7 @@ TEST_F(LocalSave, AFullDiskLosesNothingSavedAndIsReportedOnce) {
     Wait(kFrame);
     {
         const FullDisk full;
-        log.clear();
+        ClearLog();
         for (int coins = 2; coins <= 50; ++coins) {
             Save().SetCurrencyValue("Coins", coins);
             Wait(kFrame);
@@ -175,7 +175,7 @@ TEST_F(LocalSave, AFullDiskLosesNothingSavedAndIsReportedOnce) {
         Close();
     }
     EXPECT_EQ(errors.size(), 1);
-    EXPECT_THAT(log, Not(HasSubstr("Saved to local"))) << "a write is reported only once it is on the disk";
+    EXPECT_THAT(LogSoFar(), Not(HasSubstr("Saved to local"))) << "a write is reported only once it is on the disk";
     Launch();
     EXPECT_EQ(Coins(), 1);
 
@@ -184,10 +184,10 @@ TEST_F(LocalSave, AFullDiskLosesNothingSavedAndIsReportedOnce) {
         Save().SetCurrencyValue("Coins", 60);
         Wait(kFrame);
         Files::Flush();
-        log.clear();
+        ClearLog();
     }
     Files::Flush();
-    EXPECT_THAT(log, HasSubstr("Saved to local: CurrenciesSaveData"));
+    EXPECT_THAT(LogSoFar(), HasSubstr("Saved to local: CurrenciesSaveData"));
     Launch();
     EXPECT_EQ(Coins(), 60) << "the write is made once there is room";
 }
@@ -204,7 +204,7 @@ TEST_F(LocalSave, DISABLED_SavesUntilKilled) {
         Play(amount);
         Wait(kFrame);
         Files::Flush();
-        log.clear();
+        ClearLog();
     }
 }
 
@@ -256,7 +256,7 @@ TEST_F(LocalSave, DISABLED_SpendsUntilKilled) {
     for (int amount = Coins() + 1;; ++amount) {
         Play(amount);
         Wait(kFrame);
-        log.clear();
+        ClearLog();
     }
 }
 

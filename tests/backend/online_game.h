@@ -34,7 +34,7 @@ protected:
         Close();
         backend.ClearFaults();
         secrets.merge(SecretsSentTo(backend));
-        for (const std::string& secret : secrets) EXPECT_FALSE(ContainsText(log, secret)) << secret;
+        for (const std::string& secret : secrets) EXPECT_FALSE(ContainsText(LogSoFar(), secret)) << secret;
     }
 
     static std::string UserId() { return NakamaManager::Instance->UserId(); }

@@ -41,7 +41,7 @@ TEST_F(Session, WithoutItsEnvironmentTheGameStartsLocallyAndAsksNobody) {
     EXPECT_FALSE(NakamaManager::Instance->HasBackend());
     EXPECT_TRUE(backend.Requests().empty());
     EXPECT_EQ(errors.size(), 2);
-    EXPECT_THAT(log, HasSubstr("[Nakama] No environment found for the type of Prod"));
+    EXPECT_THAT(LogSoFar(), HasSubstr("[Nakama] No environment found for the type of Prod"));
 }
 
 TEST_F(Session, RetriesWaitLongerEachTimeAndTwoSecondsWhileUnreachable) {

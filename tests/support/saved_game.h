@@ -106,7 +106,7 @@ protected:
     void RunUntil(const std::function<bool()>& isDone) {
         constexpr int kPatience = 5000;
         for (int frame = 0; !isDone(); ++frame) {
-            if (frame == kPatience) throw std::runtime_error("Gave up waiting:\n" + log);
+            if (frame == kPatience) throw std::runtime_error("Gave up waiting:\n" + LogSoFar());
             Http::Poll(10);
             loop->Step(0);
         }
@@ -176,9 +176,19 @@ protected:
 
     virtual void BuildMenu(Ref<Object> /*root*/) {}
 
+    /// The files' writer logs from its own thread.
+    std::string LogSoFar() {
+        const std::scoped_lock lock(logLock);
+        return log;
+    }
+    void ClearLog() {
+        const std::scoped_lock lock(logLock);
+        log.clear();
+    }
+
     TempFolder folder;
     std::optional<Engine> loop;
-    std::string log;
+    std::string log;  // read and cleared through LogSoFar and ClearLog
     std::vector<std::string> errors;
     int loads = 0;
     std::vector<ELoginType> providers = {ELoginType::Google};

@@ -20,12 +20,12 @@ protected:
     std::vector<std::string> WrittenBy(const Action& action) {
         Wait(kFrame);
         Files::Flush();
-        log.clear();
+        ClearLog();
         action();
         Wait(kFrame);
         Files::Flush();
         std::vector<std::string> names;
-        for (const std::string& rest : Split(log, "Saved to local: ")) names.push_back(Split(rest, ' ').front());
+        for (const std::string& rest : Split(LogSoFar(), "Saved to local: ")) names.push_back(Split(rest, ' ').front());
         RemoveAt(names, 0);
         return names;
     }
