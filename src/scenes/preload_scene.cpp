@@ -6,6 +6,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/services/translator.h"
 #include "scenes/scene_builders.h"
+#include "ui_ingame/toasts/save_notice.h"
 #include "ui_ingame/tutorial/tuto_tooltip.h"
 
 namespace zolvane {
@@ -14,12 +15,13 @@ void BuildPreloadScene(Ref<Object> root) {
     const Ref<LoadingController> controller = Node("LoadingController").Add<LoadingController>();
     controller->GS = GameAssets::GS();
 
-    // The first four outlive the scene; when the game is reloaded, the new copies destroy themselves.
+    // The first five outlive the scene; when the game is reloaded, the new copies destroy themselves.
     Node(root).Holds({
         BuildSaveManager(),
         BuildNakamaManager(),
         Node("RemoteConfigsLoader").With<RemoteConfigsLoader>(),
         BuildTutoTooltipManager(),
+        BuildSaveNotice(),
         controller,
         BuildLoadingScreenView(controller),
     });

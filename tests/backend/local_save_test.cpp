@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <iostream>
+#include <set>
 #include <thread>
 
 #include "backend/session/nakama_server.h"
@@ -52,9 +54,11 @@ TEST_F(LocalSave, AFirstStartMakesSeventeenRecordsAndProgressSurvivesARestart) {
 
 TEST_F(LocalSave, SavesOfOneFrameAreOneWriteAndNoneIsLostAtAReloadOrAtExit) {
     Launch();
+    Files::Flush();
     log.clear();
     for (int coins = 1; coins <= 5; ++coins) Save().SetCurrencyValue("Coins", coins);
     Wait(kFrame);
+    Files::Flush();
     EXPECT_EQ(Split(log, "Saved to local: ").size() - 1, 1);
 
     Save().SetCurrencyValue("Coins", 6);
@@ -162,6 +166,7 @@ TEST_F(LocalSave, AFullDiskLosesNothingSavedAndIsReportedOnce) {
     Wait(kFrame);
     {
         const FullDisk full;
+        log.clear();
         for (int coins = 2; coins <= 50; ++coins) {
             Save().SetCurrencyValue("Coins", coins);
             Wait(kFrame);
@@ -170,6 +175,7 @@ TEST_F(LocalSave, AFullDiskLosesNothingSavedAndIsReportedOnce) {
         Close();
     }
     EXPECT_EQ(errors.size(), 1);
+    EXPECT_THAT(log, Not(HasSubstr("Saved to local"))) << "a write is reported only once it is on the disk";
     Launch();
     EXPECT_EQ(Coins(), 1);
 
@@ -178,7 +184,10 @@ TEST_F(LocalSave, AFullDiskLosesNothingSavedAndIsReportedOnce) {
         Save().SetCurrencyValue("Coins", 60);
         Wait(kFrame);
         Files::Flush();
+        log.clear();
     }
+    Files::Flush();
+    EXPECT_THAT(log, HasSubstr("Saved to local: CurrenciesSaveData"));
     Launch();
     EXPECT_EQ(Coins(), 60) << "the write is made once there is room";
 }
@@ -236,6 +245,86 @@ TEST_F(LocalSave, AProcessKilledWhileSavingAlwaysStartsAgainWithEveryRecordWhole
         Play(coins);
     }
     EXPECT_GT(coins, 0);
+}
+
+// Like a spend of many purchases: every frame marks sixteen records, and play never waits for the disk.
+TEST_F(LocalSave, DISABLED_SpendsUntilKilled) {
+    const char* dataFolder = std::getenv(kVictimFolder);
+    ASSERT_NE(dataFolder, nullptr);
+    Launch(dataFolder);
+    raise(SIGSTOP);
+    for (int amount = Coins() + 1;; ++amount) {
+        Play(amount);
+        Wait(kFrame);
+        log.clear();
+    }
+}
+
+TEST_F(LocalSave, AProcessKilledInTheMiddleOfAFrameOfManyRecordsFindsThemAllOldOrAllNew) {
+    const std::string variable = std::string(kVictimFolder) + "=" + folder.Path();
+    const char* arguments[] = {"victim", "--gtest_filter=*SpendsUntilKilled", "--gtest_also_run_disabled_tests",
+                               "--gtest_brief=1", nullptr};
+    const char* environment[] = {variable.c_str(), nullptr};
+    const auto marks = [] {
+        SaveManager& save = Save();
+        return std::set<int>{MaxLevel(),
+                             save.GetCharacterLevel("Chara1"),
+                             save.GetTotalSkillsCount(),
+                             save.GetCurrentSkillWheelLevelUp(),
+                             Coins(),
+                             save.GetCurrentWave(),
+                             save.GetGearSlotLevel(GearSlot::Head),
+                             save.GetWavesUntilAirplaneCheck(),
+                             save.GetAmountOfDaysPlayed(),
+                             save.GetDailyOfferAddIndex(),
+                             save.GetBoostersActivatedSinceLastReset(BoosterType::Banker),
+                             save.GetEnemyKillCount("Slime"),
+                             save.GetPlayerLeague(),
+                             save.GetProgresstrackLevel(),
+                             save.GetPvpPoints()};
+    };
+    const auto leftovers = [] {
+        std::vector<std::string> files;
+        for (const std::string& file : Files::ListFiles(RecordFolderPath())) {
+            if (!file.ends_with(".data")) files.push_back(file);
+        }
+        return files;
+    };
+    Launch();
+    Play(1);
+    RandomGenerator random(2);
+    int amount = 1;
+    int unfinished = 0;
+    constexpr int kKills = 40;
+    for (int round = 0; round < kKills; ++round) {
+        Close();
+        pid_t victim = 0;
+        ASSERT_EQ(posix_spawn(&victim, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments),
+                              const_cast<char**>(environment)),
+                  0);
+        int status = 0;
+        waitpid(victim, &status, WUNTRACED);
+        ASSERT_TRUE(WIFSTOPPED(status));
+        kill(victim, SIGCONT);
+        // Later kills are given longer, so that frames also land on a busy machine.
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20'000 + round * 4'000)));
+        kill(victim, SIGKILL);
+        waitpid(victim, &status, 0);
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+        DataFolder::Open(folder.Path());
+        unfinished += !leftovers().empty();
+        DataFolder::Close();
+        Launch();
+        ASSERT_THAT(errors, IsEmpty());
+        EXPECT_THAT(leftovers(), IsEmpty());
+        const std::set<int> found = marks();
+        ASSERT_EQ(found.size(), 1) << "round " << round << ": " << testing::PrintToString(found);
+        ASSERT_GE(*found.begin(), amount);
+        amount = *found.begin();
+    }
+    std::cout << kKills << " kills, " << unfinished << " in the middle of a write, the last at " << amount << "\n";
+    EXPECT_GT(amount, 1);
 }
 
 }  // namespace

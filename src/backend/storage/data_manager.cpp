@@ -35,6 +35,7 @@ void DataManager::AddDataToSystem(Shared<ServerBaseData> record, Action onLoadCa
 void DataManager::LoadAll(Action finishCallback) {
     state = State::Loading;
     m_DataHandler = std::make_unique<NakamaDataHandler>(*this, server);
+    m_DataHandler->storage->folder.FinishInterruptedWrites();
     for (auto& [name, record] : records) record = m_DataHandler->reader.ReadFromLocal(*record);
 
     const auto finish = [this, finishCallback](bool /*cloudAnswered*/) {
@@ -82,12 +83,11 @@ void DataManager::Hook(ServerBaseData& record) {
 
 void DataManager::AddDataToSave(const std::string& name) {
     if (!Contains(m_DataToSave, name)) m_DataToSave.push_back(name);
-    if (!gathers) SavePendingData();
 }
 
 void DataManager::SavePendingData() {
-    if (state != State::Loaded) return;
-    for (const std::string& name : std::exchange(m_DataToSave, {})) m_DataHandler->writer.Save(name);
+    if (state != State::Loaded || m_DataToSave.empty()) return;
+    m_DataHandler->writer.Save(std::exchange(m_DataToSave, {}));
 }
 
 void DataManager::Tick() {
@@ -96,7 +96,6 @@ void DataManager::Tick() {
 }
 
 void DataManager::StopGathering() {
-    gathers = false;
     SavePendingData();
 }
 

@@ -13,7 +13,8 @@ class NakamaServer;
 struct NakamaDataHandler;
 
 /// The registry of the live save records, one of each kind. It loads them, hands them out, and gathers the saves of a
-/// frame into one write for each record. A registry serves one start: once cleared or disposed of it stores nothing.
+/// frame into one write, which reaches the disk whole or not at all. A registry serves one start: once cleared or
+/// disposed of it stores nothing.
 class DataManager {
 public:
     explicit DataManager(Shared<NakamaServer> server);
@@ -35,9 +36,13 @@ public:
     /// Puts a record in the place of the one of its kind, and saves it.
     void ReplaceData(const Shared<ServerBaseData>& newData);
 
-    /// Once a frame: writes what was saved, and moves the cloud queue on.
+    /// Saved since the last write: it will go to the disk with the records saved in the same frame.
+    bool IsWaitingToBeSaved(const std::string& name) const { return Contains(m_DataToSave, name); }
+
+    /// Once a frame: writes what was saved, as one, and moves the cloud queue on.
     void Tick();
-    /// For when there will be no other frame: writes what is pending, and each later save as it comes.
+    /// For when there will be no other frame: writes what is pending. What is saved after it is written, as one, when
+    /// the registry is disposed of.
     void StopGathering();
     /// True once the cloud holds every record as it now is.
     Task<bool> UploadAll();
@@ -69,7 +74,6 @@ private:
     OrderedMap<std::string, Action> m_LoadDataCallbacks;
     std::vector<std::string> m_DataToSave;
     State state = State::Registering;
-    bool gathers = true;
 };
 
 }  // namespace zolvane

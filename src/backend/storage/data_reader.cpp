@@ -37,6 +37,7 @@ void DataReader::ReadFromCloud(const std::vector<std::string>& names, std::funct
 
 void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const NakamaStorage::CloudObjects& objects) {
     OrderedMap<std::string, std::string> newVersions;
+    OrderedMap<std::string, std::string> winners;
     std::vector<std::string> replaced;
     bool restoredAny = false;
     for (const nakama::api::StorageObject& object : objects) {
@@ -52,7 +53,7 @@ void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const Nakam
         LogStorage("Version mismatch: " + key);
         newVersions[key] = version;
         if (const Shared<ServerBaseData> winner = Arbitrate(*registry.Current(key), object.Value.value_or(""))) {
-            storage.folder.WriteToLocal(key, ToJson(*winner));
+            winners[key] = ToJson(*winner);
             registry.ReplaceData(winner);
             replaced.push_back(key);
             restoredAny |= storage.versions.IsLocalCopyLost(key);
@@ -63,7 +64,10 @@ void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const Nakam
 
     // A version may count as seen only once the copy taken is on the disk. This wait is rare outside the loading
     // screen.
-    if (!replaced.empty()) Files::Flush();
+    if (!replaced.empty()) {
+        storage.folder.WriteToLocal(winners);
+        Files::Flush();
+    }
     for (const auto& [key, version] : newVersions) storage.versions.UpdateLastSeenVersion(key, version);
 
     if (!registry.HasLoadedData()) return;

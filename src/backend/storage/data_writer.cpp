@@ -13,9 +13,11 @@ constexpr int kMaxUploadPasses = 4;
 
 }  // namespace
 
-void DataWriter::Save(const std::string& name) {
-    storage.folder.WriteToLocal(name, ToJson(*registry.Current(name)));
-    Enqueue(name);
+void DataWriter::Save(const std::vector<std::string>& names) {
+    OrderedMap<std::string, std::string> jsonByKey;
+    for (const std::string& name : names) jsonByKey[name] = ToJson(*registry.Current(name));
+    storage.folder.WriteToLocal(jsonByKey);
+    for (const std::string& name : names) Enqueue(name);
 }
 
 void DataWriter::Enqueue(const std::string& name) {
@@ -46,7 +48,9 @@ void DataWriter::OnWriteAnswered(const std::string& name, NakamaStorage::WriteRe
     switch (result) {
         case NakamaStorage::WriteResult::Written:
             LogStorage("Saved to Cloud: " + name);
-            storage.folder.WriteToLocal(name, ToJson(*registry.Current(name)));
+            // A record saved since goes to the disk with the others of its frame, and never alone ahead of them.
+            if (!registry.IsWaitingToBeSaved(name))
+                storage.folder.WriteToLocal({{name, ToJson(*registry.Current(name))}});
             Remove(m_WritingDatas, name);
             break;
         case NakamaStorage::WriteResult::VersionMismatch: OnVersionMismatch(name); break;

@@ -12,7 +12,8 @@ public:
     DataWriter(DataManager& registry, NakamaStorage& storage, DataReader& reader)
         : registry(registry), storage(storage), reader(reader) {}
 
-    void Save(const std::string& name);
+    /// Writes these records to their files as one, and queues them for the cloud.
+    void Save(const std::vector<std::string>& names);
     /// Starts a pass when one is due.
     void Tick();
     /// Sends these and all that is queued without waiting for the cooldown. True once the cloud has everything.

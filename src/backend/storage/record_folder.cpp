@@ -49,10 +49,20 @@ std::string RecordFolder::GetFilePath(const std::string& dataKey) const {
     return path + "/" + dataKey + kExtension;
 }
 
-void RecordFolder::WriteToLocal(const std::string& dataKey, const std::string& json) const {
-    Files::ReplaceLater(GetFilePath(dataKey), EncodeBase64(json));
-    LogStorage(Format("Saved to local: {0} filepath {1}{2}/{0}{3}", dataKey, LocalDataFolderPrefix, NakamaLog::kMasked,
-                      kExtension));
+void RecordFolder::WriteToLocal(const OrderedMap<std::string, std::string>& jsonByKey) const {
+    std::vector<NewFile> files;
+    for (const auto& [dataKey, json] : jsonByKey) {
+        // Said only once the file is on the disk, from the thread that wrote it.
+        const std::string saved = Format("Saved to local: {0} filepath {1}{2}/{0}{3}", dataKey, LocalDataFolderPrefix,
+                                         NakamaLog::kMasked, kExtension);
+        files.push_back(
+            {.path = GetFilePath(dataKey), .content = EncodeBase64(json), .onWritten = [saved] { LogStorage(saved); }});
+    }
+    Files::ReplaceTogetherLater(std::move(files));
+}
+
+void RecordFolder::FinishInterruptedWrites() const {
+    Files::FinishInterruptedWrites(path);
 }
 
 std::optional<std::string> RecordFolder::ReadFromLocal(const std::string& dataKey) const {

@@ -29,6 +29,12 @@ void DataFolder::Open(const std::string& folder) {
         disk::CreateFolder(path);
         lock = std::make_unique<disk::Handle>(path, O_RDONLY | O_DIRECTORY);
         if (!lock->TryLock()) throw FileError("Another copy of the game is using it");
+        // What cannot be read is not damaged, and must not be replaced by a fresh start.
+        try {
+            disk::CheckReadable(path);
+        } catch (const FileError& error) {
+            throw FileError(std::string("The save cannot be read, and is left as it is. ") + error.what());
+        }
         root = path;
         Prefs::Open(Path("prefs.json"));
         Credentials::Open(Path("credentials.json"));

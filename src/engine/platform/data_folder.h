@@ -12,7 +12,8 @@ public:
     static std::string DefaultPath();
 
     /// Closes the folder that was open, then makes and locks this one and loads its Prefs and Credentials. Throws
-    /// FileError when it cannot be used or another game has it.
+    /// FileError when it cannot be used, something in it cannot be read, or another game has it; nothing in it is
+    /// written then.
     static void Open(const std::string& folder);
     /// Saves the Prefs, waits for the queued writes and unlocks. False when something could not be written.
     static bool Close();

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/strings.h"
+
 #include "engine/platform/files.h"
 
 namespace engine::disk {
@@ -98,6 +100,106 @@ void Replace(const std::string& path, std::string_view content) {
         unlink(temporary.c_str());
         throw;
     }
+}
+
+namespace {
+
+constexpr std::string_view kTemporary = ".temp";
+
+std::string JournalIn(const std::string& folder) {
+    return folder + "/" + std::string(kJournal);
+}
+
+bool IsThere(const std::string& path) {
+    struct stat status{};
+    if (lstat(path.c_str(), &status) == 0) return true;
+    if (errno != ENOENT) Fail("look at", path, errno);
+    return false;
+}
+
+void Unlink(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path, errno);
+}
+
+void WriteSynced(const std::string& path, std::string_view content) {
+    const Handle file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    file.WriteAll(content);
+    file.Sync();
+}
+
+}  // namespace
+
+void Commit(const std::vector<NewFile>& files) {
+    if (files.empty()) return;
+    const std::string folder = FolderOf(files.front().path);
+    if (IsThere(JournalIn(folder))) FinishCommit(folder);
+    if (files.size() == 1) return Replace(files.front().path, files.front().content);
+
+    CreateFolder(folder);
+    std::string journal;
+    try {
+        for (const NewFile& file : files) {
+            if (FolderOf(file.path) != folder) throw FileError("A commit spans more than one folder");
+            WriteSynced(file.path + std::string(kTemporary), file.content);
+            journal.append(std::filesystem::path(file.path).filename().string()).append("\n");
+        }
+        // The moment of commitment: a journal is either whole, or not there at all.
+        Replace(JournalIn(folder), journal);
+    } catch (const FileError&) {
+        for (const NewFile& file : files) unlink((file.path + std::string(kTemporary)).c_str());
+        throw;
+    }
+    FinishCommit(folder);
+}
+
+void FinishCommit(const std::string& folder) {
+    const std::string journalPath = JournalIn(folder);
+    bool changed = false;
+    if (IsThere(journalPath)) {
+        const std::string journal = Handle(journalPath, O_RDONLY).ReadAll();
+        for (const std::string& name : Split(journal, '\n')) {
+            // The journal names files of its own folder, and nothing else.
+            if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) continue;
+            const std::string path = folder + "/" + name;
+            // A file that is not there was renamed before the crash.
+            if (IsThere(path + std::string(kTemporary)) &&
+                rename((path + std::string(kTemporary)).c_str(), path.c_str()) != 0) {
+                Fail("rename", path, errno);
+            }
+        }
+        Handle(folder, O_RDONLY).Sync();
+        Unlink(journalPath);
+        changed = true;
+    }
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error); !error && entry != std::filesystem::end(entry);
+         entry.increment(error)) {
+        if (entry->path().filename().string().ends_with(kTemporary)) {
+            Unlink(entry->path());
+            changed = true;
+        }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) Fail("list", folder, error.value());
+    if (changed) Handle(folder, O_RDONLY).Sync();
+}
+
+void CheckReadable(const std::string& folder) {
+    // Two levels: the game keeps nothing deeper.
+    const auto check = [](const std::string& path, int depth, const auto& self) -> void {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(path, error); !error && entry != std::filesystem::end(entry);
+             entry.increment(error)) {
+            const std::filesystem::file_type type = entry->symlink_status(error).type();
+            if (error) break;
+            if (type == std::filesystem::file_type::directory && depth > 0) {
+                self(entry->path(), depth - 1, self);
+            } else if (type == std::filesystem::file_type::regular) {
+                const Handle file(entry->path(), O_RDONLY | O_NONBLOCK);
+            }
+        }
+        if (error) Fail("read", path, error.value());
+    };
+    check(folder, 1, check);
 }
 
 std::string UserFolder(const char* variable, std::string_view underHome) {

@@ -24,6 +24,14 @@ fs::file_type TypeOf(const std::string& path) {
     return fs::status(path, ignored).type();
 }
 
+/// Whether anything is there; throws when the file system will not tell.
+bool IsTaken(const std::string& path) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type == fs::file_type::none) disk::Fail("look at", path, error.value());
+    return type != fs::file_type::not_found;
+}
+
 std::vector<std::string> List(const std::string& folder, fs::file_type type) {
     Writer().WaitUntilIdle();
     std::vector<std::string> names;
@@ -100,7 +108,8 @@ void Files::Remove(const std::string& path) {
 
 void Files::SetAside(const std::string& path) {
     std::string aside = path + ".damaged";
-    for (int number = 2; Exists(aside); ++number) aside = path + ".damaged" + std::to_string(number);
+    for (int number = 2; Writer().Unwritten(aside) || IsTaken(aside); ++number)
+        aside = path + ".damaged" + std::to_string(number);
     Rename(path, aside);
 }
 
@@ -116,7 +125,15 @@ void Files::Replace(const std::string& path, std::string_view content) {
 }
 
 void Files::ReplaceLater(const std::string& path, std::string content) {
-    Writer().Queue(path, std::move(content));
+    Writer().Queue({{.path = path, .content = std::move(content)}});
+}
+
+void Files::ReplaceTogetherLater(std::vector<NewFile> files) {
+    Writer().Queue(std::move(files));
+}
+
+void Files::FinishInterruptedWrites(const std::string& folder) {
+    Writer().WhileIdle([&] { disk::FinishCommit(folder); });
 }
 
 bool Files::Flush() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,14 @@ namespace engine {
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// A file's new content, and what to do once it is on the disk.
+struct NewFile {
+    std::string path;
+    std::string content;
+    /// Runs on the thread that writes it.
+    std::function<void()> onWritten = {};
 };
 
 /// Whole files by full path (see DataFolder::Path). What is made here is for its owner alone, and missing folders are
@@ -48,6 +57,12 @@ public:
     /// Replace on a background thread, in the order asked, so that play never waits for the disk. It does not throw:
     /// a write that fails is logged once, kept, and tried again every few seconds until it or a newer one succeeds.
     static void ReplaceLater(const std::string& path, std::string content);
+    /// ReplaceLater for files of one folder that change together: whatever becomes of the process, the disk holds
+    /// either all of them old or all of them new.
+    static void ReplaceTogetherLater(std::vector<NewFile> files);
+    /// Completes or clears away in that folder what a process ended in the middle of writing. It must come before
+    /// anything there is read.
+    static void FinishInterruptedWrites(const std::string& folder);
 
     /// Waits for the queued writes and tries the failed ones again. False when some are still not on the disk.
     static bool Flush();

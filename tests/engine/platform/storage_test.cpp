@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -9,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/settings.h"
+#include "support/another_user.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -22,6 +24,16 @@ using testing::ThrowsMessage;
 
 std::string OnDisk(const std::string& path) {
     return disk::Handle(path, O_RDONLY).ReadAll();
+}
+
+/// Every name under a folder with what it holds; a folder's name ends in "/".
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+    std::map<std::string, std::string> all;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder);
+        all[entry.is_directory() ? name + "/" : name] = entry.is_regular_file() ? OnDisk(entry.path()) : "";
+    }
+    return all;
 }
 
 TEST(Files, QueuedWritesAreSeenAtOnceAndNeverOvertakeLaterOperations) {
@@ -78,6 +90,149 @@ TEST(Files, AKilledWriterLeavesAWholeFile) {
         waitpid(child, nullptr, 0);
         const std::string content = OnDisk(path);
         ASSERT_TRUE(content == versions[0] || content == versions[1]) << content.size() << " bytes";
+    }
+}
+
+TEST(Files, FilesWrittenTogetherSurviveAKillAllOldOrAllNew) {
+    const TempFolder folder;
+    const std::vector<std::string> names = {"a", "b", "c", "d"};
+    const auto version = [](int number) { return std::string(100'000 + number % 7 * 1000, 'a' + number % 26); };
+    const auto commit = [&](int number) {
+        std::vector<NewFile> files;
+        for (const std::string& name : names) files.push_back({folder.Path(name), version(number)});
+        disk::Commit(files);
+    };
+    commit(0);
+    int interrupted = 0;
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 1;; ++i) commit(i);
+        }
+        usleep(round * 300);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        interrupted += Files::ListFiles(folder.Path()).size() > names.size();
+        disk::FinishCommit(folder.Path());
+        ASSERT_EQ(Files::ListFiles(folder.Path()), names);
+        const std::string first = OnDisk(folder.Path("a"));
+        for (const std::string& name : names) ASSERT_EQ(OnDisk(folder.Path(name)), first) << name;
+    }
+    EXPECT_GT(interrupted, 0);
+}
+
+TEST(Files, AnInterruptedCommitIsCarriedOutOnlyIfItsJournalIsWhole) {
+    const TempFolder folder;
+    for (const char* name : {"a", "b", "c"}) folder.Write(name, "old");
+    folder.Write("a.temp", "new");
+    folder.Write("b.temp", "new");
+    folder.Write("c.temp", "half");
+    folder.Write("commit.journal.temp", "a\nb\nc\n");
+    disk::FinishCommit(folder.Path());
+    EXPECT_THAT(Files::ListFiles(folder.Path()), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(OnDisk(folder.Path("a")), "old") << "without its journal, a commit never happened";
+
+    folder.Write("a.temp", "new");
+    folder.Write("b.temp", "new");
+    folder.Write("c.temp", "half");
+    folder.Write("outside.temp", "x");
+    // "a" was renamed before the crash; "c" was written by a later commit that never reached its journal.
+    folder.Write("commit.journal", "b\n../outside\nd\n");
+    disk::FinishCommit(folder.Path());
+    EXPECT_THAT(Files::ListFiles(folder.Path()), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(OnDisk(folder.Path("a")), "old");
+    EXPECT_EQ(OnDisk(folder.Path("b")), "new");
+    EXPECT_EQ(OnDisk(folder.Path("c")), "old");
+    EXPECT_FALSE(fs::exists(folder.Path("../outside")));
+}
+
+TEST(Files, WritesIntoAFolderWaitBehindOneThatFailedThereAndLandWithIt) {
+    const TempFolder folder;
+    const std::string a = folder.Write("records/a", "old");
+    const std::string b = folder.Write("records/b", "old");
+    const std::string elsewhere = folder.Write("other/c", "old");
+    fs::create_directory(b + ".temp");
+    Files::ReplaceTogetherLater({{a, "new"}, {b, "new"}});
+    EXPECT_FALSE(Files::Flush());
+    int written = 0;
+    Files::ReplaceTogetherLater({{a, "newer", [&] { ++written; }}});
+    Files::ReplaceLater(elsewhere, "new");
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_EQ(OnDisk(a), "old") << "a without b would be a state that the folder never had";
+    EXPECT_EQ(OnDisk(elsewhere), "new");
+    EXPECT_EQ(Files::Read(a), "newer");
+    EXPECT_EQ(written, 0);
+
+    fs::remove(b + ".temp");
+    EXPECT_TRUE(Files::Flush());
+    EXPECT_EQ(OnDisk(a), "newer");
+    EXPECT_EQ(OnDisk(b), "new");
+    EXPECT_EQ(written, 1);
+    EXPECT_THAT(Files::ListFiles(folder.Path("records")), ElementsAre("a", "b"));
+}
+
+TEST(Files, DISABLED_WritesIntoAReadOnlyFolder) {
+    const std::string folder = AnotherUser::GivenFolder();
+    const std::string records = folder + "/records";
+    ASSERT_EQ(chmod(records.c_str(), 0500), 0);
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    int written = 0;
+    Files::ReplaceTogetherLater({{records + "/a", "new", [&] { ++written; }}, {records + "/b", "new"}});
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_FALSE(Files::Flush());
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(OnDisk(records + "/a"), "old");
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("Permission denied")));
+
+    ASSERT_EQ(chmod(records.c_str(), 0700), 0);
+    EXPECT_TRUE(Files::Flush());
+    Log::RemoveListener(listener);
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(OnDisk(records + "/a"), "new");
+    EXPECT_EQ(OnDisk(records + "/b"), "new");
+}
+
+TEST(Files, DISABLED_SetsAsideInAFolderThatCannotBeRead) {
+    const std::string folder = AnotherUser::GivenFolder();
+    // Rather than loop for ever.
+    alarm(20);
+    EXPECT_THROW(Files::SetAside(folder + "/records/a"), FileError);
+}
+
+TEST(Files, AFolderWithoutPermissionIsReportedAndNeverLoopedOn) {
+    const char* tests[] = {"Files.DISABLED_WritesIntoAReadOnlyFolder",
+                           "Files.DISABLED_SetsAsideInAFolderThatCannotBeRead"};
+    for (const char* test : tests) {
+        const TempFolder folder;
+        folder.Write("records/a", "old");
+        folder.Write("records/b", "old");
+        if (std::string_view(test).ends_with("CannotBeRead")) chmod(folder.Path("records").c_str(), 0);
+        EXPECT_TRUE(AnotherUser::Passes(test, folder.Path())) << AnotherUser::lastOutput;
+    }
+}
+
+TEST(DataFolder, DISABLED_RefusedAsAnotherUser) {
+    const std::string folder = AnotherUser::GivenFolder();
+    EXPECT_THAT([&] { DataFolder::Open(folder); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr(folder + ": The save cannot be read"), HasSubstr("denied"))));
+    EXPECT_FALSE(DataFolder::IsOpen());
+}
+
+TEST(DataFolder, RefusesASaveThatCannotBeReadAndTouchesNothing) {
+    for (const char* victim : {"NakamaLocal_id/ProgressionSaveData.data", "NakamaLocal_id", "prefs.json"}) {
+        SCOPED_TRACE(victim);
+        const TempFolder folder;
+        folder.Write("prefs.json", R"({"a": 1})");
+        folder.Write("NakamaLocal_id/ProgressionSaveData.data", "e30=");
+        folder.Write("NakamaLocal_id/CurrenciesSaveData.data", "e30=");
+        folder.Write("SaveFiles/playerSave.savefile", "{}");
+        const auto before = Snapshot(folder.Path());
+        chmod(folder.Path(victim).c_str(), 0);
+        EXPECT_TRUE(AnotherUser::Passes("DataFolder.DISABLED_RefusedAsAnotherUser", folder.Path()))
+            << AnotherUser::lastOutput;
+        EXPECT_EQ(Snapshot(folder.Path()), before);
     }
 }
 

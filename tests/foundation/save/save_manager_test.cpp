@@ -19,9 +19,11 @@ protected:
     /// The records that an action has written.
     std::vector<std::string> WrittenBy(const Action& action) {
         Wait(kFrame);
+        Files::Flush();
         log.clear();
         action();
         Wait(kFrame);
+        Files::Flush();
         std::vector<std::string> names;
         for (const std::string& rest : Split(log, "Saved to local: ")) names.push_back(Split(rest, ' ').front());
         RemoveAt(names, 0);
