@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -149,7 +150,14 @@ struct Payment {
     std::string approach;
     /// The tap, and the time for all that it brings about.
     std::string purchase;
+    /// Records that a later frame of the purchase's command saves again, for reasons of its own: they are not compared.
+    std::set<std::string> savedAgainLater = {};
 };
+
+Records Without(Records records, const std::set<std::string>& names) {
+    for (const std::string& name : names) records.erase(name);
+    return records;
+}
 
 void PrintTo(const Payment& payment, std::ostream* out) {
     *out << payment.name;
@@ -173,7 +181,9 @@ const Payment kPayments[] = {
     {"HeroLevel", kLevel12 + "set HeroToken 50\n",
      kHeroes + "tap HeroCard/Details\nwait 1\ntap TabSkillTree\nwait 1\ntap Perk0\nwait 0.5",
      "tap PerkBox/Panel/CharacterPerkPurchaseButton\nwait 2"},
-    {"ManyPurchasesInOneFrame", kLevel12, kAwake, "spend\nwait 1"},
+    // The command opens the menu again once it has bought all it can, and the menu's start saves the quests and the
+    // league anew.
+    {"ManyPurchasesInOneFrame", kLevel12, kAwake, "spend\nwait 1", {"QuestsSaveData.data", "SocialModeSaveData.data"}},
 };
 
 class PurchaseKills : public testing::TestWithParam<Payment> {
@@ -191,12 +201,12 @@ protected:
         Driver driver(folder.Path());
         driver.Send(payment.approach + "\nsync\nstate");
         ASSERT_TRUE(driver.AwaitState()) << "the approach failed";
-        before = ReadRecords(folder.Path());
+        before = Without(ReadRecords(folder.Path()), payment.savedAgainLater);
         const auto tapped = Clock::now();
         driver.Send(payment.purchase + "\nsync\nstate");
         ASSERT_TRUE(driver.AwaitState()) << "the purchase failed";
         window = Clock::now() - tapped;
-        after = ReadRecords(folder.Path());
+        after = Without(ReadRecords(folder.Path()), payment.savedAgainLater);
         ASSERT_EQ(driver.Finish(), 0);
         ASSERT_NE(Differing(before, after), "") << "the purchase saved nothing";
     }
@@ -219,14 +229,15 @@ TEST_P(PurchaseKills, AStartAfterAKillFindsTheSaveWhollyBeforeOrWhollyAfter) {
             Driver victim(folder.Path());
             victim.Send(GetParam().approach + "\nsync\nstate");
             ASSERT_TRUE(victim.AwaitState());
-            ASSERT_EQ(Differing(ReadRecords(folder.Path()), before), "") << "the approach saves differently";
+            ASSERT_EQ(Differing(Without(ReadRecords(folder.Path()), GetParam().savedAgainLater), before), "")
+                << "the approach saves differently";
             victim.Send(GetParam().purchase + "\nsync\nstate");
             std::this_thread::sleep_for(after_tap);
             victim.Kill();
         }
         ASSERT_EQ(StartAgain(folder.Path()), 0) << "killed " << after_tap.count() << " us after the tap";
         EXPECT_THAT(TemporaryFiles(folder.Path()), testing::IsEmpty()) << "killed " << after_tap.count() << " us";
-        const Records found = ReadRecords(folder.Path());
+        const Records found = Without(ReadRecords(folder.Path()), GetParam().savedAgainLater);
         if (found == before) {
             ++wholeBefore;
         } else if (found == after) {
