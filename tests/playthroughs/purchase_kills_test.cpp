@@ -177,6 +177,8 @@ const Payment kPayments[] = {
      "tap SilverLootbox/Purchase\nwait 2"},
     {"GoldLootboxWithGems", kLevel12, kShop + "reveal GoldLootbox/Purchase", "tap GoldLootbox/Purchase\nwait 2"},
     {"DailyOffer", kLevel12, kShop + "reveal smallbodyblueprint/Purchase", "tap smallbodyblueprint/Purchase\nwait 2"},
+    {"Summon", kLevel12 + "set GatchaCoin 50\n", kHeroes + "tap HeroCard/Summon\nwait 1",
+     "tap SummonOne\nwait 8\ntap Machine/Actions/Claim\nwait 2"},
     {"HeroUnlock", kLevel12, kHeroes + "tap Chara2\nwait 1", "tap HeroCard/Unlock\nwait 2"},
     {"HeroLevel", kLevel12 + "set HeroToken 50\n",
      kHeroes + "tap HeroCard/Details\nwait 1\ntap TabSkillTree\nwait 1\ntap Perk0\nwait 0.5",

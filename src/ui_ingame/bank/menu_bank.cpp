@@ -152,23 +152,32 @@ void MenuBank::ClearPanelOverride(CurrencyType type) {
 void MenuBank::ShowCurrencyFX(CurrencyType type, Vec3 position, int count, bool fromUI, PlacementTransaction placement,
                               bool shouldAnalytics, float forcedScale) {
     RevealPanelOf(type);
-    GrantHeldBack(type, count, placement, shouldAnalytics);
+    currencyLeftToAdd[type] += count;
+    R::get->economyManager->AddCurrency(type, count, PlacementTransaction::NotSpecified, /*shouldAnalytics=*/false);
+    Report(type, count, placement, shouldAnalytics);
     PlayIcons(type, position, count, fromUI, forcedScale);
 }
 
-void MenuBank::GrantHeldBack(CurrencyType type, int count, PlacementTransaction placement, bool shouldAnalytics) {
+void MenuBank::GrantHeldBack(CurrencyType type, int count) {
     currencyLeftToAdd[type] += count;
-    R::get->economyManager->AddCurrency(type, count, PlacementTransaction::NotSpecified, /*shouldAnalytics=*/false);
+    R::get->economyManager->ApplyUnannounced(type, count);
+    UpdateValue(type, ArrivedAmount(type), /*pulse=*/false);
+}
+
+void MenuBank::FlyHeldBack(CurrencyType type, Vec3 position, int count, bool fromUI, PlacementTransaction placement,
+                           bool shouldAnalytics, float forcedScale) {
+    RevealPanelOf(type);
+    R::get->economyManager->Announce(type, count, PlacementTransaction::NotSpecified, /*shouldAnalytics=*/false);
+    Report(type, count, placement, shouldAnalytics);
+    PlayIcons(type, position, count, fromUI, forcedScale);
+}
+
+void MenuBank::Report(CurrencyType type, int count, PlacementTransaction placement, bool shouldAnalytics) {
     if (shouldAnalytics) {
         ZolvaneAnalytics::get->ItemTransaction(type, ZolvaneAnalytics::ItemTypeOf(type), count, Wallet(type),
                                                placement);
     }
     UpdateValue(type, ArrivedAmount(type), /*pulse=*/false);
-}
-
-void MenuBank::FlyHeldBack(CurrencyType type, Vec3 position, int count, bool fromUI, float forcedScale) {
-    RevealPanelOf(type);
-    PlayIcons(type, position, count, fromUI, forcedScale);
 }
 
 void MenuBank::RevealPanelOf(CurrencyType type) {

@@ -145,14 +145,11 @@ void MainMenuUpgrades::GrantPendingPrize() {
     const Ref<MenuBank> bank = R::get->mainMenu->panelTop->menuBank;
     if (*pendingPrize == kJackpotIndex) {
         for (const auto& [currency, amount] : R::get->economyManager->LootsEconomy()->skillWheelJackpot)
-            bank->GrantHeldBack(currency, amount, PlacementTransaction::SkillWheelPrize);
+            bank->GrantHeldBack(currency, amount);
         return;
     }
     const SkillWheelPrize& prize = currentPrizes.at(*pendingPrize);
-    if (!prize.skin) {
-        return bank->GrantHeldBack(prize.currency.currency, prize.currency.amount,
-                                   PlacementTransaction::SkillWheelPrize);
-    }
+    if (!prize.skin) return bank->GrantHeldBack(prize.currency.currency, prize.currency.amount);
     prize.skin->Unlock();
     if (prize.skin.As<CharacterSkinData>() && !R::get->IsHeroesUnlocked()) R::get->UnlockHeroes();
 }

@@ -65,7 +65,8 @@ void MainMenuUpgradesPrizeRewardsScreen::ClickButtonContinue() {
     const Ref<MainMenu> menu = R::get->mainMenu;
     for (int index = 0; index < Count(currencyRewards); ++index) {
         const auto [currency, amount] = currencyRewards[index];
-        menu->panelTop->menuBank->FlyHeldBack(currency, CartelOf(index)->object->Position(), amount, true);
+        menu->panelTop->menuBank->FlyHeldBack(currency, CartelOf(index)->object->Position(), amount, true,
+                                              PlacementTransaction::SkillWheelPrize);
     }
     menu->upgrades->SetupPrizes();
     menu->upgrades->DoUpgradeAnimation();
