@@ -188,6 +188,24 @@ TEST_F(Accounts, OnlyRegisteredRecordsOfTheOtherAccountAreWrittenAndThoseItLacks
     EXPECT_FALSE(ContainsText(log, "version mismatch"));
 }
 
+TEST_F(Accounts, AMergeTakesOnlyTheOtherAccountsOwnRecords) {
+    const std::string other = backend.CreateAccount("google", kIdentity);
+    const std::string stranger = backend.CreateAccount("device", "someone-else");
+    PlayAndUpload(folder, 2);
+    const std::string objects = Format(
+        R"({{"objects":[{{"collection":"PlayerData","key":"CurrenciesSaveData","user_id":"{0}",)"
+        R"("value":"{{\"values\":{{\"Coins\":999999}}}}","version":"1"}},)"
+        R"({{"collection":"Inventory","key":"PvpSaveData","user_id":"{1}","value":"{{\"VP\":77}}","version":"1"}}]}})",
+        stranger, other);
+    backend.AddFault(
+        {.method = "POST", .path = "/v2/storage", .times = 1, .answer = test_backend::Answer{.body = objects}});
+    TapLogIn();
+    TapKeep("Other");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Save().GetPvpPoints(), 0);
+    EXPECT_THAT(log, HasSubstr("Refused a cloud object that is not this player's record: Inventory/PvpSaveData"));
+}
+
 TEST_F(Accounts, ABackendDyingAtAnyStepOfAMergeLeavesTheSaveAndTheScreenAsTheyWere) {
     SetUpTwoDevices();
     const auto records = StoredRecords();

@@ -76,6 +76,41 @@ TEST_F(CloudSave, ARefusedVersionIsReadAgainAndTheWinnerIsWritten) {
     EXPECT_EQ(Cloud("ProgressionSaveData")["maxLevelGlobal"].AsInt(), 6);
 }
 
+TEST_F(CloudSave, AnotherPlayersObjectsOrAnotherCollectionsNeverReplaceTheSave) {
+    const std::string stranger = backend.CreateAccount("device", "someone-else");
+    for (const auto& [collection, owner] : {std::pair{"PlayerData", stranger}, std::pair{"Inventory", user}}) {
+        SCOPED_TRACE(collection);
+        Close();
+        const auto object = [&](const char* key, const char* value) {
+            Json made = Json::Object();
+            made.Set("collection", collection);
+            made.Set("key", key);
+            made.Set("user_id", owner);
+            made.Set("value", value);
+            made.Set("version", "theirs");
+            return made;
+        };
+        Json answer = Json::Object();
+        Json& objects = answer.Set("objects", Json());
+        objects.Add(object("CurrenciesSaveData", R"({"values":{"Coins":999999}})"));
+        objects.Add(object("ProgressionSaveData", R"({"maxLevelGlobal":29})"));
+        backend.AddFault({.method = "POST", .path = "/v2/storage", .times = 1, .answer = {{200, answer.Dump()}}});
+        log.clear();
+        Launch();
+        EXPECT_EQ(Coins(), 5);
+        EXPECT_EQ(MaxLevel(), 5);
+        EXPECT_THAT(log, HasSubstr("Refused a cloud object that is not this player's record: " +
+                                   std::string(collection) + "/CurrenciesSaveData"));
+
+        // Nothing was learnt of the player's own copies, which later writes still find where they were.
+        Save().SetCurrencyValue("Coins", 6);
+        Wait(kCooldown);
+        EXPECT_EQ(CloudCoins(), 6);
+        Save().SetCurrencyValue("Coins", 5);
+        Wait(kCooldown);
+    }
+}
+
 TEST_F(CloudSave, AnEmptyOrUnreadableCloudValueNeverReplacesAGoodRecord) {
     for (const char* value : {"", "{\"values\":", "null", "[]", R"({"values":7})"}) {
         Close();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +61,8 @@ public:
             (setgroups(0, nullptr) != 0 || setresgid(kId, kId, kId) != 0 || setresuid(kId, kId, kId) != 0)) {
             throw std::runtime_error("Cannot become another user");
         }
+        // Otherwise the leak check of a sanitizer build could not look at the process at its exit.
+        prctl(PR_SET_DUMPABLE, 1);
         const char* folder = std::getenv(kVariable);
         if (!folder) throw std::runtime_error("No folder was given");
         return folder;

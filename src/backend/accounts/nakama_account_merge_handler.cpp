@@ -14,6 +14,7 @@ Task<AccountMergeOption> NakamaAccountMergeHandler::MergeAccounts(Shared<nakama:
     const std::string otherUserId = newClient->Session().value().UserId();
     newStorage =
         co_await newClient->ReadStorageObjectsAsync(NakamaStorage::ReadRequest(m_DataManager->Names(), otherUserId));
+    std::erase_if(newStorage.Objects, [&](const auto& object) { return !NakamaStorage::IsOwn(object, otherUserId); });
 
     // Only the callback keeps the promise, so a popup that goes unanswered with its scene ends the sign-in.
     Task<AccountMergeOption> decision;

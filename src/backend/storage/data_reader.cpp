@@ -39,9 +39,14 @@ void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const Nakam
     OrderedMap<std::string, std::string> newVersions;
     OrderedMap<std::string, std::string> winners;
     std::vector<std::string> replaced;
+    std::vector<std::string> refused;
     bool restoredAny = false;
     for (const nakama::api::StorageObject& object : objects) {
         const std::string key = object.Key.value_or("");
+        if (!storage.IsOwn(object)) {
+            refused.push_back(key);
+            continue;
+        }
         LogStorage("Read from Cloud: " + key);
         if (!Remove(names, key)) {
             Log::Error("Object key not present in m_LoadingDatas after reading from cloud : " + key);
@@ -59,8 +64,11 @@ void DataReader::OnDataReadFromCloud(std::vector<std::string> names, const Nakam
             restoredAny |= storage.versions.IsLocalCopyLost(key);
         }
     }
-    // The cloud holds none of the remaining records, and would refuse every write that named a version.
-    for (const std::string& absent : names) newVersions[absent] = "";
+    // The cloud holds none of the remaining records, and would refuse every write that named a version. Of a record
+    // that came back only as someone else's, nothing is known: its next write names the version last seen.
+    for (const std::string& absent : names) {
+        if (!Contains(refused, absent)) newVersions[absent] = "";
+    }
 
     // A version may count as seen only once the copy taken is on the disk. This wait is rare outside the loading
     // screen.

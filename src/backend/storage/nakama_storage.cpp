@@ -38,6 +38,19 @@ nakama::api::ReadStorageObjectsRequest NakamaStorage::ReadRequest(const std::vec
     return request;
 }
 
+bool NakamaStorage::IsOwn(const nakama::api::StorageObject& object, const std::string& userId) {
+    const bool isOwn = !userId.empty() && object.Collection == CollectionName && object.UserId == userId;
+    if (!isOwn) {
+        NakamaLog::LogError("Refused a cloud object that is not this player's record: " +
+                            object.Collection.value_or("") + "/" + object.Key.value_or(""));
+    }
+    return isOwn;
+}
+
+bool NakamaStorage::IsOwn(const nakama::api::StorageObject& object) const {
+    return IsOwn(object, _nakama->UserId());
+}
+
 bool NakamaStorage::IsOnline() const {
     return Device::IsInternetReachable() && _nakama->IsUserAuthenticated();
 }

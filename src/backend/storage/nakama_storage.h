@@ -22,6 +22,12 @@ public:
     static nakama::api::ReadStorageObjectsRequest ReadRequest(const std::vector<std::string>& dataKeys,
                                                               const std::string& userId);
 
+    /// Whether an object of an answer is a record of that user, in the game's collection. Any other is logged, and
+    /// must be left out: what another player or another collection holds never becomes this player's save.
+    static bool IsOwn(const nakama::api::StorageObject& object, const std::string& userId);
+    /// The same, for the signed-in user.
+    bool IsOwn(const nakama::api::StorageObject& object) const;
+
     bool IsOnline() const;
     bool CanReadFromCloud() const;
     bool CanWriteToCloud(bool force) const;
