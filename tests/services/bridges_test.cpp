@@ -86,12 +86,19 @@ TEST_F(Bridges, AOneTimeOfferGrantsOnceAndAChapterDealEachTime) {
     EXPECT_FALSE(ZolvaneIAP::get->OnPurchaseComplete({.ProductId = "unknown"}));
 }
 
-TEST_F(Bridges, HardBoughtInARunSurvivesAKill) {
+TEST_F(Bridges, HardBoughtInARunSurvivesAKillWhileWhatTheWaveWonOrSpentWaitsForIt) {
     StartTrackedRun();
     const int expected = Hard() + Shop().ExtraGold->GetAmountOf(CurrencyType::Hard);
+    const int coins = Wallet(CurrencyType::Ingame);
+    // Gems and coins won in the wave and a revive paid in gems, all of which a new start plays again.
+    R::get->economyManager->AddCurrency(CurrencyType::Hard, 10, PlacementTransaction::InGameOnKill, false);
+    R::get->economyManager->AddCurrency(CurrencyType::Hard, -3, PlacementTransaction::Revive, false);
+    R::get->economyManager->AddCurrency(CurrencyType::Ingame, 40, PlacementTransaction::NotSpecified, false);
     Buy(Shop().ExtraGold);
+    EXPECT_EQ(Hard(), expected + 7);
     Kill();
     EXPECT_EQ(Hard(), expected);
+    EXPECT_EQ(Wallet(CurrencyType::Ingame), coins);
 }
 
 TEST_F(Bridges, APurchaseInTheMenuReportsTheBalanceThatTheWalletHolds) {

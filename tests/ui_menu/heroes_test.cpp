@@ -1,6 +1,9 @@
 #include "foundation/content/game_settings.h"
 #include "foundation/services/localization.h"
 #include "foundation/stats/character_data.h"
+#include "meta/summons/gatcha_manager.h"
+#include "meta/summons/gatcha_settings.h"
+#include "support/kill.h"
 #include "support/menu_fixture.h"
 #include "ui_ingame/widgets/currency_widgets.h"
 #include "ui_menu/frame/main_menu_panel_top.h"
@@ -119,10 +122,11 @@ TEST_F(HeroScreens, TheSkinCarouselWrapsAndForgetsAPlaceThatTheNextHeroLacks) {
 
 TEST_F(HeroScreens, AMultipleSummonIsPaidOnceAndGivesWhatTheReelsShow) {
     OpenHeroes({{GatchaCoin, 100}, {Hard, 50}});
-    Script("tap Summon\nwait 1\ntap SummonMany");
     std::map<CurrencyType, int> expected;
     for (const CurrencyType type : EnumValues<CurrencyType>()) expected[type] = Wallet(type);
-    EXPECT_EQ(expected[GatchaCoin], 20);
+    Script("tap Summon\nwait 1\ntap SummonMany");
+    expected[GatchaCoin] = 20;
+    EXPECT_EQ(Wallet(GatchaCoin), 20);
 
     for (const std::string left : {"3", "2", "1"}) {
         AwaitReels();
@@ -150,6 +154,22 @@ TEST_F(HeroScreens, AMultipleSummonIsPaidOnceAndGivesWhatTheReelsShow) {
     }
     Script("until SummonMany\nwait 3");
     for (const auto& [type, amount] : expected) EXPECT_EQ(Wallet(type), amount) << ToText(type);
+}
+
+TEST_F(HeroScreens, AGameKilledWhileTheReelsSpinKeepsBothThePriceAndTheRewards) {
+    OpenHeroes({{GatchaCoin, 100}});
+    std::map<CurrencyType, int> paid;
+    for (const CurrencyType type : EnumValues<CurrencyType>()) paid[type] = Wallet(type);
+    Script("tap Summon\nwait 1\ntap SummonOne\nwait 0.2");
+    std::map<CurrencyType, int> granted;
+    for (const CurrencyType type : EnumValues<CurrencyType>()) granted[type] = Wallet(type);
+    paid[GatchaCoin] -= R::get->gatchaManager->settings->singleCost;
+    EXPECT_EQ(granted[GatchaCoin], paid[GatchaCoin]);
+    EXPECT_NE(granted, paid) << "the rewards are the player's from the payment";
+
+    KillGame(game, folder);
+    Start();
+    for (const auto& [type, amount] : granted) EXPECT_EQ(Wallet(type), amount) << ToText(type);
 }
 
 TEST_F(HeroScreens, TheTopBarsWayToTheShopDoesNotThrowAwayPaidSummons) {

@@ -1,8 +1,12 @@
 #include "playtest/script.h"
 
+#include "engine/platform/files.h"
+
 #include "playtest/packer.h"
 #include "playtest/player.h"
+#include "playtest/sight.h"
 #include "playtest/spender.h"
+#include "ui_menu/widgets/scrolling.h"
 
 namespace zolvane::playtest {
 namespace {
@@ -39,6 +43,16 @@ void Expect(const Session& session, const Words& words) {
     if (!holds) throw Failure(words.at(0) + " is " + value.Text());
 }
 
+/// As a player scrolls a list until something in it is in view.
+void Reveal(Session& session, const std::string& target) {
+    const std::vector<Ref<Object>> found = ActiveObjects(target);
+    if (found.empty()) throw Failure(target + " is nowhere");
+    const Ref<ScrollView> list = found.front()->GetInParents<ScrollView>();
+    if (!list) throw Failure(target + " is in no list");
+    ScrollToShow(list, found.front(), /*instant=*/true);
+    session.Frames(1);
+}
+
 void Set(Session& session, const Words& words) {
     const int amount = ParseInt(words.at(1));
     if (words.at(0) == "level") return session.SetLevel(amount);
@@ -61,6 +75,7 @@ constexpr Command kCommands[] = {
     {"until", 1, 2,
      [](Session& s, const Words& w, std::string&) { s.Until(w[0], w.size() > 1 ? ParseFloat(w[1]) : 30); }},
     {"tap", 1, 1, [](Session& s, const Words& w, std::string&) { s.Tap(w[0]); }},
+    {"reveal", 1, 1, [](Session& s, const Words& w, std::string&) { Reveal(s, w[0]); }},
     {"drag", 2, 2, [](Session& s, const Words& w, std::string&) { s.Drag(w[0], w[1]); }},
     {"type", 0, 100, [](Session& s, const Words& w, std::string&) { s.Type(Join(w, " ")); }},
     {"controls", 0, 0, [](Session&, const Words&, std::string& output) { output = ListControls(); }},
@@ -73,6 +88,12 @@ constexpr Command kCommands[] = {
     {"spend", 0, 0, [](Session& s, const Words&, std::string&) { Spend(s); }},
     {"monkey", 1, 1, [](Session& s, const Words& w, std::string&) { Monkey(s, ParseInt(w[0])); }},
     {"set", 2, 2, [](Session& s, const Words& w, std::string&) { Set(s, w); }},
+    {"sync", 0, 0,
+     [](Session& s, const Words&, std::string&) {
+         // The frame's end hands what it saved to the writer.
+         s.Frames(1);
+         if (!Files::Flush()) throw Failure("the save is not all on the disk");
+     }},
     {"clock", 1, 1,
      [](Session&, const Words& w, std::string&) { Clock::Advance(TimeSpan::FromHours(ParseFloat(w[0]))); }},
 };

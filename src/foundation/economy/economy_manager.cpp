@@ -91,6 +91,24 @@ int EconomyManager::AddCurrency(CurrencyType currencyType, int amountAdded, Plac
     return GetValue(currencyType);
 }
 
+void EconomyManager::ApplyUnannounced(CurrencyType currencyType, int amountAdded) {
+    try {
+        ApplyChange(currencyType, amountAdded);
+    } catch (const std::exception& error) {
+        Log::Error("Error caught when adding currency. Details: \n{}", error.what());
+    }
+}
+
+void EconomyManager::Announce(CurrencyType currencyType, int amountAdded, PlacementTransaction placement,
+                              bool shouldAnalytics) {
+    try {
+        AnnounceChange(currencyType, amountAdded, placement, shouldAnalytics);
+        wallet_display::ShowChange(currencyType, GetValue(currencyType), amountAdded > 0);
+    } catch (const std::exception& error) {
+        Log::Error("Error caught when announcing currency {}. Details: \n{}", currencyType, error.what());
+    }
+}
+
 void EconomyManager::ApplyChange(CurrencyType type, int amountAdded) {
     int& amount = GlobalConfig->currenciesAmount.at(type);
     amount =

@@ -19,6 +19,11 @@ public:
     int GetValue(CurrencyType currencyType) const;
     /// A negative amount spends, down to 0 at most. Gives the new amount, or -1 when the change failed.
     int AddCurrency(CurrencyType currencyType, int amountAdded, PlacementTransaction placement, bool shouldAnalytics);
+    /// The two halves of AddCurrency, for a screen that grants at once and shows the gain later: the change is made
+    /// (and saved, in the menu) without a word, and the quests, analytics, sounds and listeners hear of it when the
+    /// screen announces it.
+    void ApplyUnannounced(CurrencyType currencyType, int amountAdded);
+    void Announce(CurrencyType currencyType, int amountAdded, PlacementTransaction placement, bool shouldAnalytics);
     /// Saved at once in either scene.
     int ResetCurrency(CurrencyType currencyType);
     void SaveAllCurrencyValues() const;

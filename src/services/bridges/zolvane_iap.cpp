@@ -97,11 +97,17 @@ void GiveCurrenciesInMenu(const PurchaseConfig& config) {
 }
 
 void GiveCurrenciesInRun(const PurchaseConfig& config) {
+    const Ref<EconomyManager> wallet = R::get->economyManager;
+    SaveManager& save = *SaveManager::get;
     for (const auto& [type, amount] : config.currenciesCounts) {
-        R::get->economyManager->AddCurrency(type, amount, PlacementTransaction::InGameExtraHard, true);
+        wallet->AddCurrency(type, amount, PlacementTransaction::InGameExtraHard, true);
+        // A run saves its wallet only between waves, and what was paid for must not wait for that. Only what was
+        // bought is saved now: what the wave has won or spent so far waits for the wave, which a new start plays again.
+        const std::string& key = wallet->GetCurrency(type).playerPrefs;
+        save.SetCurrencyValue(key,
+                              static_cast<int>(Clamp<std::int64_t>(std::int64_t{save.GetCurrencyValue(key)} + amount, 0,
+                                                                   std::numeric_limits<int>::max())));
     }
-    // A run saves its wallet only between waves, and what was paid for must not wait for that.
-    R::get->economyManager->SaveAllCurrencyValues();
     purchase_screens::TellOfferPopupOfSuccess();
 }
 

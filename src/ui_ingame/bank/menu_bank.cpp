@@ -151,17 +151,41 @@ void MenuBank::ClearPanelOverride(CurrencyType type) {
 
 void MenuBank::ShowCurrencyFX(CurrencyType type, Vec3 position, int count, bool fromUI, PlacementTransaction placement,
                               bool shouldAnalytics, float forcedScale) {
-    // A counter that is blinking is left to finish its blink.
-    if (IsSoftOrHard(type) && HasPanel(type) && !PanelOf(type)->object->IsActiveSelf()) ShowPanel(type);
-
+    RevealPanelOf(type);
     currencyLeftToAdd[type] += count;
     R::get->economyManager->AddCurrency(type, count, PlacementTransaction::NotSpecified, /*shouldAnalytics=*/false);
+    Report(type, count, placement, shouldAnalytics);
+    PlayIcons(type, position, count, fromUI, forcedScale);
+}
+
+void MenuBank::GrantHeldBack(CurrencyType type, int count) {
+    currencyLeftToAdd[type] += count;
+    R::get->economyManager->ApplyUnannounced(type, count);
+    UpdateValue(type, ArrivedAmount(type), /*pulse=*/false);
+}
+
+void MenuBank::FlyHeldBack(CurrencyType type, Vec3 position, int count, bool fromUI, PlacementTransaction placement,
+                           bool shouldAnalytics, float forcedScale) {
+    RevealPanelOf(type);
+    R::get->economyManager->Announce(type, count, PlacementTransaction::NotSpecified, /*shouldAnalytics=*/false);
+    Report(type, count, placement, shouldAnalytics);
+    PlayIcons(type, position, count, fromUI, forcedScale);
+}
+
+void MenuBank::Report(CurrencyType type, int count, PlacementTransaction placement, bool shouldAnalytics) {
     if (shouldAnalytics) {
         ZolvaneAnalytics::get->ItemTransaction(type, ZolvaneAnalytics::ItemTypeOf(type), count, Wallet(type),
                                                placement);
     }
     UpdateValue(type, ArrivedAmount(type), /*pulse=*/false);
+}
 
+void MenuBank::RevealPanelOf(CurrencyType type) {
+    // A counter that is blinking is left to finish its blink.
+    if (IsSoftOrHard(type) && HasPanel(type) && !PanelOf(type)->object->IsActiveSelf()) ShowPanel(type);
+}
+
+void MenuBank::PlayIcons(CurrencyType type, Vec3 position, int count, bool fromUI, float forcedScale) {
     const Ref<CurrencyEmitter> emitter = IdleEmitter();
     emitter->Setup(type);
     emitter->object->SetLocalScale(forcedScale);

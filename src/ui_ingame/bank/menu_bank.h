@@ -46,6 +46,12 @@ public:
     /// Grants a currency. Its icons start from `position`: on the screen when `fromUI`, else in the world.
     void ShowCurrencyFX(CurrencyType type, Vec3 position, int count, bool fromUI, PlacementTransaction placement,
                         bool shouldAnalytics = true, float forcedScale = 1);
+    /// The two halves of that, for a screen that grants at once and shows the gain later: the amount is in the wallet
+    /// and saved, while the counter holds it back and no one hears of it until FlyHeldBack brings its icons in. A
+    /// negative count takes back what was held and not yet shown.
+    void GrantHeldBack(CurrencyType type, int count);
+    void FlyHeldBack(CurrencyType type, Vec3 position, int count, bool fromUI, PlacementTransaction placement,
+                     bool shouldAnalytics = true, float forcedScale = 1);
     /// Flies any picture between two objects, of the world or the interface, and grants nothing.
     void ShowFX(Sprite sprite, int count, Ref<Object> from, Ref<Object> to);
 
@@ -63,6 +69,9 @@ private:
     Ref<RessourcePanel> OverrideOf(CurrencyType type) const;
     Ref<RessourcePanel> PanelInUse(CurrencyType type) const;
     void StopBlink(CurrencyType type);
+    void RevealPanelOf(CurrencyType type);
+    void Report(CurrencyType type, int count, PlacementTransaction placement, bool shouldAnalytics);
+    void PlayIcons(CurrencyType type, Vec3 position, int count, bool fromUI, float forcedScale);
     Sequence Blink(CurrencyType type, float duration, Action onBlinkComplete);
     int ArrivedAmount(CurrencyType type);
     int ParticleCap(CurrencyType type) const;

@@ -59,7 +59,10 @@ void GatchaScreen::Show() {
 }
 
 void GatchaScreen::Refresh() {
-    const auto summon = [this](int summons) { OnSummonClicked(summons); };
+    const auto summon = [this](int summons) {
+        resultsScreen->GrantSpins(std::max(summons, 1));
+        OnSummonClicked(summons);
+    };
     purchase1Button->Refresh({Settings().gatchaCurrency, Settings().singleCost}, 1, summon);
     purchase3Button->Refresh({Settings().gatchaCurrency, Settings().multiCost}, Settings().multiAmount, summon);
 }
@@ -98,6 +101,33 @@ void MainMenuGachaInfoSummonButton::OnClick() {
 
 // The machine.
 
+void GatchaResultsScreen::GrantSpins(int spins) {
+    for (int spin = 0; spin < spins; ++spin) {
+        Spin drawn;
+        for (int reel = 0; reel < Count(UIElements); ++reel) drawn.push_back(R::get->gatchaManager->GetRandomItem());
+        Grant(drawn, 1);
+        paidSpins.push_back(std::move(drawn));
+    }
+}
+
+void GatchaResultsScreen::Grant(const Spin& spin, int sign) const {
+    const Ref<MenuBank> bank = R::get->mainMenu->panelTop->menuBank;
+    for (const auto& reward : spin) {
+        if (reward) bank->GrantHeldBack(reward->currencyType, sign * reward->amount);
+    }
+    if (const auto bonus = BonusOf(spin)) bank->GrantHeldBack(bonus->currency, sign * bonus->amount);
+}
+
+std::optional<CurrencyWithAmount> GatchaResultsScreen::BonusOf(const Spin& spin) const {
+    std::map<CurrencyType, int> counts;
+    int alike = 0;
+    for (const auto& reward : spin) {
+        if (reward) alike = std::max(alike, ++counts[reward->currencyType]);
+    }
+    if (alike < 2) return std::nullopt;
+    return CurrencyWithAmount{Settings().bonusCurrency, alike >= 3 ? Settings().bonus3Amount : Settings().bonus2Amount};
+}
+
 void GatchaResultsScreen::Show(int remaining, Action onClosed) {
     DoubleBonusContent->object->SetActive(false);
     TripleBonusContent->object->SetActive(false);
@@ -120,6 +150,7 @@ Sequence GatchaResultsScreen::Animate() {
     for (int reel = 0; reel < Count(UIElements); ++reel) {
         if (UIElements[reel]->IsLocked) continue;
         spinning.push_back(reel);
+        UIElements[reel]->destined = paidSpins.empty() ? nullptr : paidSpins.front().at(reel);
         UIElements[reel]->StartRolling();
         rewards.at(reel)->object->SetActive(false);
     }
@@ -190,6 +221,14 @@ void GatchaResultsScreen::OnRerollClicked() {
     if (animating || !anyFree || !CanAffordReroll()) return;
     R::get->economyManager->AddCurrency(Settings().rerollCurrency, -Settings().rerollCost,
                                         PlacementTransaction::heroesSummonReroll, false);
+    if (!paidSpins.empty()) {
+        Spin& spin = paidSpins.front();
+        Grant(spin, -1);
+        for (int reel = 0; reel < Count(UIElements); ++reel) {
+            if (!UIElements[reel]->IsLocked) spin.at(reel) = R::get->gatchaManager->GetRandomItem();
+        }
+        Grant(spin, 1);
+    }
     Run(Animate());
 }
 
@@ -198,12 +237,19 @@ void GatchaResultsScreen::OnGetClicked() {
         userSkipped = true;
         return;
     }
-    auto won = rewards;
-    if (bonusDock->IsActiveSelf()) won.push_back(bonusReward);
-    for (const auto& reward : won) {
-        R::get->mainMenu->panelTop->menuBank->ShowCurrencyFX(
-            reward->GetCurrentCurrencyType(), holderRewards->Position(), reward->GetCurrentAmount(), true,
-            PlacementTransaction::HeroesSummonFinish, true, kRewardIconScale);
+    // Granted when paid for; the icons fly now.
+    std::vector<CurrencyWithAmount> won;
+    if (!paidSpins.empty()) {
+        for (const auto& reward : paidSpins.front()) {
+            if (reward) won.push_back({reward->currencyType, reward->amount});
+        }
+        if (const auto bonus = BonusOf(paidSpins.front())) won.push_back(*bonus);
+        paidSpins.pop_front();
+    }
+    for (const auto& [currency, amount] : won) {
+        R::get->mainMenu->panelTop->menuBank->FlyHeldBack(currency, holderRewards->Position(), amount, true,
+                                                          PlacementTransaction::HeroesSummonFinish, true,
+                                                          kRewardIconScale);
     }
     After(1, [this] {
         for (const auto& reel : UIElements) reel->ForceUnlock();
@@ -244,7 +290,9 @@ void GatchaUIElement::Update() {
         Wrap(cell);
         R::get->haptics->Haptic(HapticForce::Light);
         SoundManager::get->Play("talent_draw", 0.08f);
-        if (isStopping) currentReward = cell;
+        if (!isStopping) continue;
+        if (destined) cell->Refresh(destined->amount, destined->currencyType);
+        currentReward = cell;
     }
     if (currentReward) ComeToRest();
 }

@@ -6,6 +6,7 @@
 namespace zolvane {
 
 class ButtonCool;
+struct GatchaLootConfig;
 class SimpleCurrencyElement;
 
 /// One reel of the slot machine: an endless strip of rewards drawn from the summon table. It runs on real time.
@@ -23,6 +24,8 @@ public:
     bool IsLocked = false;
     /// The cell that it stops on; empty until that is known.
     Ref<SimpleCurrencyElement> currentReward;
+    /// What it stops on, drawn when the spin was paid for.
+    Shared<GatchaLootConfig> destined;
 
     void StartRolling();
     void StopRolling(float duration);
@@ -43,6 +46,9 @@ private:
 };
 
 /// The slot machine: one summon, which may be rerolled before it is taken.
+///
+/// What the reels stop on is drawn, and granted, as the summon or the reroll is paid for; the reels and Get only show
+/// it, so that quitting at any moment loses nothing that was paid for.
 class GatchaResultsScreen : public Component {
 public:
     std::vector<Ref<GatchaUIElement>> UIElements;
@@ -72,6 +78,8 @@ public:
     float BonusContentVisibleTime = 2;
     float BonusContentDisappearDelay = 0.5f;
 
+    /// Draws and grants the spins just paid for, which the machine then shows one by one.
+    void GrantSpins(int spins);
     void Show(int remaining, Action onClosed);
     /// During the spin it only hurries it.
     void OnGetClicked();
@@ -85,6 +93,13 @@ private:
     void ShowBonus();
     bool CanAffordReroll() const;
 
+    using Spin = std::vector<Shared<GatchaLootConfig>>;
+    /// With `sign` -1, takes back what a reroll replaces.
+    void Grant(const Spin& spin, int sign) const;
+    std::optional<CurrencyWithAmount> BonusOf(const Spin& spin) const;
+
+    /// Paid for and granted, the one on show first.
+    std::deque<Spin> paidSpins;
     bool animating = false;
     bool userSkipped = false;
     Action closeCallback;

@@ -8,6 +8,7 @@
 #include "foundation/services/date_time_manager.h"
 #include "foundation/services/localization.h"
 #include "foundation/services/u.h"
+#include "foundation/stats/skin_data.h"
 #include "foundation/stats/stats_settings.h"
 #include "meta/quests/quests_manager.h"
 #include "ui_ingame/bank/menu_bank.h"
@@ -135,7 +136,22 @@ void MainMenuUpgrades::OnUpgradeButtonClicked() {
 
     const bool forcedJackpot = upgradesDone == RemoteConfigsLoader::SkillsProgressionConfig.indexInWhichToForceJackpot;
     pendingPrize = forcedJackpot ? kJackpotIndex : Random::Range(0, kJackpotIndex + 1);
+    GrantPendingPrize();
     Run(PrizeUpgradeSequence());
+}
+
+void MainMenuUpgrades::GrantPendingPrize() {
+    // With the price, in the same save: the reward screen only shows what is already the player's.
+    const Ref<MenuBank> bank = R::get->mainMenu->panelTop->menuBank;
+    if (*pendingPrize == kJackpotIndex) {
+        for (const auto& [currency, amount] : R::get->economyManager->LootsEconomy()->skillWheelJackpot)
+            bank->GrantHeldBack(currency, amount);
+        return;
+    }
+    const SkillWheelPrize& prize = currentPrizes.at(*pendingPrize);
+    if (!prize.skin) return bank->GrantHeldBack(prize.currency.currency, prize.currency.amount);
+    prize.skin->Unlock();
+    if (prize.skin.As<CharacterSkinData>() && !R::get->IsHeroesUnlocked()) R::get->UnlockHeroes();
 }
 
 bool MainMenuUpgrades::RollForPrize(int upgradesDone) const {

@@ -17,8 +17,8 @@ class MainMenuUpgradesPrizeRewardsScreen;
 
 /// The Skills page. Each upgrade that the player buys raises the next stat of a fixed order, and may win a prize.
 ///
-/// The upgrade is committed at the tap. The lottery that seems to pick it only presents it, so neither paging away nor
-/// quitting can lose what was paid for.
+/// The upgrade, and any prize that it wins, are committed at the tap. The lottery that seems to pick them only presents
+/// them, so neither paging away nor quitting can lose what was paid for.
 class MainMenuUpgrades : public MainMenuPanel {
 public:
     std::vector<Ref<MainMenuUpgradeItemsRarityCont>> conts;
@@ -60,6 +60,7 @@ private:
     void OnUpgradeButtonClicked();
     bool RollForPrize(int upgradesDone) const;
     void CommitUpgrade();
+    void GrantPendingPrize();
     void SetPresenting(bool value);
 
     Sequence FinishInit();

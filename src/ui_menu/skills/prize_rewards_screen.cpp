@@ -18,8 +18,6 @@ void MainMenuUpgradesPrizeRewardsScreen::Show(const SkillWheelPrize& prize) {
 
 void MainMenuUpgradesPrizeRewardsScreen::ShowAsSkin(Shared<SkinData> skin) {
     currencyRewards.clear();
-    skin->Unlock();
-    if (skin.As<CharacterSkinData>() && !R::get->IsHeroesUnlocked()) R::get->UnlockHeroes();
     gift->SetSkin(skin);
     StartShow(false);
 }
@@ -38,8 +36,9 @@ void MainMenuUpgradesPrizeRewardsScreen::StartShow(bool currenciesOnly) {
 }
 
 Sequence MainMenuUpgradesPrizeRewardsScreen::AnimShowSkin() {
+    gift->opensAtATap = true;
+    gift->onOpened = [this] { buttonContinue->SetActive(true); };
     co_await gift->Play();
-    buttonContinue->SetActive(true);
 }
 
 Sequence MainMenuUpgradesPrizeRewardsScreen::AnimShowCurrencies() {
@@ -66,8 +65,8 @@ void MainMenuUpgradesPrizeRewardsScreen::ClickButtonContinue() {
     const Ref<MainMenu> menu = R::get->mainMenu;
     for (int index = 0; index < Count(currencyRewards); ++index) {
         const auto [currency, amount] = currencyRewards[index];
-        menu->panelTop->menuBank->ShowCurrencyFX(currency, CartelOf(index)->object->Position(), amount, true,
-                                                 PlacementTransaction::SkillWheelPrize);
+        menu->panelTop->menuBank->FlyHeldBack(currency, CartelOf(index)->object->Position(), amount, true,
+                                              PlacementTransaction::SkillWheelPrize);
     }
     menu->upgrades->SetupPrizes();
     menu->upgrades->DoUpgradeAnimation();

@@ -8,8 +8,8 @@ namespace zolvane {
 class GenericCurrencyCartel;
 class GiftReveal;
 
-/// Reveals a prize of the skill wheel. A skin is the player's as its reveal starts, and currencies at Continue, which
-/// also lets the wheel go on to the upgrade that won the prize.
+/// Reveals a prize of the skill wheel, which the wheel granted with the upgrade that won it. Currencies fly to their
+/// counters at Continue, which also lets the wheel go on to present that upgrade.
 class MainMenuUpgradesPrizeRewardsScreen : public Component {
 public:
     Ref<GiftReveal> gift;

@@ -62,10 +62,29 @@ Sequence GiftReveal::Play() {
     co_await UntilTappedOr(0.2f);
     BringInTitle();
     co_await UntilTappedOr(0.3f);
+    if (opensAtATap) {
+        OpenGift();
+    } else {
+        co_await Opening();
+    }
+}
+
+void GiftReveal::OnClickGift() {
+    if (opensAtATap) return OpenGift();
+    tapped = true;
+}
+
+void GiftReveal::OpenGift() {
+    giftButton->SetEnabled(false);
+    Run(Opening());
+}
+
+Sequence GiftReveal::Opening() {
     LiftLid();
     co_await Seconds(0.3f);
     RaiseReward();
     co_await Seconds(0.35f);
+    if (const Action opened = onOpened) opened();
 }
 
 Wait GiftReveal::UntilTappedOr(float seconds) const {
@@ -83,6 +102,7 @@ void GiftReveal::Wrap() {
     tapped = false;
     giftCont->SetLocalScale(0);
     gift->SetEnabled(true);
+    if (!opensAtATap) giftButton->SetEnabled(true);
     for (const Ref<Image>& half : {giftTop, giftBottom}) {
         half->SetEnabled(false);
         half->SetAlpha(1);
@@ -116,6 +136,7 @@ void GiftReveal::LiftLid() {
     constexpr float kLingerSeconds = 0.7f;
     SoundManager::get->Play("reward");
     gift->SetEnabled(false);
+    giftButton->SetEnabled(false);
     Tweens(kPulseTween).Kill();
     Tween::PunchScale(giftCont, 0.2f, 0.6f, 1, 1);
     Tween::LocalMove(giftTop->object, kLidOff, 0.6f).Eased(Ease::OutCubic);

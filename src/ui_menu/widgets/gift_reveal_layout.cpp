@@ -21,10 +21,12 @@ Ref<GiftReveal> BuildGiftReveal() {
             .Holds({
                 Picture("Bottom", "props/gift:box").As(reveal->giftBottom),
                 Picture("Top", "props/gift:lid").As(reveal->giftTop),
-                Picture("Closed", "props/gift")
+                Picture("Closed", "props/gift").As(reveal->gift),
+                Node("Tap")
+                    .Size(440)
                     .PointerTarget()
                     .With<Button>()
-                    .As(reveal->gift)
+                    .As(reveal->giftButton)
                     .OnClick(reveal, &GiftReveal::OnClickGift),
             }),
         hero,
