@@ -1,6 +1,7 @@
 #include "foundation/save/save_manager.h"
 
 #include "engine/platform/prefs.h"
+#include "foundation/content/game_assets.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/economy/economy_global_config.h"
 #include "foundation/economy/purchase_config.h"
@@ -10,6 +11,8 @@
 #include "foundation/save/serializable_save_data.h"
 #include "foundation/services/date_time_manager.h"
 #include "foundation/stats/character_data.h"
+#include "foundation/stats/stats_settings.h"
+#include "meta/pvp/pvp_settings.h"
 #include "services/sdk/pelmora.h"
 
 namespace zolvane {
@@ -39,8 +42,10 @@ void SaveManager::Init() {
     if (data->transitionToSaveNotDone) {
         saveJSON->CreateInitialSave();
         data = transitionManager->DoTransition();
+        data->KeepInRange();
         thereWasAnIssueWithTheTransition = saveJSON->thereWasAnIssueWithTheTransition;
     }
+    KeepWithinContent();
 
     if (!data->hasInit) {
         SetUpFirstRun();
@@ -87,6 +92,7 @@ void SaveManager::OnNakamaInit() {
     if (isFirstInit || version->transitionToSaveNotDone) data->TransitionToServer();
     Log::Info("Version at Nakama init 2:{}", version->versionID.value_or(""));
     ReplaceLostEssentials();
+    KeepWithinContent();
 
     const bool isUpgrade = !isFirstInit && version->versionID != currentVersionID;
     if (isUpgrade) UpgradeLiveRecords();
@@ -100,6 +106,35 @@ void SaveManager::OnNakamaInit() {
 void SaveManager::ReplaceLostEssentials() {
     if (!data->Characters()->currentlyPlayingCharacterID) GiveFirstHero();
     if (!data->SocialMode()->playerName) SetPlayerName(RandomPlayerName());
+}
+
+/// The bounds that depend on the game's content, which the records do not know as they are read. What changes here is
+/// stored with the record's next save.
+void SaveManager::KeepWithinContent() {
+    if (auto& heroes = data->Characters()->charactersSaveData) {
+        for (auto& [id, hero] : *heroes) {
+            hero.AscendLevel = std::min(hero.AscendLevel, GS->charactersMaxAscends);
+            // Each ascension opens a few more perks; after the last there is no limit but their price.
+            if (hero.AscendLevel < GS->charactersMaxAscends) {
+                hero.level = std::min(hero.level, GS->charactersSkillUpgradesPerAscend * (hero.AscendLevel + 1));
+            }
+        }
+    }
+    // A loop through the level list is only counted once its last level is passed.
+    const Shared<ProgressionSaveData> progression = data->Progression();
+    const int furthest = std::max(progression->currentLevelGlobal, progression->maxLevelGlobal);
+    progression->gameLoop = std::min(progression->gameLoop, furthest / std::max(1, Count(GS->levels)));
+
+    const Shared<SkillsSaveData> skills = data->Skills();
+    skills->totalSkillsCount = std::min(skills->totalSkillsCount, GameAssets::Stats()->GetMaxUpgradesAmount());
+
+    const Shared<PvpSaveData> pvp = data->Pvp();
+    const std::vector<PvpSettings::RankData>& ranks = GameAssets::Pvp()->ranks;
+    if (ranks.empty()) return;
+    pvp->currentRankIndex = std::min(pvp->currentRankIndex, Count(ranks) - 1);
+    // Medals beyond the next rank's are never kept: they would pay that rank's rewards again.
+    if (pvp->currentRankIndex < Count(ranks) - 1)
+        pvp->VP = std::min(pvp->VP, ranks.at(pvp->currentRankIndex).medalsNeeded);
 }
 
 void SaveManager::UpgradeLiveRecords() {
