@@ -112,29 +112,21 @@ void SaveManager::ReplaceLostEssentials() {
 /// stored with the record's next save.
 void SaveManager::KeepWithinContent() {
     if (auto& heroes = data->Characters()->charactersSaveData) {
-        for (auto& [id, hero] : *heroes) {
-            hero.AscendLevel = std::min(hero.AscendLevel, GS->charactersMaxAscends);
-            // Each ascension opens a few more perks; after the last there is no limit but their price.
-            if (hero.AscendLevel < GS->charactersMaxAscends) {
-                hero.level = std::min(hero.level, GS->charactersSkillUpgradesPerAscend * (hero.AscendLevel + 1));
-            }
-        }
+        for (auto& [id, hero] : *heroes) hero.AscendLevel = std::min(hero.AscendLevel, GS->charactersMaxAscends);
     }
     // A loop through the level list is only counted once its last level is passed.
-    const Shared<ProgressionSaveData> progression = data->Progression();
-    const int furthest = std::max(progression->currentLevelGlobal, progression->maxLevelGlobal);
-    progression->gameLoop = std::min(progression->gameLoop, furthest / std::max(1, Count(GS->levels)));
+    if (!GS->levels.empty()) {
+        const Shared<ProgressionSaveData> progression = data->Progression();
+        const int furthest = std::max(progression->currentLevelGlobal, progression->maxLevelGlobal);
+        progression->gameLoop = std::min(progression->gameLoop, furthest / Count(GS->levels));
+    }
 
     const Shared<SkillsSaveData> skills = data->Skills();
     skills->totalSkillsCount = std::min(skills->totalSkillsCount, GameAssets::Stats()->GetMaxUpgradesAmount());
 
     const Shared<PvpSaveData> pvp = data->Pvp();
-    const std::vector<PvpSettings::RankData>& ranks = GameAssets::Pvp()->ranks;
-    if (ranks.empty()) return;
-    pvp->currentRankIndex = std::min(pvp->currentRankIndex, Count(ranks) - 1);
-    // Medals beyond the next rank's are never kept: they would pay that rank's rewards again.
-    if (pvp->currentRankIndex < Count(ranks) - 1)
-        pvp->VP = std::min(pvp->VP, ranks.at(pvp->currentRankIndex).medalsNeeded);
+    const int ranks = Count(GameAssets::Pvp()->ranks);
+    if (ranks > 0) pvp->currentRankIndex = std::min(pvp->currentRankIndex, ranks - 1);
 }
 
 void SaveManager::UpgradeLiveRecords() {
