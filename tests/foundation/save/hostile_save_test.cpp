@@ -37,6 +37,10 @@ struct HostileCase {
     std::vector<Edit> edits;
 };
 
+void PrintTo(const HostileCase& hostile, std::ostream* out) {
+    *out << hostile.name;
+}
+
 /// Sets the first member of that name, wherever it is nested.
 std::string WithMember(std::string json, const Edit& edit) {
     const std::regex member("\"" + edit.member + "\"(\\s*):(\\s*)(-?[0-9]+|true|false|null)");
