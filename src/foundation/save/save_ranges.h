@@ -28,7 +28,7 @@ class PvpSaveData;
 
 namespace saved {
 
-/// The furthest global level: more than thirty times through every chapter.
+/// The furthest global level: thirty-three times through every chapter, where waves are a hundred times their size.
 inline constexpr int kLastLevel = 999;
 /// The waves of one run, a league run included, which has no last wave.
 inline constexpr int kMostWaves = 100;
