@@ -12,7 +12,6 @@
 #include "foundation/services/date_time_manager.h"
 #include "foundation/stats/character_data.h"
 #include "foundation/stats/stats_settings.h"
-#include "meta/pvp/pvp_settings.h"
 #include "services/sdk/pelmora.h"
 
 namespace zolvane {
@@ -123,10 +122,6 @@ void SaveManager::KeepWithinContent() {
 
     const Shared<SkillsSaveData> skills = data->Skills();
     skills->totalSkillsCount = std::min(skills->totalSkillsCount, GameAssets::Stats()->GetMaxUpgradesAmount());
-
-    const Shared<PvpSaveData> pvp = data->Pvp();
-    const int ranks = Count(GameAssets::Pvp()->ranks);
-    if (ranks > 0) pvp->currentRankIndex = std::min(pvp->currentRankIndex, ranks - 1);
 }
 
 void SaveManager::UpgradeLiveRecords() {

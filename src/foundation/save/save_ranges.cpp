@@ -73,6 +73,14 @@ void KeepInRange(CurrentGameSaveData& record) {
         if (!items) continue;
         for (BagSaveItem& item : *items) KeepCount(item.quirkLevel);
     }
+    // A booster is on for the run or it is not: a second copy would count twice.
+    if (record.activeBoosters) {
+        std::vector<BoosterType> once;
+        for (const BoosterType booster : *record.activeBoosters) {
+            if (!Contains(once, booster)) once.push_back(booster);
+        }
+        record.activeBoosters = std::move(once);
+    }
     KeepCounts(record.upgradesSave.dicoUpgradesLevel);
     KeepCount(record.upgradesSave.rerollsCount);
     KeepCount(record.upgradesSave.freeRerollsLeft);

@@ -1,11 +1,13 @@
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/game_settings.h"
+#include "foundation/economy/booster_types.h"
 #include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/save/save_ranges.h"
@@ -43,7 +45,7 @@ void PrintTo(const HostileCase& hostile, std::ostream* out) {
 
 /// Sets the first member of that name, wherever it is nested.
 std::string WithMember(std::string json, const Edit& edit) {
-    const std::regex member("\"" + edit.member + "\"(\\s*):(\\s*)(-?[0-9]+|true|false|null)");
+    const std::regex member("\"" + edit.member + "\"(\\s*):(\\s*)(-?[0-9]+|true|false|null|\\[[^\\]]*\\])");
     std::smatch found;
     if (!std::regex_search(json, found, member)) throw std::runtime_error("no member " + edit.member);
     return found.prefix().str() + "\"" + edit.member + "\":" + edit.value + found.suffix().str();
@@ -77,6 +79,8 @@ std::vector<HostileCase> Cases() {
         record("ResumedLifeHuge", "CurrentGameSaveData", And({{"heroLife", kHuge}}, kLeftARun)),
         record("ResumedLifeNegative", "CurrentGameSaveData", And({{"heroLife", kVeryNegative}}, kLeftARun)),
         record("RunUpgradeHuge", "CurrentGameSaveData", And({{"Damage", kHuge}, {"MaxHealth", kHuge}}, kLeftARun)),
+        record("BoostersRepeated", "CurrentGameSaveData",
+               And({{"activeBoosters", "[2, 2, 2, 2, 2, 2, 2, 2]"}}, kLeftARun)),
         record("FreeRerollsNegative", "CurrentGameSaveData", And({{"freeRerollsLeft", kVeryNegative}}, kLeftARun)),
         record("PvpLivesNegative", "CurrentGameSaveData", And({{"pvpHealthLeft", kVeryNegative}}, kLeftAPvpRun)),
         record("PvpLivesHuge", "CurrentGameSaveData", And({{"pvpHealthLeft", kHuge}}, kLeftAPvpRun)),
@@ -179,6 +183,8 @@ TEST_P(HostileSave, StartsPlaysARunAndReturnsToTheMenuWithoutAWindfall) {
     EXPECT_GE(hard, 0);
     EXPECT_LE(R::get->maxLevelGlobal, saved::kLastLevel);
     for (const auto& hero : R::get->GS->heroesData) EXPECT_LE(hero->Level(), saved::kMostUpgrades) << hero->ID;
+    const std::vector<BoosterType> boosters = SaveManager::get->GetActiveBoosters();
+    EXPECT_EQ(std::set(boosters.begin(), boosters.end()).size(), boosters.size()) << "a booster would count twice";
 
     Script("play 1\nexpect scene == MainMenu");
     // A won run of a late level, a rank's rewards or a finished quest pay a few hundred; a windfall pays millions.
