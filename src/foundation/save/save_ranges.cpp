@@ -59,7 +59,7 @@ void KeepInRange(ItemsSaveData& record) {
 
 void KeepInRange(CurrenciesSaveData& record) {
     if (!record.values) return;
-    for (auto& [key, amount] : *record.values) amount = std::max(amount, 0);
+    for (auto& [key, amount] : *record.values) KeepCount(amount);
 }
 
 void KeepInRange(CurrentGameSaveData& record) {
@@ -81,9 +81,11 @@ void KeepInRange(CurrentGameSaveData& record) {
         }
         record.activeBoosters = std::move(once);
     }
-    KeepCounts(record.upgradesSave.dicoUpgradesLevel);
-    KeepCount(record.upgradesSave.rerollsCount);
-    KeepCount(record.upgradesSave.freeRerollsLeft);
+    if (auto& levels = record.upgradesSave.dicoUpgradesLevel) {
+        for (auto& [id, level] : *levels) Keep(level, 0, saved::kMostInARun);
+    }
+    Keep(record.upgradesSave.rerollsCount, 0, saved::kMostInARun);
+    Keep(record.upgradesSave.freeRerollsLeft, 0, saved::kMostInARun);
     KeepIndexes(record.upgradesSave.bagSlotsUnlocked);
     KeepIndexes(record.RVUnlockedSlots);
     KeepCount(record.pvpHealthLeft);
@@ -114,7 +116,7 @@ void KeepInRange(QuestsSaveData& record) {
 }
 
 void KeepInRange(ShopSaveData& record) {
-    KeepCount(record.dailyOfferAddIndex);
+    Keep(record.dailyOfferAddIndex, 0, saved::kDailyOfferRotations - 1);
     KeepCount(record.adsForRewardsCurrentIndex);
 }
 
