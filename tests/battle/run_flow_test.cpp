@@ -216,6 +216,37 @@ TEST_F(RunFlow, AResumedRunStartsInBattleAsItWasLeft) {
     EXPECT_EQ(run()->phase, GamePhase::Battle);
 }
 
+// What a resume finds is the run as the last wave from the second on began: its bag after the leftover loot was sold,
+// its life and its coins. A run closed while packing for its second wave was never saved, like one closed in its first.
+TEST_F(RunFlow, ClosedBetweenWavesARunGoesOnFromTheStartOfTheLastWaveItBegan) {
+    BeginShortWaves(1);
+    WinWave();
+    WalkToLoot();
+    Restart();
+    EXPECT_FALSE(SaveManager::get->GetLeftDuringAGame());
+
+    BeginShortWaves(1);
+    WinWave();
+    WalkToLoot();
+    run()->StartBattle();
+    ASSERT_TRUE(game->WaitFor([] { return battle()->isOn; }));
+    const auto snapshot = [] {
+        return std::tuple(run()->currentWave, Life(), BagContents(), Wallet(CurrencyType::Ingame));
+    };
+    const auto atItsStart = snapshot();
+    ASSERT_TRUE(SlayUntil([] { return run()->currentWave == 2; }));
+    WalkToLoot();
+    EXPECT_NE(snapshot(), atItsStart);
+
+    Restart();
+    ASSERT_TRUE(game->WaitFor([&] { return game->CanPress("Resume"); }));
+    game->Tap("Resume");
+    game->Until("Start");
+    game->Tap("Start");
+    ASSERT_TRUE(game->WaitFor([] { return battle()->isOn; }));
+    EXPECT_EQ(snapshot(), atItsStart);
+}
+
 TEST_F(RunFlow, TheBoostersChestOpensByItselfAndTheFirstLootHasNoCoins) {
     BeginRun(8);
     EXPECT_EQ(run()->phase, GamePhase::Battle);

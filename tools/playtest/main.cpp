@@ -35,6 +35,16 @@ std::optional<std::string> ReadLine(int file) {
     return line.empty() ? std::nullopt : std::optional(line);
 }
 
+/// The game counts weeks, days and seasons from the clock, and a clock near either end of the calendar would run off
+/// it.
+void CheckClock(const std::string& now) {
+    constexpr int kFirstYear = 1970, kLastYear = 9000;
+    const int year = DateTime::Parse(now).Year();
+    if (year < kFirstYear || year > kLastYear) {
+        throw Failure(Format("--now must fall in the years {0} to {1}", kFirstYear, kLastYear));
+    }
+}
+
 Handover FirstStart(const std::string& script, const std::string& dataFolder, const std::string& now) {
     Handover start{
         .script = script == "-" ? STDIN_FILENO : open(script.c_str(), O_RDONLY), .dataFolder = dataFolder, .now = now};
@@ -100,6 +110,7 @@ int Main(int count, char** arguments) {
             options.height < 1) {
             throw Failure("--size is written as 563x1218");
         }
+        if (!now.empty()) CheckClock(now);
         if (!settingsFile.empty()) Settings::Get() = Settings::Load(settingsFile);
         const char* handover = std::getenv(kHandoverVariable);
         progress = handover ? FromJson<Handover>(handover) : FirstStart(script, options.dataFolder, now);

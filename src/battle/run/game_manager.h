@@ -3,6 +3,7 @@
 #include "battle/run/run_types.h"
 #include "foundation/economy/currency_type.h"
 #include "foundation/prelude.h"
+#include "foundation/save/run_save.h"
 
 namespace zolvane {
 
@@ -134,6 +135,8 @@ private:
 
     void SaveState();
     void RestorePreviousGame();
+    UpgradesSave WithinUpgradeLevels(UpgradesSave save) const;
+    void KeepPvpRoundInRange();
 };
 
 }  // namespace zolvane

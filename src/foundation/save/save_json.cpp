@@ -3,6 +3,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
+#include "foundation/save/save_ranges.h"
 #include "foundation/save/serializable_save_data.h"
 
 namespace zolvane {
@@ -20,7 +21,7 @@ Shared<SerializableSaveData> SaveJSON::LoadSave() {
     if (!Files::Exists(FilePath())) {
         Log::Warning("File not found: {}", FilePath());
         root->transitionToSaveNotDone = true;
-    } else if (root->Progression()->maxLevelGlobal < Prefs::GetInt("MaxLevelGlobal")) {
+    } else if (root->Progression()->maxLevelGlobal < std::min(Prefs::GetInt("MaxLevelGlobal"), saved::kLastLevel)) {
         thereWasAnIssueWithTheTransition = true;
         root->transitionToSaveNotDone = true;
     }

@@ -1,6 +1,7 @@
 #include "foundation/save/save_manager.h"
 
 #include "engine/platform/prefs.h"
+#include "foundation/content/game_assets.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/economy/economy_global_config.h"
 #include "foundation/economy/purchase_config.h"
@@ -10,6 +11,7 @@
 #include "foundation/save/serializable_save_data.h"
 #include "foundation/services/date_time_manager.h"
 #include "foundation/stats/character_data.h"
+#include "foundation/stats/stats_settings.h"
 #include "services/sdk/pelmora.h"
 
 namespace zolvane {
@@ -39,8 +41,10 @@ void SaveManager::Init() {
     if (data->transitionToSaveNotDone) {
         saveJSON->CreateInitialSave();
         data = transitionManager->DoTransition();
+        data->KeepInRange();
         thereWasAnIssueWithTheTransition = saveJSON->thereWasAnIssueWithTheTransition;
     }
+    KeepWithinContent();
 
     if (!data->hasInit) {
         SetUpFirstRun();
@@ -87,6 +91,7 @@ void SaveManager::OnNakamaInit() {
     if (isFirstInit || version->transitionToSaveNotDone) data->TransitionToServer();
     Log::Info("Version at Nakama init 2:{}", version->versionID.value_or(""));
     ReplaceLostEssentials();
+    KeepWithinContent();
 
     const bool isUpgrade = !isFirstInit && version->versionID != currentVersionID;
     if (isUpgrade) UpgradeLiveRecords();
@@ -100,6 +105,23 @@ void SaveManager::OnNakamaInit() {
 void SaveManager::ReplaceLostEssentials() {
     if (!data->Characters()->currentlyPlayingCharacterID) GiveFirstHero();
     if (!data->SocialMode()->playerName) SetPlayerName(RandomPlayerName());
+}
+
+/// The bounds that depend on the game's content, which the records do not know as they are read. What changes here is
+/// stored with the record's next save.
+void SaveManager::KeepWithinContent() {
+    if (auto& heroes = data->Characters()->charactersSaveData) {
+        for (auto& [id, hero] : *heroes) hero.AscendLevel = std::min(hero.AscendLevel, GS->charactersMaxAscends);
+    }
+    // A loop through the level list is only counted once its last level is passed.
+    if (!GS->levels.empty()) {
+        const Shared<ProgressionSaveData> progression = data->Progression();
+        const int furthest = std::max(progression->currentLevelGlobal, progression->maxLevelGlobal);
+        progression->gameLoop = std::min(progression->gameLoop, furthest / Count(GS->levels));
+    }
+
+    const Shared<SkillsSaveData> skills = data->Skills();
+    skills->totalSkillsCount = std::min(skills->totalSkillsCount, GameAssets::Stats()->GetMaxUpgradesAmount());
 }
 
 void SaveManager::UpgradeLiveRecords() {

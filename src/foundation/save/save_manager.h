@@ -364,6 +364,7 @@ private:
     void UpgradeLiveRecords();
     void GiveFirstHero();
     void ReplaceLostEssentials();
+    void KeepWithinContent();
     bool SyncNoAds();
     void RestorePurchase(const PurchaseConfig& offer);
 

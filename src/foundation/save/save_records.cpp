@@ -1,10 +1,13 @@
 #include "foundation/save/save_records.h"
 
-// Lists a record's members, in the order of the file, under their own names.
-#define STORED_MEMBERS(RecordClass, ...)      \
-    void RecordClass::Fields(JsonFields& f) { \
-        f.ByNames(#__VA_ARGS__, __VA_ARGS__); \
-    }                                         \
+#include "foundation/save/save_ranges.h"
+
+// Lists a record's members, in the order of the file, under their own names. What is read is kept within range.
+#define STORED_MEMBERS(RecordClass, ...)       \
+    void RecordClass::Fields(JsonFields& f) {  \
+        f.ByNames(#__VA_ARGS__, __VA_ARGS__);  \
+        if (f.IsReading()) KeepInRange(*this); \
+    }                                          \
     static_assert(true)
 
 namespace zolvane {

@@ -2,6 +2,7 @@
 
 #include "backend/nakama_manager.h"
 #include "engine/platform/prefs.h"
+#include "foundation/save/save_ranges.h"
 
 namespace zolvane {
 namespace {
@@ -68,6 +69,12 @@ void SerializableSaveData::ForEachSection(Visit visit) {
 void SerializableSaveData::Init() {
     ForEachSection([]<class T>(std::string_view, Shared<T>& section) {
         if (!section) section = MakeShared<T>();
+    });
+}
+
+void SerializableSaveData::KeepInRange() {
+    ForEachSection([](std::string_view, const auto& section) {
+        if (section) zolvane::KeepInRange(*section);
     });
 }
 

@@ -11,6 +11,8 @@ class SerializableSaveData {
 public:
     /// Makes the sections that are missing.
     void Init();
+    /// Brings every number of the root's own records into range, as reading them would.
+    void KeepInRange();
     /// Gives the backend layer a copy of each record for which it found nothing stored, and marks it as set up.
     void TransitionToServer();
     void Fields(JsonFields& f);

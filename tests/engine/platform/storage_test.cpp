@@ -306,5 +306,31 @@ TEST(Settings, EveryMemberIsOptionalAndErrorsNameFileAndMember) {
     EXPECT_THROW(Settings::Load(folder.Path("absent.json")), FileError);
 }
 
+// A device or a pipe may never end, and a folder cannot be read at all. Only a file asked for on the command line must
+// be read; without one the game plays with the defaults.
+TEST(Settings, AFileOverAMebibyteOrUnreadableIsRefusedAndTheUsualOneIsOptional) {
+    const TempFolder folder;
+    const std::string padded = "{\"communityUrl\": \"" + std::string(1 << 20, 'x') + "\"}";
+    for (const std::string& path : {std::string("/dev/zero"), folder.Write("long.json", padded)}) {
+        EXPECT_THAT([&] { Settings::Load(path); },
+                    ThrowsMessage<FileError>(AllOf(HasSubstr(path), HasSubstr("1 MiB"))));
+    }
+    std::filesystem::create_directories(folder.Path("zolvane/settings.json"));
+    EXPECT_THAT([&] { Settings::Load(folder.Path("zolvane/settings.json")); },
+                ThrowsMessage<FileError>(HasSubstr("cannot be read")));
+
+    // Root may read any file, but not through a link to itself.
+    const TempFolder config;
+    std::filesystem::create_directories(config.Path("zolvane"));
+    std::filesystem::create_symlink("settings.json", config.Path("zolvane/settings.json"));
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = before ? before : "";
+    for (const TempFolder* home : {&folder, &config}) {
+        setenv("XDG_CONFIG_HOME", home->Path().c_str(), 1);
+        EXPECT_NO_THROW(EXPECT_TRUE(Settings::Load().environments.empty()));
+    }
+    before ? setenv("XDG_CONFIG_HOME", saved.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+}
+
 }  // namespace
 }  // namespace engine

@@ -111,6 +111,7 @@ TEST_F(SaveManagerTest, ANewVersionDropsTheRunAndTellsOnlySomeReturningPlayersOf
         Save().SetLevelValues(0, 0, 0, player.maxLevel);
         Save().SaveProgressTrackData(player.playerLevel, 0, 0, 0, 0);
         Save().SetOldPlayersPopupProgressTrack2Seen(false);
+        Save().SaveCurrentWave(2);
         Save().SetLeftDuringAGame(true);
         Launch();
         EXPECT_TRUE(Save().GetLeftDuringAGame());

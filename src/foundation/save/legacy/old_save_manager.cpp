@@ -1,6 +1,7 @@
 #include "foundation/save/legacy/old_save_manager.h"
 
 #include "engine/platform/prefs.h"
+#include "foundation/save/save_ranges.h"
 
 namespace zolvane {
 namespace {
@@ -67,7 +68,7 @@ void OldSaveManager::RefundOldestSkills() const {
         }
     }
 
-    int upgrades = 0;
+    std::int64_t upgrades = 0;
     for (const LegacyContent::Item& item : content.itemUnlocks) {
         if (Flag(LockToRead(item))) continue;
         if (Prefs::HasKey(LockToRead(item))) ++upgrades;
@@ -76,10 +77,12 @@ void OldSaveManager::RefundOldestSkills() const {
     Prefs::SetInt("BigUpgradesUnlocked", 0);
     for (const auto& [type, statID] : content.statIDs) {
         if (type == StatType::Empty) continue;
-        upgrades += GetSkillLevel(statID);
+        upgrades += Clamp(GetSkillLevel(statID), 0, saved::kMostUpgrades);
         Prefs::SetInt("SkillLevel" + statID, 0);
     }
-    Prefs::SetInt(content.softCurrencyKey, GetCurrencyValue(content.softCurrencyKey) + upgrades * kRefundPerUpgrade);
+    const std::int64_t soft = std::max(GetCurrencyValue(content.softCurrencyKey), 0) + upgrades * kRefundPerUpgrade;
+    Prefs::SetInt(content.softCurrencyKey,
+                  static_cast<int>(std::min<std::int64_t>(soft, std::numeric_limits<int>::max())));
 }
 
 void OldSaveManager::RepairItemLocks() const {
@@ -99,7 +102,9 @@ void OldSaveManager::LoadLevelInfoSafely(int& currentLevel, int& currentLevelGlo
     currentLevelGlobal = Prefs::GetInt("CurrentLevelGlobal");
     maxLevelGlobal = Prefs::GetInt("MaxLevelGlobal");
     gameLoop = Prefs::GetInt("GameLoop");
-    if (content.levelCount > 0 && currentLevel >= content.levelCount) {
+    // The move walks every level up to the furthest, so a hand-edited store must not name one beyond play.
+    for (int* level : {&currentLevelGlobal, &maxLevelGlobal, &gameLoop}) saved::Keep(*level, 0, saved::kLastLevel);
+    if (content.levelCount > 0 && (currentLevel < 0 || currentLevel >= content.levelCount)) {
         gameLoop = currentLevelGlobal / content.levelCount;
         currentLevel = currentLevelGlobal % content.levelCount;
         Log::Warning("Got a level too high for our levels list, trying to fix it");
