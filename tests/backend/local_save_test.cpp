@@ -238,7 +238,7 @@ TEST_F(LocalSave, AProcessKilledWhileSavingAlwaysStartsAgainWithEveryRecordWhole
         ASSERT_THAT(errors, IsEmpty());
         ASSERT_EQ(StoredRecords().size(), 17);
         ASSERT_GE(Coins(), coins);
-        ASSERT_NEAR(MaxLevel(), Coins(), 1);
+        ASSERT_EQ(MaxLevel(), Small(Coins()));
         if (name.empty()) name = Save().GetPlayerName();
         ASSERT_EQ(Save().GetPlayerName(), name);
         coins = Coins();
@@ -270,18 +270,18 @@ TEST_F(LocalSave, AProcessKilledInTheMiddleOfAFrameOfManyRecordsFindsThemAllOldO
         return std::set<int>{MaxLevel(),
                              save.GetCharacterLevel("Chara1"),
                              save.GetTotalSkillsCount(),
-                             save.GetCurrentSkillWheelLevelUp(),
-                             Coins(),
+                             Small(save.GetCurrentSkillWheelLevelUp()),
+                             Small(Coins()),
                              save.GetCurrentWave(),
-                             save.GetGearSlotLevel(GearSlot::Head),
-                             save.GetWavesUntilAirplaneCheck(),
-                             save.GetAmountOfDaysPlayed(),
+                             Small(save.GetGearSlotLevel(GearSlot::Head)),
+                             Small(save.GetWavesUntilAirplaneCheck()),
+                             Small(save.GetAmountOfDaysPlayed()),
                              save.GetDailyOfferAddIndex(),
-                             save.GetBoostersActivatedSinceLastReset(BoosterType::Banker),
-                             save.GetEnemyKillCount("Slime"),
-                             save.GetPlayerLeague(),
-                             save.GetProgresstrackLevel(),
-                             save.GetPvpPoints()};
+                             Small(save.GetBoostersActivatedSinceLastReset(BoosterType::Banker)),
+                             Small(save.GetEnemyKillCount("Slime")),
+                             Small(save.GetPlayerLeague()),
+                             Small(save.GetProgresstrackLevel()),
+                             Small(save.GetPvpPoints())};
     };
     const auto leftovers = [] {
         std::vector<std::string> files;
@@ -320,8 +320,8 @@ TEST_F(LocalSave, AProcessKilledInTheMiddleOfAFrameOfManyRecordsFindsThemAllOldO
         EXPECT_THAT(leftovers(), IsEmpty());
         const std::set<int> found = marks();
         ASSERT_EQ(found.size(), 1) << "round " << round << ": " << testing::PrintToString(found);
-        ASSERT_GE(*found.begin(), amount);
-        amount = *found.begin();
+        ASSERT_GE(Coins(), amount);
+        amount = Coins();
     }
     std::cout << kKills << " kills, " << unfinished << " in the middle of a write, the last at " << amount << "\n";
     EXPECT_GT(amount, 1);

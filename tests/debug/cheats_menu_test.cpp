@@ -267,7 +267,13 @@ TEST_F(CheatsTest, TheConsoleShowsTheNewestLinesOfAnyThread) {
 
     const auto lines = game->Find("DebugConsole")->Get<DebugConsole>()->scroll->content->GetAllInChildren<Text>();
     ASSERT_EQ(Count(lines), 100);
-    EXPECT_EQ(lines.back()->GetText(), "Line 150");
+    // The files' writer may log between them, from a thread of its own.
+    std::vector<std::string> others;
+    for (const Ref<Text>& line : lines) {
+        if (line->GetText().starts_with("Line ")) others.push_back(line->GetText());
+    }
+    ASSERT_FALSE(others.empty());
+    EXPECT_EQ(others.back(), "Line 150");
     Tap("DebugConsole/Buttons/Close");
     EXPECT_FALSE(game->Find("DebugConsole"));
 }

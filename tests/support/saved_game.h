@@ -151,18 +151,21 @@ protected:
     }
 
     /// Leaves a mark of `amount` in every record but the version's.
+    /// What Play keeps where the save bounds its numbers below the amounts that a long test reaches.
+    static int Small(int amount) { return (amount - 1) % 90 + 1; }
+
     static void Play(int amount) {
         SaveManager& save = Save();
-        save.SetLevelValues(0, amount, 0, amount);
-        save.SetCharacterLevel("Chara1", amount);
-        save.SetTotalSkillsCount(amount);
+        save.SetLevelValues(0, Small(amount), 0, Small(amount));
+        save.SetCharacterLevel("Chara1", Small(amount));
+        save.SetTotalSkillsCount(Small(amount));
         save.SetCurrentSkillWheelLevelUp(amount);
         save.SetCurrencyValue("Coins", amount);
-        save.SaveCurrentWave(amount);
+        save.SaveCurrentWave(Small(amount));
         save.SetGearSlotLevel(GearSlot::Head, amount);
         save.SetWavesUntilAirplaneCheck(amount);
         save.SetAmountOfDaysPlayed(amount);
-        save.SetDailyOfferAddIndex(amount);
+        save.SetDailyOfferAddIndex(Small(amount));
         save.SetBoostersActivatedSinceLastReset(BoosterType::Banker, amount);
         save.SetEnemyKillCount("Slime", amount);
         save.SetPlayerLeague(amount);
