@@ -158,8 +158,11 @@ void FinishCommit(const std::string& folder) {
     if (IsThere(journalPath)) {
         const std::string journal = Handle(journalPath, O_RDONLY).ReadAll();
         for (const std::string& name : Split(journal, '\n')) {
-            // The journal names files of its own folder, and nothing else.
-            if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) continue;
+            // The journal names files of its own folder, and nothing else. A NUL byte would end the name early.
+            if (name.empty() || name == "." || name == ".." ||
+                name.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+                continue;
+            }
             const std::string path = folder + "/" + name;
             // A file that is not there was renamed before the crash.
             if (IsThere(path + std::string(kTemporary)) &&

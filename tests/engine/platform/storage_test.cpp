@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::literals;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -138,7 +139,8 @@ TEST(Files, AnInterruptedCommitIsCarriedOutOnlyIfItsJournalIsWhole) {
     folder.Write("c.temp", "half");
     folder.Write("outside.temp", "x");
     // "a" was renamed before the crash; "c" was written by a later commit that never reached its journal.
-    folder.Write("commit.journal", "b\n../outside\nd\n");
+    // A NUL byte would cut "..\0x" down to the folder above.
+    folder.Write("commit.journal", "b\n../outside\n..\0x\nd\n"sv);
     disk::FinishCommit(folder.Path());
     EXPECT_THAT(Files::ListFiles(folder.Path()), ElementsAre("a", "b", "c"));
     EXPECT_EQ(OnDisk(folder.Path("a")), "old");
