@@ -143,6 +143,9 @@ void Commit(const std::vector<NewFile>& files) {
             WriteSynced(file.path + std::string(kTemporary), file.content);
             journal.append(std::filesystem::path(file.path).filename().string()).append("\n");
         }
+        // The new names must be on the disk before the journal is: a journal naming a file that power loss took would
+        // count it as renamed already.
+        Handle(folder, O_RDONLY).Sync();
         // The moment of commitment: a journal is either whole, or not there at all.
         Replace(JournalIn(folder), journal);
     } catch (const FileError&) {
