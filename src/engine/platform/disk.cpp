@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 
 #include "engine/platform/files.h"
@@ -180,9 +181,14 @@ void FinishCommit(const std::string& folder) {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error); !error && entry != std::filesystem::end(entry);
          entry.increment(error)) {
-        if (entry->path().filename().string().ends_with(kTemporary)) {
-            Unlink(entry->path());
+        if (!entry->path().filename().string().ends_with(kTemporary)) continue;
+        if (unlink(entry->path().c_str()) == 0) {
             changed = true;
+        } else if (errno != ENOENT) {
+            // Nothing reads it, and a later commit writes over it or removes it: a folder that is read-only for now
+            // is no reason to stop.
+            Log::Warning("Cannot remove {}: {}", entry->path().filename().string(),
+                         std::generic_category().message(errno));
         }
     }
     if (error && error != std::errc::no_such_file_or_directory) Fail("list", folder, error.value());

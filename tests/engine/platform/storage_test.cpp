@@ -203,14 +203,26 @@ TEST(Files, DISABLED_SetsAsideInAFolderThatCannotBeRead) {
     EXPECT_THROW(Files::SetAside(folder + "/records/a"), FileError);
 }
 
+TEST(Files, DISABLED_FinishesInterruptedWritesInAReadOnlyFolder) {
+    const std::string records = AnotherUser::GivenFolder() + "/records";
+    ASSERT_EQ(chmod(records.c_str(), 0500), 0);
+    // A kill left it, and no journal names it: the game can still start on the old files.
+    EXPECT_NO_THROW(Files::FinishInterruptedWrites(records));
+    EXPECT_EQ(OnDisk(records + "/a"), "old");
+}
+
 TEST(Files, AFolderWithoutPermissionIsReportedAndNeverLoopedOn) {
     const char* tests[] = {"Files.DISABLED_WritesIntoAReadOnlyFolder",
-                           "Files.DISABLED_SetsAsideInAFolderThatCannotBeRead"};
+                           "Files.DISABLED_SetsAsideInAFolderThatCannotBeRead",
+                           "Files.DISABLED_FinishesInterruptedWritesInAReadOnlyFolder"};
     for (const char* test : tests) {
+        SCOPED_TRACE(test);
         const TempFolder folder;
         folder.Write("records/a", "old");
         folder.Write("records/b", "old");
         if (std::string_view(test).ends_with("CannotBeRead")) chmod(folder.Path("records").c_str(), 0);
+        if (std::string_view(test).ends_with("InterruptedWritesInAReadOnlyFolder"))
+            folder.Write("records/a.temp", "half");
         EXPECT_TRUE(AnotherUser::Passes(test, folder.Path())) << AnotherUser::lastOutput;
     }
 }
