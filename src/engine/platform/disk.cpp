@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 
 #include "engine/platform/files.h"
@@ -143,6 +144,9 @@ void Commit(const std::vector<NewFile>& files) {
             WriteSynced(file.path + std::string(kTemporary), file.content);
             journal.append(std::filesystem::path(file.path).filename().string()).append("\n");
         }
+        // The new names must be on the disk before the journal is: a journal naming a file that power loss took would
+        // count it as renamed already.
+        Handle(folder, O_RDONLY).Sync();
         // The moment of commitment: a journal is either whole, or not there at all.
         Replace(JournalIn(folder), journal);
     } catch (const FileError&) {
@@ -158,8 +162,11 @@ void FinishCommit(const std::string& folder) {
     if (IsThere(journalPath)) {
         const std::string journal = Handle(journalPath, O_RDONLY).ReadAll();
         for (const std::string& name : Split(journal, '\n')) {
-            // The journal names files of its own folder, and nothing else.
-            if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) continue;
+            // The journal names files of its own folder, and nothing else. A NUL byte would end the name early.
+            if (name.empty() || name == "." || name == ".." ||
+                name.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+                continue;
+            }
             const std::string path = folder + "/" + name;
             // A file that is not there was renamed before the crash.
             if (IsThere(path + std::string(kTemporary)) &&
@@ -174,9 +181,14 @@ void FinishCommit(const std::string& folder) {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error); !error && entry != std::filesystem::end(entry);
          entry.increment(error)) {
-        if (entry->path().filename().string().ends_with(kTemporary)) {
-            Unlink(entry->path());
+        if (!entry->path().filename().string().ends_with(kTemporary)) continue;
+        if (unlink(entry->path().c_str()) == 0) {
             changed = true;
+        } else if (errno != ENOENT) {
+            // Nothing reads it, and a later commit writes over it or removes it: a folder that is read-only for now
+            // is no reason to stop.
+            Log::Warning("Cannot remove {}: {}", entry->path().filename().string(),
+                         std::generic_category().message(errno));
         }
     }
     if (error && error != std::errc::no_such_file_or_directory) Fail("list", folder, error.value());

@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::literals;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -138,7 +139,8 @@ TEST(Files, AnInterruptedCommitIsCarriedOutOnlyIfItsJournalIsWhole) {
     folder.Write("c.temp", "half");
     folder.Write("outside.temp", "x");
     // "a" was renamed before the crash; "c" was written by a later commit that never reached its journal.
-    folder.Write("commit.journal", "b\n../outside\nd\n");
+    // A NUL byte would cut "..\0x" down to the folder above.
+    folder.Write("commit.journal", "b\n../outside\n..\0x\nd\n"sv);
     disk::FinishCommit(folder.Path());
     EXPECT_THAT(Files::ListFiles(folder.Path()), ElementsAre("a", "b", "c"));
     EXPECT_EQ(OnDisk(folder.Path("a")), "old");
@@ -201,14 +203,26 @@ TEST(Files, DISABLED_SetsAsideInAFolderThatCannotBeRead) {
     EXPECT_THROW(Files::SetAside(folder + "/records/a"), FileError);
 }
 
+TEST(Files, DISABLED_FinishesInterruptedWritesInAReadOnlyFolder) {
+    const std::string records = AnotherUser::GivenFolder() + "/records";
+    ASSERT_EQ(chmod(records.c_str(), 0500), 0);
+    // A kill left it, and no journal names it: the game can still start on the old files.
+    EXPECT_NO_THROW(Files::FinishInterruptedWrites(records));
+    EXPECT_EQ(OnDisk(records + "/a"), "old");
+}
+
 TEST(Files, AFolderWithoutPermissionIsReportedAndNeverLoopedOn) {
     const char* tests[] = {"Files.DISABLED_WritesIntoAReadOnlyFolder",
-                           "Files.DISABLED_SetsAsideInAFolderThatCannotBeRead"};
+                           "Files.DISABLED_SetsAsideInAFolderThatCannotBeRead",
+                           "Files.DISABLED_FinishesInterruptedWritesInAReadOnlyFolder"};
     for (const char* test : tests) {
+        SCOPED_TRACE(test);
         const TempFolder folder;
         folder.Write("records/a", "old");
         folder.Write("records/b", "old");
         if (std::string_view(test).ends_with("CannotBeRead")) chmod(folder.Path("records").c_str(), 0);
+        if (std::string_view(test).ends_with("InterruptedWritesInAReadOnlyFolder"))
+            folder.Write("records/a.temp", "half");
         EXPECT_TRUE(AnotherUser::Passes(test, folder.Path())) << AnotherUser::lastOutput;
     }
 }
