@@ -183,6 +183,8 @@ const Payment kPayments[] = {
     {"HeroLevel", kLevel12 + "set HeroToken 50\n",
      kHeroes + "tap HeroCard/Details\nwait 1\ntap TabSkillTree\nwait 1\ntap Perk0\nwait 0.5",
      "tap PerkBox/Panel/CharacterPerkPurchaseButton\nwait 2"},
+    {"WeeklyQuestReward", kLevel12 + "spend\n", kAwake + "tap Map/Entries/Quests\nwait 1\ntap TabWeekly\nwait 1",
+     "tap Weekly/Page/List/Rows/Quest1\nwait 2"},
     // The command opens the menu again once it has bought all it can, and the menu's start saves the quests and the
     // league anew.
     {"ManyPurchasesInOneFrame", kLevel12, kAwake, "spend\nwait 1", {"QuestsSaveData.data", "SocialModeSaveData.data"}},

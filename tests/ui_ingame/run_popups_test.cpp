@@ -14,6 +14,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/services/date_time_manager.h"
 #include "support/game_fixture.h"
+#include "support/kill.h"
 #include "ui_ingame/boosters/boosters_screen.h"
 #include "ui_ingame/hud/menu_ingame.h"
 #include "ui_ingame/popups/airplane_fight_popup.h"
@@ -281,6 +282,22 @@ TEST_F(RunPopups, BoughtOfflineTimeLastsHalfAnHour) {
     EXPECT_TRUE(AirplaneFightPopup::IsInternetAvailableOrUnnecessary());
     Clock::Advance(TimeSpan::FromMinutes(1));
     EXPECT_FALSE(AirplaneFightPopup::IsInternetAvailableOrUnnecessary());
+}
+
+TEST_F(RunPopups, OfflineTimeBoughtInARunKeepsItsPriceThroughAKillWhileWhatTheWaveWonWaitsForIt) {
+    Settings::Get().reachable = false;
+    const int price = RemoteConfigsLoader::EconomySettings.CostAirplane;
+    game->SetCurrency(Hard, price + 5);
+    // Won in the wave, which a new start plays again.
+    R::get->economyManager->AddCurrency(Hard, 4, PlacementTransaction::InGameOnKill, false);
+    Ui()->popupAirplaneFight->ShowPopup();
+    Script("until PlayOffline \n tap PlayOffline");
+    ASSERT_EQ(Wallet(Hard), 9);
+
+    KillGame(game, folder);
+    Start();
+    EXPECT_TRUE(AirplaneFightPopup::IsInternetAvailableOrUnnecessary());
+    EXPECT_EQ(Wallet(Hard), 5);
 }
 
 }  // namespace

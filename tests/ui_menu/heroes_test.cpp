@@ -172,6 +172,21 @@ TEST_F(HeroScreens, AGameKilledWhileTheReelsSpinKeepsBothThePriceAndTheRewards) 
     for (const auto& [type, amount] : granted) EXPECT_EQ(Wallet(type), amount) << ToText(type);
 }
 
+TEST_F(HeroScreens, GemsWonOnTheReelsCannotPayForARerollBeforeTheyAreTaken) {
+    OpenHeroes({{GatchaCoin, 100}, {Hard, 5}});
+    auto settings = MakeShared<GatchaSettings>(*R::get->gatchaManager->settings);
+    settings->configs = {MakeShared<GatchaLootConfig>(GatchaLootConfig{.currencyType = Hard, .amount = 20})};
+    R::get->gatchaManager->settings = settings;
+    Script("tap Summon\nwait 1\ntap SummonOne");
+    AwaitReels();
+    EXPECT_FALSE(game->CanPress("Reroll"));
+    Machine()->OnRerollClicked();
+    EXPECT_FALSE(Machine()->IsAnimating()) << "a reroll paid with gems not yet the player's";
+
+    Script("tap Claim\nwait 1.1");
+    EXPECT_EQ(Wallet(Hard), 5 + 3 * 20);
+}
+
 TEST_F(HeroScreens, TheTopBarsWayToTheShopDoesNotThrowAwayPaidSummons) {
     OpenHeroes({{GatchaCoin, 100}});
     Script("tap Summon\nwait 1\ntap SummonMany\nwait 0.5");

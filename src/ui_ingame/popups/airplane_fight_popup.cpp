@@ -1,10 +1,13 @@
 #include "ui_ingame/popups/airplane_fight_popup.h"
 
+#include <algorithm>
+
 #include "engine/platform/device.h"
 #include "engine/platform/prefs.h"
 #include "foundation/boot/r.h"
 #include "foundation/config/remote_configs_loader.h"
 #include "foundation/content/game_settings.h"
+#include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/services/date_time_manager.h"
 #include "foundation/services/localization.h"
@@ -66,7 +69,14 @@ void AirplaneFightPopup::ShowRetrying(bool shown) {
 
 void AirplaneFightPopup::PurchaseAirplaneTime() {
     retrying.Stop();
-    SaveManager::get->SetLastAirplaneTimePurchaseTimeString(DateTimeManager::GetNowDateTime().ToString());
+    SaveManager& save = *SaveManager::get;
+    save.SetLastAirplaneTimePurchaseTimeString(DateTimeManager::GetNowDateTime().ToString());
+    // A run saves its wallet only between waves, but the time it bought is saved now: so is its price, from what was
+    // saved, in the same save. What the wave has won or spent so far waits for the wave, which a new start plays again.
+    if (R::get->mode != Mode::Menu) {
+        const std::string& key = R::get->economyManager->GetCurrency(CurrencyType::Hard).playerPrefs;
+        save.SetCurrencyValue(key, std::max(save.GetCurrencyValue(key) - buyAirplaneTimeButton->price, 0));
+    }
     HidePopup();
 }
 

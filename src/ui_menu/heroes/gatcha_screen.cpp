@@ -213,7 +213,20 @@ void GatchaResultsScreen::ShowBonus() {
 }
 
 bool GatchaResultsScreen::CanAffordReroll() const {
-    return R::get->economyManager->GetValue(Settings().rerollCurrency) >= Settings().rerollCost;
+    // What the reels have won is in the wallet already, but it is not the player's to pay with until Get.
+    const CurrencyType currency = Settings().rerollCurrency;
+    return R::get->economyManager->GetValue(currency) - HeldBack(currency) >= Settings().rerollCost;
+}
+
+int GatchaResultsScreen::HeldBack(CurrencyType currency) const {
+    int held = 0;
+    for (const Spin& spin : paidSpins) {
+        for (const auto& reward : spin) {
+            if (reward && reward->currencyType == currency) held += reward->amount;
+        }
+        if (const auto bonus = BonusOf(spin); bonus && bonus->currency == currency) held += bonus->amount;
+    }
+    return held;
 }
 
 void GatchaResultsScreen::OnRerollClicked() {

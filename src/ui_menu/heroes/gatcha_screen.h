@@ -97,6 +97,8 @@ private:
     /// With `sign` -1, takes back what a reroll replaces.
     void Grant(const Spin& spin, int sign) const;
     std::optional<CurrencyWithAmount> BonusOf(const Spin& spin) const;
+    /// Granted for the spins not yet taken.
+    int HeldBack(CurrencyType currency) const;
 
     /// Paid for and granted, the one on show first.
     std::deque<Spin> paidSpins;
