@@ -147,6 +147,17 @@ TEST_F(RunPopups, BuyingTheMissingGemsRevivesAtOnceAndOnlyOnceInARun) {
     EXPECT_FALSE(game->Find("PopupRevive"));
 }
 
+TEST_F(RunPopups, DecliningTheReviveIsAWholeButtonBesideReviveNotUnderIt) {
+    Run()->PlayerDeath();
+    game->Until("PopupRevive/Revive");
+    game->Wait(3);  // the answer to decline unfolds after a moment
+    const auto decline = game->Find("PopupRevive/NoThanks")->WorldRect();
+    const auto revive = game->Find("PopupRevive/Revive")->WorldRect();
+    EXPECT_FLOAT_EQ(decline.Height(), revive.Height()) << "as tall as the revive";
+    EXPECT_NEAR(decline.Center().y, revive.Center().y, 1) << "in one row";
+    EXPECT_LT(decline.max.x, revive.min.x) << "with room between them";
+}
+
 TEST_F(RunPopups, ADoubleTapOnReviveChargesOnce) {
     game->SetCurrency(Hard, 20);
     Run()->PlayerDeath();
