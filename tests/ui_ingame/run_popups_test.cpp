@@ -13,6 +13,7 @@
 #include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/services/date_time_manager.h"
+#include "foundation/stats/stats_settings.h"
 #include "support/game_fixture.h"
 #include "ui_ingame/boosters/boosters_screen.h"
 #include "ui_ingame/hud/menu_ingame.h"
@@ -194,6 +195,15 @@ TEST_F(RunPopups, StatRowsShowLifeAsAPercentageAndKeepUnknownStatsSecret) {
     // A stat without a cap is not at it.
     EXPECT_EQ(row(StatType::Damage)->textValue->GetText(), "0");
     EXPECT_NE(row(StatType::Damage)->textValue->color, row(StatType::Damage)->cappedColor);
+
+    // Life is a share of the base life, the rest bonuses on top of it.
+    R::get->stats->LevelUpSkill(StatType::Damage);
+    R::get->stats->LevelUpSkill(StatType::MaxHealth);
+    Ui()->menuPause->statsPanel->Show(false);
+    const std::string damage = row(StatType::Damage)->textValue->GetText();
+    const std::string life = row(StatType::MaxHealth)->textValue->GetText();
+    EXPECT_EQ(damage.front(), '+') << damage;
+    EXPECT_GT(std::stof(life), 100) << life;
 }
 
 TEST_F(RunPopups, GivingUpLeavesNoRunToResume) {
