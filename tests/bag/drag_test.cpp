@@ -2,6 +2,8 @@
 
 #include "bag/items/item_cpu.h"
 #include "foundation/save/save_manager.h"
+#include "ui_ingame/cards/card_ps.h"
+#include "ui_ingame/cards/menu_cards.h"
 #include "ui_ingame/tooltip/menu_item_tooltip.h"
 #include "ui_ingame/ui_manager.h"
 
@@ -57,6 +59,22 @@ TEST_F(Dragging, AnItemHalfOnALockedCellGoesBackAndOneOnTwoItemsEvictsBoth) {
     EXPECT_TRUE(At(3, 2) == pistol && At(4, 2) == pistol);
     EXPECT_LT(Distance(playtest::ScreenPoint(pistol->object->Position()), Grid(3.5f, 2)), 1);
     EXPECT_TRUE(SaveManager::get->HasPlayedWithItem("pistol"));
+}
+
+TEST_F(Dragging, OnlyADropThatFitsPreviewsAGainOnTheStatCards) {
+    const Ref<Item> pistol = Offer("pistol");
+    const Ref<Text> gain = R::get->ui->menuCards->cardDPS->floatingTextUp;
+    game->Press(playtest::PressPoint(pistol->object).value());
+    game->MoveTo(Grid(4.5f, 2), 5);  // half on a locked cell
+    game->Wait(0.2f);
+    EXPECT_FALSE(gain->object->IsActiveSelf()) << gain->GetText();
+    game->MoveTo(Grid(3.5f, 2), 5);
+    game->Wait(0.2f);
+    EXPECT_TRUE(gain->object->IsActiveSelf());
+    game->MoveTo(Grid(4.5f, 2), 5);
+    game->Wait(0.2f);
+    EXPECT_FALSE(gain->object->IsActiveSelf()) << "the gain goes when the drop stops fitting";
+    game->Release();
 }
 
 TEST_F(Dragging, AFlickLandsWhereItEndsAndStaysThere) {

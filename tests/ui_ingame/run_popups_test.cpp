@@ -13,6 +13,7 @@
 #include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/services/date_time_manager.h"
+#include "foundation/stats/stats_settings.h"
 #include "support/game_fixture.h"
 #include "support/kill.h"
 #include "ui_ingame/boosters/boosters_screen.h"
@@ -148,6 +149,17 @@ TEST_F(RunPopups, BuyingTheMissingGemsRevivesAtOnceAndOnlyOnceInARun) {
     EXPECT_FALSE(game->Find("PopupRevive"));
 }
 
+TEST_F(RunPopups, DecliningTheReviveIsAWholeButtonBesideReviveNotUnderIt) {
+    Run()->PlayerDeath();
+    game->Until("PopupRevive/Revive");
+    game->Wait(3);  // the answer to decline unfolds after a moment
+    const auto decline = game->Find("PopupRevive/NoThanks")->WorldRect();
+    const auto revive = game->Find("PopupRevive/Revive")->WorldRect();
+    EXPECT_FLOAT_EQ(decline.Height(), revive.Height()) << "as tall as the revive";
+    EXPECT_NEAR(decline.Center().y, revive.Center().y, 1) << "in one row";
+    EXPECT_LT(decline.max.x, revive.min.x) << "with room between them";
+}
+
 TEST_F(RunPopups, ADoubleTapOnReviveChargesOnce) {
     game->SetCurrency(Hard, 20);
     Run()->PlayerDeath();
@@ -184,6 +196,15 @@ TEST_F(RunPopups, StatRowsShowLifeAsAPercentageAndKeepUnknownStatsSecret) {
     // A stat without a cap is not at it.
     EXPECT_EQ(row(StatType::Damage)->textValue->GetText(), "0");
     EXPECT_NE(row(StatType::Damage)->textValue->color, row(StatType::Damage)->cappedColor);
+
+    // Life is a share of the base life, the rest bonuses on top of it.
+    R::get->stats->LevelUpSkill(StatType::Damage);
+    R::get->stats->LevelUpSkill(StatType::MaxHealth);
+    Ui()->menuPause->statsPanel->Show(false);
+    const std::string damage = row(StatType::Damage)->textValue->GetText();
+    const std::string life = row(StatType::MaxHealth)->textValue->GetText();
+    EXPECT_EQ(damage.front(), '+') << damage;
+    EXPECT_GT(std::stof(life), 100) << life;
 }
 
 TEST_F(RunPopups, GivingUpLeavesNoRunToResume) {

@@ -186,13 +186,13 @@ TEST_F(MenuFrame, TheMapBrowsesTheLevelsReachedAndPlaysTheOneShown) {
     const auto& levels = R::get->GS->levels;
     SaveManager::get->SetBestWaveProgress(4);
     map->SetupInstant();
-    EXPECT_EQ(map->levelText->GetText(), Format("Waves : 5/{0}", levels.at(3)->maxWave()));
+    EXPECT_EQ(map->levelText->GetText(), Format("Wave : 5/{0}", levels.at(3)->maxWave()));
     EXPECT_FALSE(game->CanPress("NextLevel"));
     const std::vector<Vec2> places = PreviewPlaces(*map);
     EXPECT_EQ(places.size(), 3u);
 
     Script("tap PreviousLevel");
-    EXPECT_EQ(map->levelText->GetText(), Format("Waves : {0}/{0}", levels.at(2)->maxWave()));
+    EXPECT_EQ(map->levelText->GetText(), Format("Wave : {0}/{0}", levels.at(2)->maxWave()));
     Script("tap NextLevel");
     EXPECT_TRUE(PreviewPlaces(*map) == places);
 

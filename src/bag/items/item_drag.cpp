@@ -10,6 +10,7 @@
 #include "foundation/boot/r.h"
 #include "foundation/services/haptic_manager.h"
 #include "foundation/sorting_layers.h"
+#include "ui_ingame/cards/card_ps.h"
 #include "ui_ingame/cards/menu_cards.h"
 #include "ui_ingame/hud/menu_ingame.h"
 #include "ui_ingame/loot/loot_sell_zone.h"
@@ -198,7 +199,18 @@ std::vector<Ref<Item>> Item::ScanUnderCells() {
 }
 
 void Item::PreviewPlacement(const std::vector<Ref<Item>>& displaced) {
-    if (!(okToMerge && mergeableItem && upgrade)) run::StatCards()->PreviewItem(this, displaced, false);
+    okToPlace = currentBagSlots.size() >= listSlots.size();
+    // A drop that does not fit sends the item back, and changes nothing: the cards say so rather than show a gain.
+    if (!(okToMerge && mergeableItem && upgrade)) {
+        if (okToPlace) {
+            run::StatCards()->PreviewItem(this, displaced, false);
+        } else {
+            const Ref<MenuCards> cards = run::StatCards();
+            for (const Ref<CardPS>& card : {cards->cardDPS, cards->cardHPS, cards->cardDefPS}) {
+                card->PreviewValue(0, false);
+            }
+        }
+    }
     for (const auto& item : bagSource->currentItems) {
         if (Contains(displaced, item)) {
             item->SetOnShake();
@@ -207,7 +219,6 @@ void Item::PreviewPlacement(const std::vector<Ref<Item>>& displaced) {
         }
     }
 
-    okToPlace = currentBagSlots.size() >= listSlots.size();
     for (const auto& slot : currentBagSlots) {
         if (okToPlace) {
             slot->HighlightGreen();

@@ -5,6 +5,7 @@
 #include "engine/render/artwork.h"
 #include "engine/render/shape.h"
 #include "engine/text/font.h"
+#include "engine/text/phrases.h"
 
 namespace engine {
 namespace {
@@ -32,20 +33,13 @@ bool IsSpace(char32_t code) {
     return code == ' ' || code == 0x3000 || code == kZeroWidthSpace;
 }
 
-// Scripts written without spaces. Korean has them, and breaks there.
-bool BreaksAnywhere(char32_t code) {
-    return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
-           (code >= 0xff00 && code <= 0xffef);
-}
-
-// A text that marks where its lines may break, with zero-width spaces, breaks only there and at its spaces: a Japanese
-// phrase then stays whole where breaking between any two characters would split a word.
-bool MayBreakBetween(char32_t before, char32_t after, bool hinted) {
+// A line breaks at a space, after a hyphen, and between the phrases of a text written without spaces (Korean has them,
+// and breaks there). A text that marks where its lines may break, with zero-width spaces, breaks only there and at its
+// spaces.
+bool MayBreakBetween(char32_t before, char32_t after, bool phraseStart) {
     const bool afterHyphen = before == '-' && after > '9' && after != RichText::kPicture;
     // The lists of characters that forbid a break are searched last, as most pairs offer none to forbid.
-    if (!(IsSpace(before) || afterHyphen || (!hinted && (BreaksAnywhere(before) || BreaksAnywhere(after))))) {
-        return false;
-    }
+    if (!(IsSpace(before) || afterHyphen || phraseStart)) return false;
     if (IsSpace(after) || kNeverStartALine.find(after) != kNeverStartALine.npos) return false;
     return kNeverEndALine.find(before) == kNeverEndALine.npos;
 }
@@ -78,6 +72,7 @@ class LineBreaker {
 public:
     LineBreaker(const RichText& text, const TextFrame& frame) : characters(text.characters), frame(frame) {
         measures.reserve(characters.size());
+        std::u32string codes;
         for (const auto& [code, lettering, picture] : characters) {
             const Glyph* glyph = picture || code < ' ' || code == kZeroWidthSpace ? nullptr : &Font::GlyphFor(code);
             if (glyph && !measures.empty() && measures.back().glyph)
@@ -87,7 +82,10 @@ public:
                                         : 0;
             measures.push_back({glyph, ems * lettering.size});
             hinted = hinted || code == kZeroWidthSpace;
+            codes += code;
         }
+        if (!hinted) phraseStarts = PhraseStarts(codes);
+        phraseStarts.resize(characters.size(), false);
     }
 
     Lines BreakAt(float scale) const {
@@ -129,16 +127,23 @@ private:
 
     size_t LineEnd(size_t first, float room, bool& splitsAWord) const {
         size_t lastBreak = first;
+        // Where a word too long for the line would best be split: between any two letters written without spaces.
+        size_t lastSplit = first;
         float width = 0;
         for (size_t i = first; i < characters.size(); ++i) {
             const char32_t code = characters[i].code;
             if (code == '\n') return i + 1;
-            if (i > first && MayBreakBetween(characters[i - 1].code, code, hinted)) lastBreak = i;
+            if (i > first) {
+                const char32_t before = characters[i - 1].code;
+                if (MayBreakBetween(before, code, phraseStarts[i])) lastBreak = i;
+                const bool withoutSpaces = IsWrittenWithoutSpaces(before) || IsWrittenWithoutSpaces(code);
+                if (!hinted && withoutSpaces && MayBreakBetween(before, code, true)) lastSplit = i;
+            }
             width += measures[i].advance;
             if (width <= room || i == first || IsSpace(code)) continue;
             if (lastBreak > first) return lastBreak;
             splitsAWord = true;
-            return i;
+            return lastSplit > first ? lastSplit : i;
         }
         return characters.size();
     }
@@ -162,6 +167,7 @@ private:
     const std::vector<RichText::Character>& characters;
     const TextFrame& frame;
     bool hinted = false;
+    std::vector<bool> phraseStarts;  // of each character
 };
 
 }  // namespace

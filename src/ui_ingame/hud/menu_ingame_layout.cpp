@@ -27,10 +27,13 @@ namespace {
 
 using Hud = Ref<MenuIngame>;
 
-/// From the middle of the screen: the open sky of the battle view.
-constexpr float kMessageY = 640;
+/// From the middle of the screen: the open sky of the battle view, below the experience bar even on the shortest
+/// screen, where the bar shows after a wave.
+constexpr float kMessageY = 560;
 /// In PvP the bot's small bag is at the top of the field, and the message goes over it, under the top bar.
-constexpr float kPvpUnfreezeY = kMessageY + 330;
+constexpr float kPvpUnfreezeY = 970;
+/// From the middle of the top edge.
+constexpr float kExperienceX = -98;
 /// From the bottom of the screen: the paid shop's awning, which is clear of the offers and their prices.
 constexpr float kAwningY = 680;
 
@@ -161,8 +164,10 @@ Ref<MenuIngame> BuildMenuIngame() {
     root.Holds({
         Node(BuildWaveBar()).As(menu->waveBar),
         Node(BuildBossLifebar()).CenterAt(Anchor::Top, 0, -390).As(menu->bossLifeBar),
+        // Right of the hero's life bar, which stands higher when the view is down for the upgrades, and left of the
+        // counters.
         Node(BuildProgressTrackCartel(/*forMenu=*/false))
-            .CenterAt(Anchor::TopLeft, kMargin + 165, kSecondRowY)
+            .CenterAt(Anchor::Top, kExperienceX, kSecondRowY)
             .As(menu->experienceCartel),
         Layer("Classic")
             .As(menu->classicButtonsParent)

@@ -20,16 +20,19 @@ Ref<PopupRevive> BuildPopupRevive() {
                                Breathing(Icon("Heart", "boosters/extra_life", 240).At(200, 70), 1.12f, 0.5f),
                            }),
                        Paragraph("Message", "Popups.Revive.Message"),
-                       Node(BuildButtonPurchase("Revive")).Size(640, 180).As(popup->buttonPurchase),
-                       // In a place of its own, so that the dialog keeps its height while the button is folded away.
-                       Node("Decline")
-                           .Size(kDialogContentWidth, 80)
-                           .Holds({
-                               QuietButton("NoThanks", "Common.NoThanks")
+                       // Side by side, each a whole button: declining is as easy to hit as reviving, and neither
+                       // lies in the way of a thumb reaching for the other. The answer to decline has a place of its
+                       // own, so that the row keeps its width while that button is folded away.
+                       Row("Answers").Holds({
+                           Node("Decline").Size(360, 180).Holds({
+                               TextButton("NoThanks", Tone::Gray, "Common.NoThanks")
+                                   .Size(360, 180)
                                    .As(popup->closeButton)
-                                   .As(popup->buttonCloseText)
+                                   .As("Content/Label", popup->buttonCloseText)
                                    .OnClick(popup, &PopupRevive::ClickButtonNoThanks),
                            }),
+                           Node(BuildButtonPurchase("Revive")).Size(496, 180).As(popup->buttonPurchase),
+                       }),
                    }));
     return popup;
 }

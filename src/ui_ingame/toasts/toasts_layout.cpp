@@ -11,7 +11,7 @@ namespace {
 constexpr float kHeight = 190;
 // From the top edge: above and below the HUD's message at the end of a wave, which is when most toasts come.
 constexpr float kQuestY = -312;
-constexpr float kChallengeY = -660;
+constexpr float kChallengeY = -760;
 
 /// The card reaches past the screen's edge, so that no gap opens when its slide overshoots.
 Node ToastCard(Ref<Toast> toast, Tone tone, float y, const Node& icon, const Node& subject) {

@@ -76,6 +76,11 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
         {"mm\n\ni", "mmmm", "mm", 3},
         {"mmmmm", "mm", "mm", 3},
         {"日本語日本語日", "日本語", "日本語", 3},
+        // Words are whole, and the kana that end them stay with them: a particle, an inflection, a word in katakana.
+        {"冒険ごとに1回", "冒険ごとに1", "冒険ごとに", 2},
+        {"ここに置いてキープ", "ここに置", "ここに", 3},
+        {"アカウントを選択", "アカウントを選", "アカウントを", 2},
+        {"放在这里留待以后", "放在这里留", "放在这里", 2},
         {"日本語。", "日本語", "日本", 2},
         // Zero-width spaces mark the phrases of a text written without spaces, which then stay whole.
         {"日本\u200b語日本\u200b語", "日本語", "語日本", 3},

@@ -1,0 +1,87 @@
+#include "engine/text/phrases.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+namespace {
+
+bool IsHiragana(char32_t code) {
+    return (code >= 0x3041 && code <= 0x309f) || code == 0x30fc;  // with the long-vowel mark
+}
+
+bool IsKatakana(char32_t code) {
+    return (code >= 0x30a0 && code <= 0x30ff) || (code >= 0x31f0 && code <= 0x31ff) ||
+           (code >= 0xff66 && code <= 0xff9f);
+}
+
+bool IsDigit(char32_t code) {
+    return (code >= '0' && code <= '9') || (code >= 0xff10 && code <= 0xff19);
+}
+
+bool IsHan(char32_t code) {
+    return (code >= 0x3400 && code <= 0x4dbf) || (code >= 0x4e00 && code <= 0x9fff) ||
+           (code >= 0xf900 && code <= 0xfaff);
+}
+
+// What a particle or an inflection may follow: a letter, not a sign.
+bool EndsAWord(char32_t code) {
+    return IsHan(code) || IsHiragana(code) || IsKatakana(code) || IsDigit(code) || (code >= 'A' && code <= 'Z') ||
+           (code >= 'a' && code <= 'z');
+}
+
+// One a thread, as a break iterator holds the text that it walks.
+icu::BreakIterator* Words() {
+    thread_local const std::unique_ptr<icu::BreakIterator> words = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return words.get();
+}
+
+}  // namespace
+
+bool IsWrittenWithoutSpaces(char32_t code) {
+    return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
+           (code >= 0xff00 && code <= 0xffef);
+}
+
+std::vector<bool> PhraseStarts(std::u32string_view text) {
+    std::vector<bool> starts(text.size(), false);
+    icu::BreakIterator* words = Words();
+    if (!words || std::ranges::none_of(text, IsWrittenWithoutSpaces)) return starts;
+
+    // The dictionary works on UTF-16: remember which character each unit belongs to.
+    icu::UnicodeString units;
+    std::vector<std::size_t> characterOf;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        units.append(static_cast<UChar32>(text[i]));
+        characterOf.resize(static_cast<std::size_t>(units.length()), i);
+    }
+    characterOf.push_back(text.size());
+    words->setText(units);
+
+    std::size_t wordStart = 0;
+    for (int32_t boundary = words->next(); boundary != icu::BreakIterator::DONE; boundary = words->next()) {
+        const std::size_t next = characterOf[static_cast<std::size_t>(boundary)];
+        if (wordStart > 0) {
+            const char32_t before = text[wordStart - 1];
+            const char32_t after = text[wordStart];
+            const bool kanaEnding =
+                EndsAWord(before) && std::all_of(text.begin() + wordStart, text.begin() + next, IsHiragana);
+            const bool insideKatakana = IsKatakana(before) && IsKatakana(after);
+            starts[wordStart] = (IsWrittenWithoutSpaces(before) || IsWrittenWithoutSpaces(after)) && !kanaEnding &&
+                                !insideKatakana && !IsDigit(before);
+        }
+        wordStart = next;
+    }
+    words->setText(icu::UnicodeString());
+    return starts;
+}
+
+}  // namespace engine
