@@ -38,6 +38,9 @@ inline constexpr int kMostUpgrades = 1000;
 inline constexpr int kMostInARun = 1000;
 /// The daily offers' rotation, which goes round once in a year of days.
 inline constexpr int kDailyOfferRotations = 365;
+/// The last year the clock is set to. A date saved later than it lies so near the calendar's end that adding a day to
+/// it, as the timers do, runs off the calendar.
+inline constexpr int kLastYear = 9000;
 /// Any other count or level: far beyond play, and far enough from the largest int to be added to.
 inline constexpr int kMostCount = 1'000'000'000;
 

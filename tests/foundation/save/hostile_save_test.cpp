@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr int kMost = std::numeric_limits<int>::max();
 const std::string kHuge = std::to_string(kMost);
 const std::string kVeryNegative = "-999999";
+/// The last moment of the calendar, as a saved date.
+const std::string kCalendarEnd = "\"3155378975999999999\"";
 
 /// Where a hostile number is planted: in a record's file, in the save file that seeds missing records, or in the
 /// key-value store of the oldest versions, which is moved into records at the first start.
@@ -45,7 +47,7 @@ void PrintTo(const HostileCase& hostile, std::ostream* out) {
 
 /// Sets the first member of that name, wherever it is nested.
 std::string WithMember(std::string json, const Edit& edit) {
-    const std::regex member("\"" + edit.member + "\"(\\s*):(\\s*)(-?[0-9]+|true|false|null|\\[[^\\]]*\\])");
+    const std::regex member("\"" + edit.member + "\"(\\s*):(\\s*)(-?[0-9]+|true|false|null|\"[^\"]*\"|\\[[^\\]]*\\])");
     std::smatch found;
     if (!std::regex_search(json, found, member)) throw std::runtime_error("no member " + edit.member);
     return found.prefix().str() + "\"" + edit.member + "\":" + edit.value + found.suffix().str();
@@ -106,6 +108,8 @@ std::vector<HostileCase> Cases() {
         record("AirplaneCountdownNegative", "AirplaneFightSaveData", {{"wavesUntilAirplaneCheck", kVeryNegative}}),
         record("OffersRotationHuge", "ShopSaveData",
                {{"dailyOfferAddIndex", kHuge}, {"adsForRewardsCurrentIndex", kHuge}}),
+        record("LeagueDatesAtTheCalendarEnd", "SocialModeSaveData",
+               {{"lastDayScoresRefreshedBinary", kCalendarEnd}, {"lastDayScoresTicketReceivedBinary", kCalendarEnd}}),
         record("SkillWheelRewardsHuge", "ItemsSaveData", {{"collectedCurrentLevelUpCount", kHuge}}),
         seed("SeedFurthestLevelHuge", {{"maxLevelGlobal", kHuge}, {"firstTutoShown", "true"}}),
         seed("SeedHeroLevelHuge", {{"level", kHuge}, {"AscendLevel", kHuge}}),
