@@ -85,6 +85,8 @@ void KeepInRange(CurrentGameSaveData& record) {
     for (std::vector<BagSaveItem>* items :
          {record.bagSaveItems ? &*record.bagSaveItems : nullptr, &record.stashSaveItems}) {
         if (!items) continue;
+        // Laying out each item again looks at all those already placed, so a long list would take minutes.
+        if (Count(*items) > saved::kMostBagItems) items->resize(saved::kMostBagItems);
         for (BagSaveItem& item : *items) KeepCount(item.quirkLevel);
     }
     // A booster is on for the run or it is not: a second copy would count twice.
