@@ -1,5 +1,7 @@
 #include "foundation/save/save_ranges.h"
 
+#include <stdexcept>
+
 #include "foundation/save/save_records.h"
 
 namespace zolvane {
@@ -21,6 +23,18 @@ void KeepCounts(std::optional<OrderedMap<Key, int>>& counts) {
 /// Indexes, of bag cells or of rewards, are never negative.
 void KeepIndexes(std::optional<std::vector<int>>& indexes) {
     if (indexes) std::erase_if(*indexes, [](int index) { return index < 0 || index > kMostCount; });
+}
+
+/// A date is forgotten when no clock could have saved it, as if it had never been saved.
+void KeepDate(SavedText& date) {
+    if (!date) return;
+    try {
+        const std::optional<DateTime> read = DateTime::TryFromBinaryText(*date);
+        if (!read || read->Year() <= saved::kLastYear) return;
+    } catch (const std::out_of_range&) {
+        // A local time that its zone moves past the calendar's end.
+    }
+    date.reset();
 }
 
 }  // namespace
@@ -71,6 +85,8 @@ void KeepInRange(CurrentGameSaveData& record) {
     for (std::vector<BagSaveItem>* items :
          {record.bagSaveItems ? &*record.bagSaveItems : nullptr, &record.stashSaveItems}) {
         if (!items) continue;
+        // Laying out each item again looks at all those already placed, so a long list would take minutes.
+        if (Count(*items) > saved::kMostBagItems) items->resize(saved::kMostBagItems);
         for (BagSaveItem& item : *items) KeepCount(item.quirkLevel);
     }
     // A booster is on for the run or it is not: a second copy would count twice.
@@ -104,6 +120,7 @@ void KeepInRange(AirplaneFightSaveData& record) {
 }
 
 void KeepInRange(QuestsSaveData& record) {
+    KeepDate(record.lastDayPlayedString);
     KeepCount(record.totalDaysPlayed);
     KeepCount(record.currentWeeklyXP);
     KeepIndexes(record.currentRewardsCollectedIndex);
@@ -118,10 +135,22 @@ void KeepInRange(QuestsSaveData& record) {
 void KeepInRange(ShopSaveData& record) {
     Keep(record.dailyOfferAddIndex, 0, saved::kDailyOfferRotations - 1);
     KeepCount(record.adsForRewardsCurrentIndex);
+    for (SavedText* date : {&record.lastAdsForRewardResetTimeBinary, &record.premiumSubUntilBinary,
+                            &record.premiumSubPopupLastShownBinary}) {
+        KeepDate(*date);
+    }
 }
 
 void KeepInRange(BoostersSaveData& record) {
     KeepCounts(record.boostersTakenThisHalfDay);
+    KeepDate(record.lastBoosterResetDate);
+    if (!record.lastBoosterActivationDates) return;
+    auto& expiries = *record.lastBoosterActivationDates;
+    for (auto entry = expiries.begin(); entry != expiries.end();) {
+        SavedText date = entry->second;
+        KeepDate(date);
+        entry = date ? std::next(entry) : expiries.erase(entry);
+    }
 }
 
 void KeepInRange(EnemiesSaveData& record) {
@@ -129,6 +158,8 @@ void KeepInRange(EnemiesSaveData& record) {
 }
 
 void KeepInRange(SocialModeSaveData& record) {
+    KeepDate(record.lastDayScoresRefreshedBinary);
+    KeepDate(record.lastDayScoresTicketReceivedBinary);
     Keep(record.currentEvent, -1, kMostCount);
     Keep(record.lastEventPlayed, -1, kMostCount);
     Keep(record.bestWaveScore, 0, kMostWaves);

@@ -34,10 +34,15 @@ inline constexpr int kLastLevel = 999;
 inline constexpr int kMostWaves = 100;
 /// A hero's perks, or the upgrades bought on the skill wheel: past their lists they have no limit but their price.
 inline constexpr int kMostUpgrades = 1000;
+/// The items of a bag, or of the stash: a bag holds no more than its cells, seven by five.
+inline constexpr int kMostBagItems = 100;
 /// What one run counts: rerolls, and the levels of its upgrades.
 inline constexpr int kMostInARun = 1000;
 /// The daily offers' rotation, which goes round once in a year of days.
 inline constexpr int kDailyOfferRotations = 365;
+/// The last year the clock is set to. A date saved later than it lies so near the calendar's end that adding a day to
+/// it, as the timers do, runs off the calendar.
+inline constexpr int kLastYear = 9000;
 /// Any other count or level: far beyond play, and far enough from the largest int to be added to.
 inline constexpr int kMostCount = 1'000'000'000;
 

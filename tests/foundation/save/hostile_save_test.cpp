@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr int kMost = std::numeric_limits<int>::max();
 const std::string kHuge = std::to_string(kMost);
 const std::string kVeryNegative = "-999999";
+/// The last moment of the calendar, as a saved date.
+const std::string kCalendarEnd = "\"3155378975999999999\"";
 
 /// Where a hostile number is planted: in a record's file, in the save file that seeds missing records, or in the
 /// key-value store of the oldest versions, which is moved into records at the first start.
@@ -43,12 +45,34 @@ void PrintTo(const HostileCase& hostile, std::ostream* out) {
     *out << hostile.name;
 }
 
-/// Sets the first member of that name, wherever it is nested.
+/// Sets the first member of that name, wherever it is nested. A list or an object is replaced whole.
 std::string WithMember(std::string json, const Edit& edit) {
-    const std::regex member("\"" + edit.member + "\"(\\s*):(\\s*)(-?[0-9]+|true|false|null|\\[[^\\]]*\\])");
+    const std::regex member("\"" + edit.member + "\"\\s*:\\s*");
     std::smatch found;
     if (!std::regex_search(json, found, member)) throw std::runtime_error("no member " + edit.member);
-    return found.prefix().str() + "\"" + edit.member + "\":" + edit.value + found.suffix().str();
+    const std::size_t start = found.position() + found.length();
+    std::size_t end = start;
+    if (json[start] == '[' || json[start] == '{') {
+        int depth = 0;
+        do {
+            if (json[end] == '[' || json[end] == '{') ++depth;
+            if (json[end] == ']' || json[end] == '}') --depth;
+            ++end;
+        } while (depth > 0);
+    } else {
+        end = json.find_first_of(",}", json[start] == '"' ? json.find('"', start + 1) : start);
+    }
+    return json.substr(0, found.position()) + "\"" + edit.member + "\":" + edit.value + json.substr(end);
+}
+
+/// The bag of a run, with that many copies of one sword.
+std::string SwordsInTheBag(int count) {
+    std::string items = "[";
+    for (int index = 0; index < count; ++index) {
+        items += (index ? "," : "") + std::string(R"({"x":1.725,"y":1.0,"z":-0.1,"itemID":"sword2",)") +
+                 R"("itemName":"Item.Sword","cpuDirections":[],"quirkLevel":0,"quirkType":0})";
+    }
+    return items + "]";
 }
 
 /// A run of level 12 left in its fourth wave. Most cases of the run's record resume it.
@@ -79,6 +103,8 @@ std::vector<HostileCase> Cases() {
         record("ResumedLifeHuge", "CurrentGameSaveData", And({{"heroLife", kHuge}}, kLeftARun)),
         record("ResumedLifeNegative", "CurrentGameSaveData", And({{"heroLife", kVeryNegative}}, kLeftARun)),
         record("RunUpgradeHuge", "CurrentGameSaveData", And({{"Damage", kHuge}, {"MaxHealth", kHuge}}, kLeftARun)),
+        record("BagOfTwentyThousandItems", "CurrentGameSaveData",
+               And({{"bagSaveItems", SwordsInTheBag(20000)}}, kLeftARun)),
         record("BoostersRepeated", "CurrentGameSaveData",
                And({{"activeBoosters", "[2, 2, 2, 2, 2, 2, 2, 2]"}}, kLeftARun)),
         record("RerollsHuge", "CurrentGameSaveData",
@@ -106,6 +132,8 @@ std::vector<HostileCase> Cases() {
         record("AirplaneCountdownNegative", "AirplaneFightSaveData", {{"wavesUntilAirplaneCheck", kVeryNegative}}),
         record("OffersRotationHuge", "ShopSaveData",
                {{"dailyOfferAddIndex", kHuge}, {"adsForRewardsCurrentIndex", kHuge}}),
+        record("LeagueDatesAtTheCalendarEnd", "SocialModeSaveData",
+               {{"lastDayScoresRefreshedBinary", kCalendarEnd}, {"lastDayScoresTicketReceivedBinary", kCalendarEnd}}),
         record("SkillWheelRewardsHuge", "ItemsSaveData", {{"collectedCurrentLevelUpCount", kHuge}}),
         seed("SeedFurthestLevelHuge", {{"maxLevelGlobal", kHuge}, {"firstTutoShown", "true"}}),
         seed("SeedHeroLevelHuge", {{"level", kHuge}, {"AscendLevel", kHuge}}),
