@@ -59,7 +59,7 @@ struct Library {
     }
 };
 
-void WriteWave(const std::filesystem::path& path, std::span<const float> samples, float volume = 1) {
+void WriteWave(const std::filesystem::path& path, std::span<const float> samples) {
     std::ofstream file(path, std::ios::binary);
     const auto put = [&](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) file.put(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -78,7 +78,7 @@ void WriteWave(const std::filesystem::path& path, std::span<const float> samples
     file.write("data", 4);
     put(dataBytes, 4);
     for (const float sample : samples) {
-        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample * volume, -1.0f, 1.0f) * 32767));
+        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
         put(static_cast<std::uint16_t>(value), 2);
     }
     if (!file) throw std::runtime_error("Cannot write " + path.string());
@@ -142,6 +142,17 @@ double EnvelopeDistance(std::span<const float> a, std::span<const float> b) {
     return sum / static_cast<double>(x.size());
 }
 
+/// What the mixer makes of one clip alone, as long as the clip: one repeat of a loop.
+std::vector<float> ThroughMixer(const std::shared_ptr<Sound>& sound, float volume, bool loop) {
+    Mixer mixer;
+    mixer.Add(std::make_shared<Voice>(sound, 1.0f, volume, loop));
+    std::vector<float> output((sound->clip.samples.size() + kDeviceBuffer - 1) / kDeviceBuffer * kDeviceBuffer);
+    for (std::size_t start = 0; start < output.size(); start += kDeviceBuffer)
+        mixer.Mix(std::span(output).subspan(start, kDeviceBuffer));
+    output.resize(sound->clip.samples.size());
+    return output;
+}
+
 /// How a loop begins when it starts at once, as the music of a scene does: its first sample through the real mixer,
 /// and the largest step between samples in its first 6 ms.
 std::pair<double, double> MusicStart(const std::shared_ptr<Sound>& sound, float volume) {
@@ -183,8 +194,10 @@ int Clips(const Library& library, const std::string& waveFolder) {
                 speakerQuietest = std::min(speakerQuietest, f.speakerLoudness);
                 speakerLoudest = std::max(speakerLoudest, f.speakerLoudness);
                 mostLoss = std::max(mostLoss, f.speakerLoss);
-                if (!waveFolder.empty())
-                    WriteWave(std::filesystem::path(waveFolder) / (clip + ".wav"), samples, data->second.volume);
+                if (!waveFolder.empty()) {
+                    WriteWave(std::filesystem::path(waveFolder) / (clip + ".wav"),
+                              ThroughMixer(library.clips.at(clip), data->second.volume, false));
+                }
             }
         }
         std::printf("%-12s spread %.1f dB (speaker %.1f dB), most loss %.1f dB\n\n", kind.name.c_str(),
@@ -207,8 +220,10 @@ int Clips(const Library& library, const std::string& waveFolder) {
             const auto [first, step] = MusicStart(library.clips.at(clip), data.volume);
             std::printf("%-12s %-22s %-26s %6.2f %7.1f %8.1f %8.1f %6.1f %6.1f %6.1f\n", "music", name.c_str(),
                         clip.c_str(), f.seconds, f.peak, f.loudness, f.speakerLoudness, f.speakerLoss, first, step);
-            if (!waveFolder.empty())
-                WriteWave(std::filesystem::path(waveFolder) / (clip + ".wav"), samples, data.volume);
+            if (!waveFolder.empty()) {
+                WriteWave(std::filesystem::path(waveFolder) / (clip + ".wav"),
+                          ThroughMixer(library.clips.at(clip), data.volume, true));
+            }
         }
     }
 
@@ -389,7 +404,7 @@ int Main(int count, char** arguments) {
     int seed = 1, level = 12, runs = 1;
     double seconds = 60;
     CLI::App* clips = commandLine.add_subcommand("clips", "The figures of every effect and piece of music");
-    clips->add_option("--wav", waveFolder, "A folder for a WAV file of each clip");
+    clips->add_option("--wav", waveFolder, "A folder for a WAV file of each clip, as the mixer plays it alone");
     CLI::App* battle =
         commandLine.add_subcommand("battle", "Mixes the busiest minute of a seeded run, or of recorded calls");
     battle->add_option("--seed", seed, "Of the run");
