@@ -2,8 +2,10 @@
 #include <cstdio>
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device.h"
+#include "engine/platform/log_files.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/window.h"
 #include "scenes/application.h"
@@ -11,6 +13,9 @@
 namespace {
 
 using namespace engine;
+
+// The terminal shows what a player should read; the whole log of the last few runs is kept in files.
+constexpr int LogFilesKept = 5;
 
 void Play(const std::string& dataFolder, const std::string& settingsFile) {
     Settings::Get() = Settings::Load(settingsFile);
@@ -37,6 +42,8 @@ int main(int argc, char** argv) {
     commandLine.set_version_flag("--version", "Zolvane " + Device::AppVersion());
     CLI11_PARSE(commandLine, argc, argv);
 
+    Log::SetMinimumLevel(LogLevel::Warning);
+    LogFiles::Start(LogFiles::DefaultFolder(), LogFilesKept);
     try {
         Play(dataFolder, settingsFile);
         return 0;

@@ -5,14 +5,16 @@ set -euo pipefail
 
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
-export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$folder/config
+export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$folder/config XDG_STATE_HOME=$folder/state
 # The system bus's library keeps some memory until the process ends.
 echo 'leak:libdbus-1' >"$folder/leaks"
 export LSAN_OPTIONS=suppressions=$folder/leaks
-log=$folder/log
+# The terminal shows warnings and errors; the run's whole log is in its file in the state folder.
+terminal=$folder/terminal
+log=
 
 fail() {
-    cat "$log"
+    cat "$terminal" ${log:+"$log"}
     echo "FAILED: $1"
     exit 1
 }
@@ -54,8 +56,14 @@ drag_loot_into_bag() {
     base64 -d "$folder"/data/NakamaLocal_*/ItemsSaveData.data | grep -q '"itemsPlayedWith":{[^}]*,'
 }
 
-"$1" --data-dir "$folder/data" 2>"$log" &
+find_log() {
+    log=$(find "$folder/state/zolvane" -name '*.log' 2>/dev/null | head -n 1)
+    [[ -n $log ]]
+}
+
+"$1" --data-dir "$folder/data" 2>"$terminal" &
 game=$!
+eventually "no log file was started" find_log
 eventually "no window opened" find_window
 eventually "the first level was not set up" grep -q 'Soft gained' "$log"
 lines_before_click=$(wc -l <"$log")
@@ -67,4 +75,5 @@ eventually "no loot could be dragged into the bag" drag_loot_into_bag
 kill -TERM $game
 wait $game || fail "the game did not close cleanly"
 grep -q ' error: ' "$log" && fail "the game logged an error"
+grep -q ' info: ' "$terminal" && fail "the terminal showed more than warnings and errors"
 exit 0
