@@ -25,6 +25,10 @@ constexpr int kRate = AudioClip::kSampleRate;
 /// What the sound device asks the mixer for at a time.
 constexpr std::size_t kDeviceBuffer = 1024;
 constexpr double kFrameSeconds = 1.0 / 60;
+/// A music that starts louder than this on its first sample starts on a step, which clicks.
+constexpr double kMostFirstSample = -60;
+/// Clips of two families whose envelopes come closer than this are one sound at another pitch.
+constexpr double kLeastFamilyDistance = 1.5;
 
 struct Tables {
     OrderedMap<std::string, SoundData> dicoSFX;
@@ -220,6 +224,7 @@ int Clips(const Library& library, const std::string& waveFolder) {
             const auto [first, step] = MusicStart(library.clips.at(clip), data.volume);
             std::printf("%-12s %-22s %-26s %6.2f %7.1f %8.1f %8.1f %6.1f %6.1f %6.1f\n", "music", name.c_str(),
                         clip.c_str(), f.seconds, f.peak, f.loudness, f.speakerLoudness, f.speakerLoss, first, step);
+            worse += first > kMostFirstSample;
             if (!waveFolder.empty()) {
                 WriteWave(std::filesystem::path(waveFolder) / (clip + ".wav"),
                           ThroughMixer(library.clips.at(clip), data.volume, true));
@@ -251,7 +256,7 @@ int Clips(const Library& library, const std::string& waveFolder) {
             "%-10s %d families with templates of their own, %d clips sharing another family's; closest "
             "envelopes %.1f dB apart (%s)\n",
             suffix, Count(families), shared, closest.first, closest.second.c_str());
-        worse += shared > 0 || Count(families) < Count(kFamilies);
+        worse += shared > 0 || Count(families) < Count(kFamilies) || closest.first < kLeastFamilyDistance;
     }
     std::printf("\n%s\n", worse ? "Some figures are out of bounds." : "Every figure is within bounds.");
     return worse ? 1 : 0;
@@ -392,6 +397,7 @@ int Battle(const Library& library, const Recording& recording, double seconds, c
     const auto [first, step] = MusicStart(library.clips.at(firstMusic.clips.front()), firstMusic.volume);
     std::printf("The music starts at %.1f dBFS, and moves by at most %.1f dBFS a sample in its first 6 ms.\n", first,
                 step);
+    worse += first > kMostFirstSample;
 
     if (!wavePath.empty()) WriteWave(wavePath, mix);
     return worse ? 1 : 0;
