@@ -73,11 +73,13 @@ protected:
         // An inert registry, for its two switches.
         R::get = Node("R").Add<R>();
         R::get->hasSFX = R::get->hasMusic = true;
-        sound->dicoSFX = {{"tap", {{"tap"}}}};
+        sound->dicoSFX = {{"tap", {{"tap"}}}, {"hit", {{"hit", "hit_2", "hit_3"}}}};
         sound->dicoLoops = {{"menu_music", {{"menu"}}}, {"vallee_journee", {{"valley"}}}};
         sound->onPlayed.Add([this] { ++plays; });
-        Files::Replace(folder.Path("audio/clips.json"),
-                       R"({"tap": {"tracks": [{}]}, "menu": {"tracks": [{}]}, "valley": {"tracks": [{}]}})");
+        Files::Replace(
+            folder.Path("audio/clips.json"),
+            R"({"tap": {"tracks": [{}]}, "hit": {"tracks": [{}]}, "hit_2": {"tracks": [{}]}, "hit_3": {"tracks": [{}]},
+                           "menu": {"tracks": [{}]}, "valley": {"tracks": [{}]}})");
         Assets::SetRoot(folder.Path());
         Audio::Reload();
         sound->Init();
@@ -110,6 +112,29 @@ TEST_F(Sound, TheDelayThrottlesAnEffect) {
     sound->Play("unknown", 0.1f);
     sound->Play("unknown", 0.1f);
     expectedFaults = 1;
+}
+
+// The sound manager draws from a generator of its own: the game's draws, and so its course, are the same with the
+// sound on or off.
+TEST_F(Sound, EachPlayPicksAClipAtRandomApartFromTheGamesDraws) {
+    std::map<std::string, int> picks;
+    sound->onPlayed.Add([&](const std::string& name, const std::string& clip) {
+        EXPECT_EQ(name, "hit");
+        ++picks[clip];
+    });
+    RandomGenerator game = Random::Generator();
+    for (int i = 0; i < 300; ++i) sound->Play("hit");
+    EXPECT_EQ(Random::Generator().Value(), game.Value());
+    ASSERT_EQ(picks.size(), 3);
+    for (const auto& [clip, count] : picks) EXPECT_NEAR(count, 100, 30) << clip;
+    // Not merely in turn.
+    std::vector<std::string> order;
+    sound->onPlayed.RemoveAll();
+    sound->onPlayed.Add([&](const std::string&, const std::string& clip) { order.push_back(clip); });
+    for (int i = 0; i < 30; ++i) sound->Play("hit");
+    int repeats = 0;
+    for (std::size_t i = 1; i < order.size(); ++i) repeats += order[i] == order[i - 1];
+    EXPECT_GT(repeats, 0);
 }
 
 TEST_F(Sound, UnknownMusicFadesOverToTheDefault) {

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <future>
 #include <map>
@@ -73,17 +74,33 @@ SoundTable::const_iterator FindSound(std::string_view clip) {
     return sounds.end();
 }
 
-/// Empty when there is no such clip.
-std::shared_ptr<Voice> StartVoice(std::string_view clip, float volume, float pitch, bool loop) {
+/// Empty when there is no such clip. A one-shot may join copies of itself that start with it.
+std::shared_ptr<Voice> StartVoice(std::string_view clip, float volume, float pitch, bool loop, bool oneShot = false) {
     const auto found = FindSound(clip);
     if (found == Sounds().end()) return nullptr;
     auto voice = std::make_shared<Voice>(found->second, std::max(kLowestPitch, pitch), volume, loop);
     if (device != 0) {
         // Nearly always rendered already; a battle plays hundreds of hits in a frame.
         if (!found->second->requested) RenderInBackground({*found});
-        mixer.Add(voice);
+        if (oneShot) {
+            mixer.AddOneShot(voice);
+        } else {
+            mixer.Add(voice);
+        }
     }
     return voice;
+}
+
+/// The sound library of Linux prints its own complaints when it finds no device, several lines of them; the line that
+/// says so is ours. It is loaded once by the audio layer, and the same copy is found here if it is installed.
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenSoundLibrary() {
+    using Handler = decltype(&IgnoreComplaint);
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreComplaint);
 }
 
 void FillBuffer(void*, Uint8* bytes, int size) {
@@ -99,9 +116,10 @@ bool Audio::Open() {
                                .channels = 1,
                                .samples = kBufferSamples,
                                .callback = FillBuffer};
+    QuietenSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device == 0) {
-        Log::Info("Playing without sound: {}", SDL_GetError());
+        Log::Warning("No sound device could be opened, so the game plays in silence ({})", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -141,7 +159,7 @@ void Audio::PlayOneShot(std::string_view clip, float volume, float pitch) {
         FindSound(clip);
         return;
     }
-    StartVoice(clip, volume, pitch, false);
+    StartVoice(clip, volume, pitch, false, true);
 }
 
 void Audio::SetMuted(bool muted) {

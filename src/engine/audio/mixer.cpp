@@ -8,6 +8,13 @@ namespace {
 
 /// A volume moves to its new value over about 10 ms: a jump would click.
 constexpr float kGainStep = 100.0f / AudioClip::kSampleRate;
+/// A voice rises from silence over 3 ms, whatever its first sample: a sound that starts on a step would click too.
+constexpr int kStartSamples = AudioClip::kSampleRate * 3 / 1000;
+constexpr float kStartStep = 1.0f / kStartSamples;
+/// Where the soft clipper begins to bend.
+constexpr float kKnee = 0.8f;
+/// Copies of a sound started together are never more than this much louder than the loudest of them.
+constexpr float kMostCopiesGain = 2;
 
 void MixVoice(Voice& voice, std::span<float> output, bool muted) {
     if (!voice.sound->ready) return;
@@ -15,7 +22,11 @@ void MixVoice(Voice& voice, std::span<float> output, bool muted) {
     const auto length = static_cast<double>(samples.size());
     const bool loop = voice.loop;
     const float target = voice.playing && !muted ? voice.volume.load() : 0;
-    if (voice.position == 0) voice.gain = target;
+    if (!voice.started) {
+        voice.started = true;
+        voice.gain = 0;
+        voice.rising = kStartSamples;
+    }
 
     for (float& sum : output) {
         if (voice.position >= length) {
@@ -28,7 +39,9 @@ void MixVoice(Voice& voice, std::span<float> output, bool muted) {
         }
         const auto index = static_cast<std::size_t>(voice.position);
         const float next = index + 1 < samples.size() ? samples[index + 1] : loop ? samples.front() : 0;
-        voice.gain += std::clamp(target - voice.gain, -kGainStep, kGainStep);
+        const float step = voice.rising > 0 ? kStartStep : kGainStep;
+        voice.rising -= voice.rising > 0;
+        voice.gain += std::clamp(target - voice.gain, -step, step);
         sum += std::lerp(samples[index], next, static_cast<float>(voice.position - index)) * voice.gain;
         voice.position += voice.pitch;
     }
@@ -36,7 +49,6 @@ void MixVoice(Voice& voice, std::span<float> output, bool muted) {
 
 /// Leaves ordinary levels alone and bends the peaks of a crowded moment below full scale.
 float Soften(float sample) {
-    constexpr float kKnee = 0.8f;
     const float excess = std::abs(sample) - kKnee;
     return excess <= 0 ? sample : std::copysign(kKnee + (1 - kKnee) * std::tanh(excess / (1 - kKnee)), sample);
 }
@@ -45,14 +57,33 @@ float Soften(float sample) {
 
 void Mixer::Add(std::shared_ptr<Voice> voice) {
     const std::lock_guard lock(mutex);
-    if (voices.size() >= kMaxVoices) {
-        const auto oldest = std::ranges::find_if(voices, [](const auto& other) { return !other->loop; });
-        if (oldest != voices.end()) {
-            (*oldest)->playing = false;
-            voices.erase(oldest);
-        }
+    const auto playing = [](const auto& other) { return other->playing.load(); };
+    if (std::ranges::count_if(voices, playing) >= static_cast<std::ptrdiff_t>(kMaxVoices)) {
+        const auto oldest =
+            std::ranges::find_if(voices, [](const auto& other) { return other->playing && !other->loop; });
+        if (oldest != voices.end()) (*oldest)->playing = false;
     }
     voices.push_back(std::move(voice));
+}
+
+void Mixer::AddOneShot(std::shared_ptr<Voice> voice) {
+    {
+        const std::lock_guard lock(mutex);
+        const auto twin = std::ranges::find_if(voices, [&](const auto& other) {
+            return !other->started && other->playing && !other->loop && other->sound == voice->sound &&
+                   other->pitch == voice->pitch;
+        });
+        if (twin != voices.end()) {
+            Voice& copies = **twin;
+            if (copies.loudestCopy == 0) copies.loudestCopy = copies.volume;
+            copies.loudestCopy = std::max(copies.loudestCopy, voice->volume.load());
+            copies.volume =
+                std::min(std::hypot(copies.volume.load(), voice->volume.load()), kMostCopiesGain * copies.loudestCopy);
+            voice->playing = false;
+            return;
+        }
+    }
+    Add(std::move(voice));
 }
 
 void Mixer::Clear() {
@@ -66,7 +97,13 @@ void Mixer::Mix(std::span<float> output) {
     const std::lock_guard lock(mutex);
     for (const auto& voice : voices) MixVoice(*voice, output, muted);
     std::erase_if(voices, [](const auto& voice) { return !voice->playing && voice->gain == 0; });
-    std::ranges::transform(output, output.begin(), Soften);
+    std::uint64_t bent = 0;
+    for (float& sample : output) {
+        sample *= kHeadroom;
+        bent += std::abs(sample) > kKnee;
+        sample = Soften(sample);
+    }
+    softened += bent;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -28,6 +29,11 @@ struct Voice {
 
     double position = 0;
     float gain = 0;
+    /// Whether the mixer has begun it, and for how many more samples it rises from silence.
+    bool started = false;
+    int rising = 0;
+    /// Of the copies started with it, the loudest volume.
+    float loudestCopy = 0;
 };
 
 /// Adds the playing voices up into the samples that go to the sound device.
@@ -35,18 +41,28 @@ class Mixer {
 public:
     static constexpr std::size_t kMaxVoices = 32;
 
-    /// When all voices are busy, the oldest that is not a loop makes room.
+    /// The level of the mix before the soft clipper: what is left between a busy moment and full scale.
+    static constexpr float kHeadroom = 0.63f;
+
+    /// When all voices are busy, the oldest that is not a loop makes room, and fades out in a few milliseconds.
     void Add(std::shared_ptr<Voice> voice);
+    /// A one-shot that starts together with copies of itself, at the same pitch, is heard as one louder copy: their
+    /// powers add, up to twice the loudest, where in phase their samples would.
+    void AddOneShot(std::shared_ptr<Voice> voice);
     void Clear();
     void SetMuted(bool value) { muted = value; }
 
     /// Called on the device's thread.
     void Mix(std::span<float> output);
 
+    /// How many samples the soft clipper has bent so far.
+    std::uint64_t SoftenedSamples() const { return softened; }
+
 private:
     std::mutex mutex;
     std::vector<std::shared_ptr<Voice>> voices;
     std::atomic<bool> muted = false;
+    std::atomic<std::uint64_t> softened = 0;
 };
 
 }  // namespace engine

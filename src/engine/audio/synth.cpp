@@ -54,12 +54,15 @@ void AddNote(std::vector<float>& samples, const Track& track, float frequency, d
 
     RandomGenerator noise(static_cast<std::int64_t>(first));
     const float smoothing = track.lowpass > 0 ? 1 - std::exp(-2 * kPi * track.lowpass / kRate) : 1;
+    const float thinning = track.highpass > 0 ? 1 - std::exp(-2 * kPi * track.highpass / kRate) : 0;
     float phase = 0;
     float filtered = 0;
+    float low = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const float time = static_cast<float>(i) / kRate;
         filtered += (Oscillate(track.wave, phase, noise) - filtered) * smoothing;
-        samples[first + i] += filtered * Envelope(track, time, duration) * track.volume;
+        low += (filtered - low) * thinning;
+        samples[first + i] += (filtered - low) * Envelope(track, time, duration) * track.volume;
         phase += frequency * std::exp2(track.slide * InverseLerp(0, duration, time) / 12) / kRate;
         phase -= std::floor(phase);
     }
@@ -83,7 +86,7 @@ double AddTrack(std::vector<float>& samples, const Track& track) {
 
 void AddEcho(std::vector<float>& samples, std::size_t delay) {
     constexpr float kFeedback = 0.25f;
-    constexpr std::size_t kAudibleRepeats = 5;
+    constexpr std::size_t kAudibleRepeats = 3;
     samples.resize(samples.size() + kAudibleRepeats * delay);
     for (std::size_t i = delay; i < samples.size(); ++i) samples[i] += samples[i - delay] * kFeedback;
 }
@@ -91,6 +94,21 @@ void AddEcho(std::vector<float>& samples, std::size_t delay) {
 void FoldIntoLoop(std::vector<float>& samples, std::size_t length) {
     for (std::size_t i = length; length > 0 && i < samples.size(); ++i) samples[i % length] += samples[i];
     samples.resize(length);
+}
+
+/// Cuts the end that lies far below the peak, where only the last echoes are left, and fades the last few
+/// milliseconds so that the sound still ends on silence.
+void TrimSilence(std::vector<float>& samples) {
+    constexpr float kBelowPeak = 0.002f;
+    const std::size_t fadeLength = SampleAt(0.005);
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    std::size_t end = samples.size();
+    while (end > 0 && std::abs(samples[end - 1]) < peak * kBelowPeak) --end;
+    if (end == samples.size()) return;
+    samples.resize(end);
+    const std::size_t fade = std::min(fadeLength, end);
+    for (std::size_t i = 0; i < fade; ++i) samples[end - 1 - i] *= static_cast<float>(i) / fade;
 }
 
 void LimitPeak(std::vector<float>& samples) {
@@ -113,6 +131,7 @@ void Track::Fields(JsonFields& f) {
     f("release", release);
     f("slide", slide);
     f("lowpass", lowpass);
+    f("highpass", highpass);
 }
 
 void Description::Fields(JsonFields& f) {
@@ -126,7 +145,11 @@ AudioClip Render(const Description& description) {
     double end = 0;
     for (const Track& track : description.tracks) end = std::max(end, AddTrack(clip.samples, track));
     if (description.echo > 0) AddEcho(clip.samples, SampleAt(description.echo));
-    if (description.loop) FoldIntoLoop(clip.samples, SampleAt(end));
+    if (description.loop) {
+        FoldIntoLoop(clip.samples, SampleAt(end));
+    } else {
+        TrimSilence(clip.samples);
+    }
     LimitPeak(clip.samples);
     return clip;
 }

@@ -38,6 +38,7 @@ struct Track {
     float release = 0.03f;  // the fade after a note's end
     float slide = 0;        // semitones by which the pitch moves during a note
     float lowpass = 0;      // cut-off in hertz; 0 for none
+    float highpass = 0;     // cut-off in hertz below which it thins out, 6 dB an octave; 0 for none
 
     void Fields(JsonFields& f);
 };
@@ -52,8 +53,9 @@ struct Description {
     void Fields(JsonFields& f);
 };
 
-/// The same description always gives the same samples, turned down if they would clip. Throws std::invalid_argument
-/// for notes that cannot be read. Any thread may call it.
+/// The same description always gives the same samples, turned down if they would clip. A sound that is not a loop
+/// ends where it falls to 54 dB under its peak. Throws std::invalid_argument for notes that cannot be read. Any thread
+/// may call it.
 AudioClip Render(const Description& description);
 
 }  // namespace synth

@@ -1,5 +1,6 @@
 #include "engine/platform/log_files.h"
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/disk.h"
+#include "engine/platform/files.h"
 
 namespace engine {
 namespace {
@@ -42,18 +44,26 @@ std::string LogFiles::DefaultFolder() {
 }
 
 std::string LogFiles::Start(const std::string& folder, int kept) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        Log::Warning("The log cannot be kept in {}: {}", folder, error.message());
+    // The log tells of the player's saves and of this machine: like the data folder, it is its owner's alone.
+    try {
+        disk::CreateFolder(folder);
+    } catch (const FileError& error) {
+        Log::Warning("The log cannot be kept in {}: {}", folder, error.what());
         return {};
     }
+    std::error_code error;
     std::vector<fs::path> earlier = EarlierFiles(folder);
     const std::size_t keptEarlier = kept > 1 ? static_cast<std::size_t>(kept - 1) : 0;
     for (std::size_t index = 0; index + keptEarlier < earlier.size(); ++index) fs::remove(earlier[index], error);
 
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     const std::string path = fmt::format("{}/{}{:%Y%m%d-%H%M%S}-{}{}", folder, Prefix, now, getpid(), Extension);
+    try {
+        const disk::Handle created(path, O_WRONLY | O_CREAT | O_TRUNC);
+    } catch (const FileError&) {
+        Log::Warning("The log cannot be kept in {}", path);
+        return {};
+    }
     if (!Log::WriteToFile(path)) {
         Log::Warning("The log cannot be kept in {}", path);
         return {};

@@ -54,8 +54,9 @@ void SoundManager::Play(const std::string& soundName, float delay) {
             Log::Info("<color=purple> Should play : <b>{}</b> but clip is null </color>", soundName);
         return;
     }
-    channels.at(variants.Range(0, Count(channels))).source.PlayOneShot();
-    onPlayed(soundName);
+    const Channel& channel = channels.at(variants.Range(0, Count(channels)));
+    channel.source.PlayOneShot();
+    onPlayed(soundName, channel.source.Clip());
 }
 
 void SoundManager::ReportMissing(const std::string& soundName) const {

@@ -42,8 +42,8 @@ public:
     OrderedMap<std::string, SoundData> dicoLoops;
     bool ignoreSoundDebugLogs = false;
     std::string currentMusic;
-    /// With the name of each effect that is really played.
-    Event<std::string> onPlayed;
+    /// With the name of each effect that is really played, and the clip picked for it.
+    Event<std::string, std::string> onPlayed;
 
 private:
     /// The source of one clip, and the fade that it is in.

@@ -66,7 +66,24 @@ TEST(LogFiles, KeepTheLastRunsAndHearEveryLevelWithoutTags) {
     const std::string written = Read(path);
     EXPECT_THAT(written, testing::HasSubstr("info: [Storage] kept\n"));
     EXPECT_THAT(written, testing::HasSubstr("warning: a warning\n"));
+    // It tells of the player's saves, as the data folder does, and is as private.
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     fs::remove_all(folder);
+}
+
+TEST(LogFiles, AFolderThatTheyMakeIsTheirOwnersAlone) {
+    const fs::path parent = fs::temp_directory_path() / fmt::format("zolvane-log-test-made-{}", ::getpid());
+    fs::remove_all(parent);
+    const fs::path folder = parent / "state" / "zolvane";
+    Log::SetMinimumLevel(LogLevel::Off);
+    const std::string path = LogFiles::Start(folder.string(), 5);
+    Log::WriteToFile("");
+    Log::SetMinimumLevel(LogLevel::Info);
+
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::remove_all(parent);
 }
 
 TEST(LogFiles, AFolderThatCannotBeMadeLeavesTheLogOnTheTerminal) {
