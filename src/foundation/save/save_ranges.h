@@ -30,8 +30,9 @@ namespace saved {
 
 /// The furthest global level: thirty-three times through every chapter, where waves are a hundred times their size.
 inline constexpr int kLastLevel = 999;
-/// The waves of one run, a league run included, which has no last wave.
-inline constexpr int kMostWaves = 100;
+/// The waves of one run. A league run has no last wave and its waves only grow stronger, so this is far past what
+/// any bag can clear, and a run resumed there ends in its first wave, having won nothing.
+inline constexpr int kMostWaves = 10'000;
 /// A hero's perks, or the upgrades bought on the skill wheel: past their lists they have no limit but their price.
 inline constexpr int kMostUpgrades = 1000;
 /// The items of a bag, or of the stash: a bag holds no more than its cells, seven by five.
