@@ -159,14 +159,6 @@ void BattleManager::ShowFloatingText(Vec3 position, std::string value, FloatingT
     if (from.empty()) from.push_back(CreateFloatingText());
     const Ref<FloatingText> text = from.front();
     from.pop_front();
-    // A crowded frame shows texts by the hundred, each lying elsewhere on the heap and reached through a chain of
-    // references: the ones next in line are asked for in stages, a link further as each comes closer, on the guess
-    // that they show the style shown now, as a crowd's hits mostly do.
-    constexpr size_t kStages = FloatingText::kPrefetchStages;
-    if (from.size() > kStages) from[kStages].Prefetch();
-    for (size_t place = 0; place < std::min(from.size(), kStages); ++place) {
-        if (const FloatingText* ahead = from[place].Get()) ahead->Prefetch(static_cast<int>(kStages - 1 - place), type);
-    }
     text->Show(position, std::move(value), type);
 }
 
