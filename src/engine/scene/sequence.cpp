@@ -205,8 +205,8 @@ void ResumeWithConditions(const std::vector<SequenceRun*>& due) {
             continue;
         }
         run.queue = SequenceRun::Queue::None;
-        // Resuming may only add to the new conditions, never to this list.
-        run.Resume();
+        // The condition may have stopped its own run. Resuming may only add to the new conditions, never to this list.
+        ResumeInTurn(run);
     }
     conditions.resize(kept);
 }
