@@ -8,6 +8,7 @@
 namespace zolvane {
 
 class EnemyAnimation;
+class EnemyBuild;
 class EnemyUI;
 class FX;
 class Hero;
@@ -48,6 +49,15 @@ class Enemy : public Agent {
 public:
     /// The sounds every enemy makes, each named after its kind's `enemySoundName`.
     enum class Sound { Hit, Crit, Death };
+
+    /// A kind's own members of its entry in assets/data/enemies.json, and how it equips its template with them and
+    /// with parts of its own: a kind that has either declares it, and is registered in enemy_templates.cpp. A kind
+    /// equips itself as its base kind does first.
+    struct Entry {
+        template <class Archive>
+        void Fields(Archive& /*archive*/) {}
+    };
+    void Equip(const Entry& /*entry*/, const EnemyBuild& /*build*/) {}
 
     // Set on the template.
     EnemyType type = EnemyType::Base;

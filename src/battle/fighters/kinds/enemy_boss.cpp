@@ -2,14 +2,24 @@
 
 #include "battle/field/level.h"
 #include "battle/fighters/enemies_global_settings.h"
+#include "battle/fighters/enemy_build.h"
 #include "battle/the.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/economy/economy_manager.h"
 #include "foundation/economy/loots_economy_data.h"
+#include "foundation/effects/effects.h"
 #include "foundation/services/u.h"
+#include "foundation/sorting_layers.h"
 
 namespace zolvane {
+
+void EnemyBoss::Equip(const Entry& entry, const EnemyBuild& build) {
+    EnemyThrower::Equip(entry, build);
+    enemySpawnFX = EnemyBuild::Kept(WorldSprite("Portal", entry.enemySpawnFX)
+                                        .Sorted(layers::kBattlefield, -3)
+                                        .Holds({Effects::Template("battle_portal")}));
+}
 
 namespace {
 

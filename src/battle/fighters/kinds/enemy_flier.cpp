@@ -1,11 +1,18 @@
 #include "battle/fighters/kinds/enemy_flier.h"
 
+#include "battle/fighters/enemy_build.h"
 #include "battle/fighters/gaits/gaits.h"
 #include "battle/the.h"
 #include "battle/waves/battle_manager.h"
+#include "foundation/content/game_assets.h"
 #include "foundation/services/fx.h"
 
 namespace zolvane {
+
+void EnemyFlier::Equip(const Entry& /*entry*/, const EnemyBuild& build) {
+    build.anchors.Holds(
+        {EnemyBuild::Effect("ShatterFX", GameAssets::Effect("battle_ice_shatter"), {0, 0.1f}).As(shatterFX)});
+}
 
 void EnemyFlier::HiddenHit(int dmg, bool piercingWeapon, bool fromAOE) {
     if (!fromAOE) Enemy::HiddenHit(dmg, piercingWeapon, false);

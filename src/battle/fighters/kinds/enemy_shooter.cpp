@@ -4,12 +4,26 @@
 #include "bag/grid/bag.h"
 #include "bag/grid/bag_zone.h"
 #include "battle/fighters/enemies_global_settings.h"
+#include "battle/fighters/enemy_build.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
 #include "battle/the.h"
 #include "battle/waves/battle_manager.h"
 
 namespace zolvane {
+
+void EnemyThrower::Equip(const Entry& entry, const EnemyBuild& build) {
+    prefabThrowable = BuildThrowable(Sprite(entry.prefabThrowable), build.type == EnemyType::Boss ? 1.3f : 1);
+    prefabThrowable->SetEndFX("battle_splat");
+    EnemyBuild::Kept(prefabThrowable);
+    rotationBounds = entry.rotationBounds;
+    duration = entry.duration;
+}
+
+void EnemyShooter::Equip(const Entry& entry, const EnemyBuild& build) {
+    EnemyThrower::Equip(entry, build);
+    build.anchors.Holds({Node("ShootFrom").At(entry.shootFrom.x, entry.shootFrom.y).As(shootFrom)});
+}
 
 Sequence EnemyThrower::ShotSequence(Vec3 from) {
     const Ref<Throwable> projectile = Clone(prefabThrowable, Scenes::Root());
