@@ -213,9 +213,13 @@ TEST_F(SceneTest, ASequenceSeesWhatTheOnesBeforeItInTheFrameDid) {
     }));
     probe->Run(probe->Opening([&] { return gate; }));
     stopped = probe->Run(probe->Pause(0.01f));
+    // A condition that stops its own run holds in vain.
+    SequenceHandle selfStopping;
+    selfStopping = probe->Run(probe->Turn("self", Until([&] { return gate && (selfStopping.Stop(), true); }), [] {}));
     Frames(1);
     EXPECT_THAT(trace, ElementsAre("a before", "a after", "a opened"));
     EXPECT_FALSE(stopped);
+    EXPECT_FALSE(selfStopping);
 }
 
 // Many runs resume in the order they were started, each seeing what the ones before it did, and one started in a pass
