@@ -10,11 +10,10 @@
 #include "bag/grid/bag.h"
 #include "bag/grid/bag_slot.h"
 #include "bag/items/item.h"
-#include "bag/run_context.h"
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "engine/platform/gl_surface.h"
 #include "engine/render/gpu.h"
@@ -143,7 +142,7 @@ private:
     void StageBattle() {
         R::get->LoadNextLevel();
         session.Wait(1);
-        The::Game()->StartGame();
+        run::Game()->StartGame();
         session.Wait(5);
         // The run opens on its boosters and a chest of loot, which a player passes before the fight.
         for (const std::string_view step : {"BoostersScreen/Continue", "Chest"}) {
@@ -153,7 +152,7 @@ private:
         }
         FillBag();
         Hero::heroDoesNotGetHit = true;
-        The::Game()->StartBattle();
+        run::Game()->StartBattle();
         session.Wait(3);
     }
 
@@ -180,9 +179,9 @@ private:
 
     /// Those that die are replaced, one a frame, so that some are always walking while others attack and fall.
     void Reinforce(int crowd) {
-        if (Count(The::Battle()->enemies) >= crowd) return;
+        if (Count(run::Battle()->enemies) >= crowd) return;
         constexpr std::array kKinds{"Slime", "Bat", "Zombie"};
-        The::Battle()->SpawnEnemy(R::get->GS->GetEnemyPrefabFromID(Random::Pick(kKinds)))->StartGame();
+        run::Battle()->SpawnEnemy(R::get->GS->GetEnemyPrefabFromID(Random::Pick(kKinds)))->StartGame();
     }
 
     void Frame(int crowd) {
@@ -200,7 +199,7 @@ private:
     std::vector<double> TimeFrames(int crowd, bool timed) {
         std::vector<double> frames;
         while (Count(frames) < kTimedFrames) {
-            if (Count(The::Battle()->enemies) < crowd - 1) {
+            if (Count(run::Battle()->enemies) < crowd - 1) {
                 Frame(crowd);
             } else if (!timed) {
                 return frames;

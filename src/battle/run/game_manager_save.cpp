@@ -5,7 +5,7 @@
 #include "battle/fighters/hero.h"
 #include "battle/run/boosters_manager.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/economy/economy_manager.h"
@@ -17,7 +17,8 @@ namespace zolvane {
 
 void GameManager::SaveState() {
     // The map shows the best wave under the furthest story level, so no other run may set it.
-    const bool isFurthestStoryLevel = !IsPvp() && !inSocialMode && R::get->currentLevelGlobal == R::get->maxLevelGlobal;
+    const bool isFurthestStoryLevel =
+        !run::IsPvp() && !inSocialMode && R::get->currentLevelGlobal == R::get->maxLevelGlobal;
     if (isFurthestStoryLevel) R::get->ReachWaveProgress(currentWave);
     R::get->economyManager->SaveAllCurrencyValues();
 
@@ -26,7 +27,8 @@ void GameManager::SaveState() {
     save.SaveGameState(currentWave, hero, bagZone->bag->GetBagState(), upgradesManager->GetUpgradesState(),
                        R::get->economyManager->GetSavableCurrencyValues(), bagZone->bag->RVOrHardUnlockedSlots,
                        fastForwardUnlocked, inSocialMode);
-    save.SavePvpWave(IsPvp(), pvpManager->healthLeft, pvpManager->tierUpgradeLevel, pvpManager->lastTierUpgradeWave);
+    save.SavePvpWave(run::IsPvp(), pvpManager->healthLeft, pvpManager->tierUpgradeLevel,
+                     pvpManager->lastTierUpgradeWave);
     if (LootZone() == pvpLootZone) save.SaveStashState(pvpLootZone->GetStashState());
     save.SaveCurrentHeroState(hero);
     save.SaveBoosters(R::get->boostersManager->GetActiveBoostersToSave());
@@ -45,7 +47,7 @@ void GameManager::RestorePreviousGame() {
     // Last, because the upgrades and the PvP round decide how much life the hero can have.
     battleManager->hero->RefreshMaxHealth();
     battleManager->hero->SetCurrentState(save.GetCurrentHeroSave());
-    if (IsPvp()) battleManager->ReplaceOpponent();
+    if (run::IsPvp()) battleManager->ReplaceOpponent();
 }
 
 }  // namespace zolvane

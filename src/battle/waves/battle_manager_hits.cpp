@@ -6,8 +6,8 @@
 #include "battle/fighters/kinds/enemy_hero.h"
 #include "battle/run/boosters_manager.h"
 #include "battle/run/game_manager.h"
+#include "battle/run/run_context.h"
 #include "battle/specials/kinds/turret.h"
-#include "battle/the.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/economy/placement_transaction.h"
@@ -38,14 +38,15 @@ int DoubledBy(BoosterType booster, int amount) {
 }
 
 void PayGold(int amount, const Hero& earner, Ref<Item> source, Vec3 from) {
-    const int paid = IsPvp() ? amount : earner.GetComputedInt(StatType::GoldGain, source, static_cast<float>(amount));
-    The::Bank()->ShowCurrencyFX(CurrencyType::Ingame, from, paid, false, PlacementTransaction::NotSpecified, false, 1);
+    const int paid =
+        run::IsPvp() ? amount : earner.GetComputedInt(StatType::GoldGain, source, static_cast<float>(amount));
+    run::Bank()->ShowCurrencyFX(CurrencyType::Ingame, from, paid, false, PlacementTransaction::NotSpecified, false, 1);
 }
 
 void PayForKill(CurrencyType currency, int amount, const Enemy& enemy) {
     if (!enemy.heroTarget->isPlayer) return;
-    The::Bank()->BlinkPanel(currency, kPanelBlinkTime, {});
-    The::Bank()->ShowCurrencyFX(currency, Above(enemy.object), amount, false, PlacementTransaction::InGameOnKill, true,
+    run::Bank()->BlinkPanel(currency, kPanelBlinkTime, {});
+    run::Bank()->ShowCurrencyFX(currency, Above(enemy.object), amount, false, PlacementTransaction::InGameOnKill, true,
                                 1);
 }
 
@@ -69,13 +70,13 @@ int BattleManager::HitEnemy(Ref<Enemy> enemy, int damage, FloatingTextType type,
 void BattleManager::OnEnemyDeath(Ref<Enemy> enemy) {
     totalHPThisWave = TruncateToInt(static_cast<double>(totalHPThisWave) + enemy->maxLife);
     if (enemy->heroTarget->isPlayer) {
-        if (isOn) The::Game()->pvpManager->AddPlayerDamage(enemy->maxLife);
+        if (isOn) run::Game()->pvpManager->AddPlayerDamage(enemy->maxLife);
         Remove(enemies, enemy);
     } else {
-        if (isOn) The::Game()->pvpManager->AddOpponentDamage(enemy->maxLife);
+        if (isOn) run::Game()->pvpManager->AddOpponentDamage(enemy->maxLife);
         Remove(allies, enemy);
     }
-    if (IsPvp()) return;
+    if (run::IsPvp()) return;
 
     SaveManager::get->CountEnemyKill(enemy->typeID);
     currentWaveProgress = TruncateToInt(static_cast<double>(currentWaveProgress) + enemy->progressValue);

@@ -4,7 +4,7 @@
 #include "battle/fighters/hero.h"
 #include "battle/fighters/kinds/enemy_flier.h"
 #include "battle/fighters/kinds/enemy_hero.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/game_settings.h"
@@ -133,11 +133,11 @@ int BattleManager::GetTotalLivingEnemiesPL() const {
 
 Vec3 BattleManager::GetRandomPosOnBattleField(bool isPlayer) const {
     const float nearX = HeroOf(isPlayer)->object->Position().x + (isPlayer ? 1.0f : -1.0f);
-    const Vec3 spawn = The::Field()->AttackersSpawn(isPlayer)->Position();
+    const Vec3 spawn = run::Field()->AttackersSpawn(isPlayer)->Position();
     Vec3 point;
     for (int draw = 0; draw < kMaxDrawsForPosition; ++draw) {
         point.x = Lerp(nearX, spawn.x, Random::Value());
-        point.y = spawn.y + The::EnemySettings().RandomLaneOffset();
+        point.y = spawn.y + run::EnemySettings().RandomLaneOffset();
         // Without the margin that targets are given: a strike there would not be seen.
         if (R::get->mainCamera->View().Contains(point)) break;
     }
@@ -146,7 +146,7 @@ Vec3 BattleManager::GetRandomPosOnBattleField(bool isPlayer) const {
 
 Vec3 BattleManager::GetPosOnBattlefieldForHexCircle(bool isPlayer) const {
     const float x = -Random::Range(kHexNearestToSpawn, kHexFurthestFromSpawn);
-    return {x, The::Field()->AttackersSpawn(isPlayer)->Position().y + GetRandomPosYOnBattlefield(isPlayer), 0};
+    return {x, run::Field()->AttackersSpawn(isPlayer)->Position().y + GetRandomPosYOnBattlefield(isPlayer), 0};
 }
 
 }  // namespace zolvane

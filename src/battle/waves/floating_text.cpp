@@ -1,6 +1,6 @@
 #include "battle/waves/floating_text.h"
 
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/sorting_layers.h"
 #include "ui_kit/theme.h"
@@ -103,7 +103,7 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
     currentText->SetAlpha(0);
 
     Animate(start + Vec3(drift, rise, 0), size);
-    After(kShowTime, [this] { The::Battle()->AddFloatingTextBackToPool(this); }).Unscaled();
+    After(kShowTime, [this] { run::Battle()->AddFloatingTextBackToPool(this); }).Unscaled();
 }
 
 void FloatingText::Animate(Vec3 destination, float size) {

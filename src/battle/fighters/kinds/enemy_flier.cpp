@@ -2,7 +2,7 @@
 
 #include "battle/fighters/enemy_build.h"
 #include "battle/fighters/gaits/gaits.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/content/game_assets.h"
 #include "foundation/services/fx.h"
@@ -37,7 +37,7 @@ void EnemyFlier::Freeze(float, Ref<Item> source) {
     refHolder->freezeCont->SetParent(body, Keep::World);
     Tween::LocalMoveY(body, 0, 0.2f).Eased(Ease::InBack).OnComplete([this] { Shatter(); });
 
-    if (typeID == "Seagull" && ++The::Battle()->seagullsFrozen == 3) The::Battle()->On3SeagullFrozen();
+    if (typeID == "Seagull" && ++run::Battle()->seagullsFrozen == 3) run::Battle()->On3SeagullFrozen();
 }
 
 void EnemyFlier::Shatter() {

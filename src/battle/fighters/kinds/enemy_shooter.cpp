@@ -7,7 +7,7 @@
 #include "battle/fighters/enemy_build.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 
 namespace zolvane {
@@ -27,7 +27,7 @@ void EnemyShooter::Equip(const Entry& entry, const EnemyBuild& build) {
 
 Sequence EnemyThrower::ShotSequence(Vec3 from) {
     const Ref<Throwable> projectile = Clone(prefabThrowable, Scenes::Root());
-    The::Battle()->currentlyOnScreenThrowables.push_back(projectile);
+    run::Battle()->currentlyOnScreenThrowables.push_back(projectile);
     DoAttackAnimation();
 
     const Ref<Object> shot = projectile->object;
@@ -39,7 +39,7 @@ Sequence EnemyThrower::ShotSequence(Vec3 from) {
     Tween::Jump(shot, heroTarget->object->Position() + Vec3(0, 0.3f, 0), Random::Range(1.0f, 1.5f), 1, duration);
     co_await Seconds(duration);
 
-    Remove(The::Battle()->currentlyOnScreenThrowables, projectile);
+    Remove(run::Battle()->currentlyOnScreenThrowables, projectile);
     projectile->OnHitEvent();
     shot->Destroy();
     HeroHit();
@@ -54,13 +54,13 @@ void EnemyShooter::Attack() {
 }
 
 float EnemyShooter::GetIdealStandingDistance() const {
-    const EnemiesGlobalSettings& settings = The::EnemySettings();
+    const EnemiesGlobalSettings& settings = run::EnemySettings();
     return settings.shootersAttackMinDistance * Random::Range(1.0f, settings.shootersAttackDistanceRandomFactorMax);
 }
 
 void EnemyFreezer::HeroHit() {
     EnemyShooter::HeroHit();
-    const Ref<BagZone> bags = The::Game()->bagZone;
+    const Ref<BagZone> bags = run::Game()->bagZone;
     (heroTarget->isPlayer ? bags->bag : bags->opponentBag)->FreezeRandomItem();
 }
 

@@ -1,7 +1,7 @@
 #include "battle/fighters/kinds/enemy_skeleton.h"
 
 #include "battle/fighters/enemy_build.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/game_assets.h"
@@ -106,7 +106,7 @@ Sequence EnemySkeleton::MendSequence() {
 }
 
 Sequence EnemySkeleton::ReviveSequence() {
-    if (++revivedCount == 2) The::Battle()->OnSkeleRevivedTwice();
+    if (++revivedCount == 2) run::Battle()->OnSkeleRevivedTwice();
     --maxRevive;
     reviveFX->Show();
     onAnimation = true;
