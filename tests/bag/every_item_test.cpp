@@ -7,7 +7,7 @@
 #include "battle/fighters/gaits/enemy_animation.h"
 #include "battle/fighters/hero.h"
 #include "battle/fighters/kinds/enemy_flier.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/content/game_assets.h"
 #include "foundation/content/items_settings.h"
@@ -44,7 +44,7 @@ protected:
         SetStat(StatType::CritRate, -1);
         battle = run::Battle();
         hero = battle->hero;
-        for (NewWaveData& wave : The::Field()->data->waveDatas) wave.blockDatas.clear();
+        for (NewWaveData& wave : run::Field()->data->waveDatas) wave.blockDatas.clear();
         for (const float distance : {2.0f, 2.1f, 2.2f}) stage.push_back(Stand(distance));
         Put(FirstItem([](Ref<Item> item) { return item->CheckIfWeapon(); })->ID, 2, 1);
         Fight();

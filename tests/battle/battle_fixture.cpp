@@ -63,14 +63,14 @@ BlockData BattleTest::Block(const std::vector<std::string>& ids, int maxAmount, 
     preset->everyMin = preset->everyMax = every;
     for (const std::string& id : ids) preset->datas.push_back({id, 1});
 
-    std::vector<std::string>& names = The::Field()->data->spawnPresetsInLevel;
+    std::vector<std::string>& names = run::Field()->data->spawnPresetsInLevel;
     names.push_back("Test" + ToText(Count(R::get->GS->spawnPresets)));
     R::get->GS->spawnPresets[names.back()] = preset;
     return {.maxAmount = maxAmount, .spawnPresetIndex = Count(names) - 1};
 }
 
 void BattleTest::SetWaves(const NewWaveData& wave, int count) {
-    The::Field()->data->waveDatas.assign(count, wave);
+    run::Field()->data->waveDatas.assign(count, wave);
 }
 
 bool BattleTest::SlayUntil(const std::function<bool()>& condition, float limitSeconds) {

@@ -3,7 +3,7 @@
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/new_level_data.h"
@@ -44,8 +44,8 @@ protected:
     /// From the end of a wave to the next loot phase; says whether a shop came between.
     bool WalkToLoot();
 
-    static Ref<GameManager> run() { return The::Game(); }
-    static Ref<BattleManager> battle() { return The::Battle(); }
+    static Ref<GameManager> run() { return run::Game(); }
+    static Ref<BattleManager> battle() { return run::Battle(); }
     static Ref<Hero> hero() { return battle()->hero; }
 };
 

@@ -1,6 +1,6 @@
 #include "battle/field/level.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/game_assets.h"
@@ -33,9 +33,9 @@ TEST_P(EveryLevel, IsWonThroughEveryWave) {
     int waveCount = 0;
     std::set<int> fought;
     playtest::PlayUntil(*game, [&] {
-        if (R::get->mode == Mode::Game && R::get->game && The::Field() && !Scenes::IsLoadPending()) {
-            if (!played) played = The::Field()->data;
-            waveCount = The::Field()->data->maxWave();
+        if (R::get->mode == Mode::Game && R::get->game && run::Field() && !Scenes::IsLoadPending()) {
+            if (!played) played = run::Field()->data;
+            waveCount = run::Field()->data->maxWave();
             if (R::get->game->battleManager->isOn) fought.insert(R::get->game->currentWave);
         }
         // A level that never ends fails here rather than at the test's time-out.

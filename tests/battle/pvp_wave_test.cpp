@@ -41,8 +41,8 @@ TEST_F(PvpWave, AFightThatBothSurviveRunsItsTimeAndGoesToWhoeverDidMoreDamage) {
         EXPECT_TRUE(game->WaitFor(condition, 40));
         return battle()->ElapsedTime();
     };
-    EXPECT_NEAR(timeOf([] { return The::Hud()->pvpApocalypseView->IsActiveInScene(); }), 30.1f, 0.15f);
-    EXPECT_NEAR(timeOf([] { return The::Hud()->timeUpScreen->object->IsActiveInScene(); }), 55.1f, 0.15f);
+    EXPECT_NEAR(timeOf([] { return run::Hud()->pvpApocalypseView->IsActiveInScene(); }), 30.1f, 0.15f);
+    EXPECT_NEAR(timeOf([] { return run::Hud()->timeUpScreen->object->IsActiveInScene(); }), 55.1f, 0.15f);
     EXPECT_NEAR(timeOf([] { return !battle()->isOn; }), 60.1f, 0.15f);
 
     game->Wait(1);
@@ -89,7 +89,7 @@ TEST_F(PvpWave, AResumedMatchHasItsRoundLivesAndTier) {
 
     Restart();
     playtest::PlayUntil(*game, [] { return R::get && R::get->game && !battle()->allies.empty(); });
-    EXPECT_TRUE(IsPvp());
+    EXPECT_TRUE(run::IsPvp());
     EXPECT_EQ(snapshot(), left);
 }
 

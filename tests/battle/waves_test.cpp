@@ -142,8 +142,8 @@ TEST_F(Waves, EveryBattlefieldHasTheSameSpawnPoints) {
     for (const Shared<WorldData>& world : R::get->GS->worldDatas) {
         for (const LevelTimeOfDay time : {LevelTimeOfDay::Morning, LevelTimeOfDay::Sunset, LevelTimeOfDay::Night}) {
             const Ref<Level> field = world->GetDecorPrefab(time);
-            EXPECT_EQ(field->heroSpawn->Position(), The::Field()->heroSpawn->Position());
-            EXPECT_EQ(field->enemiesSpawn->Position(), The::Field()->enemiesSpawn->Position());
+            EXPECT_EQ(field->heroSpawn->Position(), run::Field()->heroSpawn->Position());
+            EXPECT_EQ(field->enemiesSpawn->Position(), run::Field()->enemiesSpawn->Position());
         }
     }
 }

@@ -3,12 +3,11 @@
 #include "bag/actions/action_damage.h"
 #include "bag/items/item.h"
 #include "bag/loot/loot_zone.h"
-#include "bag/run_context.h"
 #include "bag/shop/upgrades_manager.h"
 #include "battle/field/level.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "debug/console/debug_console.h"
 #include "debug/debug_fixture.h"
@@ -111,7 +110,7 @@ TEST_F(CheatsTest, AJumpInAFightPlaysTheLevelJumpedToAndInAMatchLeavesIt) {
     Submit("51");
     game->Until("Start");
     // The field plays the level that the map shows and plays.
-    EXPECT_EQ(The::Field()->data, R::get->GetNextLevelData());
+    EXPECT_EQ(run::Field()->data, R::get->GetNextLevelData());
     EXPECT_EQ(R::get->currentLevelGlobal, 51);
 
     // A resumed run is rebuilt from its saved record, which belongs to the level left. The menu and its popups stay
@@ -129,13 +128,13 @@ TEST_F(CheatsTest, AJumpInAFightPlaysTheLevelJumpedToAndInAMatchLeavesIt) {
     ASSERT_TRUE(game->WaitFor([this] { return game->CanPress("Resume"); }));
     Tap("Resume");
     playtest::PlayUntil(*game, inBattle);
-    ASSERT_EQ(The::Field()->data, R::get->GetNextLevelData());
+    ASSERT_EQ(run::Field()->data, R::get->GetNextLevelData());
     OpenCheats();
     Tap("JumpToLevel");
     Submit("40");
     game->Until("Start");
     EXPECT_EQ(R::get->currentLevelGlobal, 40);
-    EXPECT_EQ(The::Field()->data, R::get->GetNextLevelData());
+    EXPECT_EQ(run::Field()->data, R::get->GetNextLevelData());
     EXPECT_EQ(R::get->game->currentWave, 0);
     closeCheats();
 

@@ -2,9 +2,9 @@
 
 #include "bag/combat/throwable.h"
 #include "bag/items/item.h"
-#include "bag/run_context.h"
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/hero.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/content/items_settings.h"
 

@@ -2,9 +2,9 @@
 
 #include "bag/combat/summon.h"
 #include "bag/items/item.h"
-#include "bag/run_context.h"
 #include "battle/field/level.h"
 #include "battle/field/level_manager.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 

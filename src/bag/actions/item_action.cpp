@@ -2,11 +2,11 @@
 
 #include "bag/combat/item_battle.h"
 #include "bag/items/item.h"
-#include "bag/run_context.h"
 #include "bag/shop/upgrades_manager.h"
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/stats/skin_data.h"

@@ -2,8 +2,8 @@
 
 #include "bag/actions/support_actions.h"
 #include "bag/grid/bag.h"
-#include "bag/run_context.h"
 #include "battle/fighters/hero.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "ui_ingame/bars/character_ui.h"
 

@@ -2,8 +2,8 @@
 
 #include "bag/grid/bag.h"
 #include "bag/items/item.h"
-#include "bag/run_context.h"
 #include "battle/run/game_manager.h"
+#include "battle/run/run_context.h"
 #include "foundation/boot/r.h"
 #include "foundation/services/haptic_manager.h"
 #include "foundation/stats/skin_data.h"

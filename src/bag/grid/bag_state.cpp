@@ -1,6 +1,6 @@
 #include "bag/grid/bag.h"
 #include "bag/items/item_cpu.h"
-#include "bag/run_context.h"
+#include "battle/run/run_context.h"
 #include "foundation/content/items_settings.h"
 #include "foundation/save/run_save.h"
 

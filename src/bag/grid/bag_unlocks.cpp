@@ -5,7 +5,7 @@
 #include "bag/grid/scalable_bag.h"
 #include "bag/items/item.h"
 #include "bag/loot/loot_zone.h"
-#include "bag/run_context.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 
 namespace zolvane {

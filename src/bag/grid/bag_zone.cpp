@@ -2,7 +2,7 @@
 
 #include "bag/combat/items_buffs_manager.h"
 #include "bag/grid/bag.h"
-#include "bag/run_context.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/game_settings.h"

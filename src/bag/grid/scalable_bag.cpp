@@ -1,7 +1,7 @@
 #include "bag/grid/scalable_bag.h"
 
 #include "bag/grid/bag.h"
-#include "bag/run_context.h"
+#include "battle/run/run_context.h"
 #include "ui_ingame/cards/menu_cards.h"
 
 namespace zolvane {

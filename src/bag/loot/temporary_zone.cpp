@@ -2,7 +2,7 @@
 
 #include "bag/items/item.h"
 #include "bag/loot/loot_zone.h"
-#include "bag/run_context.h"
+#include "battle/run/run_context.h"
 #include "foundation/boot/r.h"
 #include "foundation/stats/stats_settings.h"
 

@@ -2,8 +2,8 @@
 
 #include "bag/items/item.h"
 #include "bag/loot/loot_zone.h"
-#include "bag/run_context.h"
 #include "battle/run/game_manager.h"
+#include "battle/run/run_context.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/content_builders.h"
 #include "foundation/save/run_save.h"

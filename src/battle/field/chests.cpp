@@ -2,7 +2,7 @@
 
 #include "battle/field/level.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "foundation/effects/effects.h"
 #include "foundation/services/fx.h"
 #include "foundation/services/sound_manager.h"
@@ -12,11 +12,11 @@
 namespace zolvane {
 
 void BattleProp::Update() {
-    if (onMove && object->Position().x <= The::Field()->holderReward->Position().x) onMove = false;
+    if (onMove && object->Position().x <= run::Field()->holderReward->Position().x) onMove = false;
 }
 
 void ChestBattle::Init(bool inVisualisation) {
-    if (inVisualisation) spriteRenderer->color = The::Field()->Tint();
+    if (inVisualisation) spriteRenderer->color = run::Field()->Tint();
 }
 
 void ChestBattle::StartMove(ChestBattleType chestType) {
@@ -34,8 +34,8 @@ void ChestBattle::SetType(ChestBattleType chestType) {
     type = chestType;
     Sprite& sprite = spriteRenderer->sprite;
     switch (type) {
-        case ChestBattleType::Base: sprite = UsesPaidItems() ? spriteShop : spriteBase; break;
-        case ChestBattleType::Lucky: sprite = UsesPaidItems() ? spriteShopLucky : spriteLucky; break;
+        case ChestBattleType::Base: sprite = run::UsesPaidItems() ? spriteShop : spriteBase; break;
+        case ChestBattleType::Lucky: sprite = run::UsesPaidItems() ? spriteShopLucky : spriteLucky; break;
         case ChestBattleType::Gift: sprite = spriteGift; break;
         case ChestBattleType::Scale: sprite = spriteScale; break;
     }
@@ -52,17 +52,17 @@ void ChestBattle::Open() {
     SoundManager::get->Play(type == ChestBattleType::Base ? "chest_open" : "lucky_chest");
     Effects::Play("battle_chest_open", Vec3(spriteRenderer->WorldBounds().Center(), 0));
     switch (type) {
-        case ChestBattleType::Base: The::Game()->ShowLoot(false, true); break;
-        case ChestBattleType::Lucky: The::Game()->ShowLoot(true, true); break;
-        case ChestBattleType::Gift: The::Game()->Win(false); break;
-        case ChestBattleType::Scale: The::Hud()->boostersScreen->Show(); break;
+        case ChestBattleType::Base: run::Game()->ShowLoot(false, true); break;
+        case ChestBattleType::Lucky: run::Game()->ShowLoot(true, true); break;
+        case ChestBattleType::Gift: run::Game()->Win(false); break;
+        case ChestBattleType::Scale: run::Hud()->boostersScreen->Show(); break;
     }
     object->SetActive(false);
 }
 
 void ShopBattle::Init() {
-    spriteRenderer->color = The::Field()->Tint();
-    if (UsesPaidItems()) {
+    spriteRenderer->color = run::Field()->Tint();
+    if (run::UsesPaidItems()) {
         // The loot comes from a stall in this mode, so the upgrades come in a plain chest.
         spriteRenderer->sprite = spriteChest;
         spriteChestOpen = spriteChest.With("open");

@@ -3,7 +3,7 @@
 #include "battle/field/chests.h"
 #include "battle/field/parallax_element.h"
 #include "battle/fighters/hero.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 
 namespace zolvane {
@@ -34,7 +34,7 @@ Sequence Level::MoveToShop() {
 Sequence Level::WalkTo(Ref<BattleProp> prop) {
     prop->object->SetPosition(holderChest->Position());
     for (const auto& layer : parallax) layer->StartMove();
-    The::Battle()->hero->SetOnWalk();
+    run::Battle()->hero->SetOnWalk();
     co_await While([prop] { return prop->onMove; });
     StopMove();
 }
@@ -46,7 +46,7 @@ void Level::StopMove() {
 Sequence Level::AnimStopMove() {
     for (const auto& layer : parallax) layer->Stop();
     co_await Seconds(0.25f);
-    The::Battle()->hero->StopWalk();
+    run::Battle()->hero->StopWalk();
 }
 
 void Level::TweenChestToLoot() {

@@ -2,7 +2,7 @@
 
 #include "battle/field/level.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "foundation/boot/r.h"
 #include "foundation/boot/reload_scene_settings.h"
 #include "foundation/content/game_settings.h"
@@ -13,7 +13,7 @@
 namespace zolvane {
 
 void LevelManager::Init() {
-    if (IsPvp()) ReloadSceneSettings::currentLevelData = The::Game()->pvpManager->GetRandomLevel();
+    if (run::IsPvp()) ReloadSceneSettings::currentLevelData = run::Game()->pvpManager->GetRandomLevel();
 
     level = object->GetInChildren<Level>();
     if (!level) {

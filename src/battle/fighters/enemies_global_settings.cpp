@@ -1,7 +1,7 @@
 #include "battle/fighters/enemies_global_settings.h"
 
 #include "battle/fighters/agent.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/config/remote_balance_adjustments_manager.h"
@@ -46,7 +46,7 @@ int EnemiesGlobalSettings::ComputeHP(int baseHP, int levelGlobal, int currentWav
         const float steep = wavesIn / RemoteConfigsLoader::SocialModeConfig.expoFactorHP + 1;
         return RoundToInt(steep * (byWave * (extra * (byLevel * base))));
     }
-    const float balance = The::Battle()->remoteBalanceAdjustmentsManager->GetEnemiesHPMultiplier(levelGlobal);
+    const float balance = run::Battle()->remoteBalanceAdjustmentsManager->GetEnemiesHPMultiplier(levelGlobal);
     return RoundToInt(extra * (balance * base * byLevel * byWave));
 }
 
@@ -55,7 +55,7 @@ int EnemiesGlobalSettings::ComputeDamage(int baseDamage, int levelGlobal, int cu
     const float extra = Difficulty().enemiesDamageModifierExtra;
     const float byLevel = Growth(Difficulty().enemyDamageStepBetweenLevels, levelGlobal);
     if (!R::get->socialModeManager->isOn) {
-        const float balance = The::Battle()->remoteBalanceAdjustmentsManager->GetEnemiesDamageMultiplier(levelGlobal);
+        const float balance = run::Battle()->remoteBalanceAdjustmentsManager->GetEnemiesDamageMultiplier(levelGlobal);
         return RoundToInt(extra * (balance * base * byLevel));
     }
     const float league = Growth(kLeagueDamageStepBetweenWaves, currentWave) * (extra * (byLevel * base));

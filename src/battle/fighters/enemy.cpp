@@ -7,7 +7,7 @@
 #include "battle/fighters/hero.h"
 #include "battle/run/boosters_manager.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/game_settings.h"
@@ -34,12 +34,12 @@ constexpr float kLingerTime = 1.5f;
 
 /// The story level that enemies are as strong as.
 int StrengthLevel() {
-    const auto league = The::Field()->data.As<SocialModeLevelData>();
+    const auto league = run::Field()->data.As<SocialModeLevelData>();
     return league ? league->GetDifficultyValue() : R::get->currentLevelGlobal;
 }
 
 int SecondsIntoWave() {
-    return TruncateToInt(The::Battle()->ElapsedTime());
+    return TruncateToInt(run::Battle()->ElapsedTime());
 }
 
 bool IsWeakenedByBooster() {
@@ -90,7 +90,7 @@ void Enemy::Init(Ref<Hero> target) {
     ui->Init(this);
     // The opponent's monsters are mirrored, and their numbers must not be.
     if (!target->isPlayer) ui->object->SetLocalRotation({0, 180, 0});
-    TintBody(The::Field()->Tint());
+    TintBody(run::Field()->Tint());
     enemyAnimation->Init(this);
     UnFreeze();
     InitProtections();
@@ -102,10 +102,10 @@ void Enemy::Init(Ref<Hero> target) {
 }
 
 void Enemy::InitLife() {
-    const int wave = The::Game()->currentWave;
-    maxLife = IsPvp() ? The::EnemySettings().PVPComputeHP(maxLife, SaveManager::get->GetPvpRankIndex(), wave,
-                                                          SecondsIntoWave())
-                      : The::EnemySettings().ComputeHP(maxLife, StrengthLevel(), wave);
+    const int wave = run::Game()->currentWave;
+    maxLife = run::IsPvp() ? run::EnemySettings().PVPComputeHP(maxLife, SaveManager::get->GetPvpRankIndex(), wave,
+                                                               SecondsIntoWave())
+                           : run::EnemySettings().ComputeHP(maxLife, StrengthLevel(), wave);
     currentLife = IsWeakenedByBooster() ? RoundToInt(static_cast<float>(maxLife) * kSoftPowerLifeShare) : maxLife;
     hiddenLife = maxLife;
 }
@@ -147,7 +147,7 @@ void Enemy::Update() {
 
 bool Enemy::CanAttack() const {
     return gameStarted && !moving && !hiddenDead && !dead && !frozen && !attacksPaused && !inKickback &&
-           !The::Game()->playerDead;
+           !run::Game()->playerDead;
 }
 
 bool Enemy::IsCloseEnoughToAttack() const {
@@ -169,12 +169,12 @@ void Enemy::UpdateAttack() {
 int Enemy::GetDamage() const {
     const float duelFactor = heroTarget->passiveManager->GetDuelSelfDamageMultiplier(object->Get<Enemy>());
     const int base = RoundToInt(static_cast<float>(damage) * duelFactor);
-    const int wave = The::Game()->currentWave;
-    if (IsPvp()) {
-        return The::EnemySettings().PvpComputeDamage(base, SaveManager::get->GetPvpRankIndex(), wave,
+    const int wave = run::Game()->currentWave;
+    if (run::IsPvp()) {
+        return run::EnemySettings().PvpComputeDamage(base, SaveManager::get->GetPvpRankIndex(), wave,
                                                      SecondsIntoWave());
     }
-    return The::EnemySettings().ComputeDamage(base, StrengthLevel(), wave);
+    return run::EnemySettings().ComputeDamage(base, StrengthLevel(), wave);
 }
 
 void Enemy::DoAttackAnimation() {
@@ -250,7 +250,7 @@ void Enemy::Die() {
 Sequence Enemy::DeathSequence() {
     dead = true;
     currentLife = 0;
-    The::Battle()->OnEnemyDeath(this);
+    run::Battle()->OnEnemyDeath(this);
     R::get->questsManager->OnEnemyKilled(this);
     RollKillDrop();
     StopMoving();
@@ -258,20 +258,20 @@ Sequence Enemy::DeathSequence() {
 
     SpreadPoison();
     Vanish();
-    if (UsesPaidItems()) The::Battle()->lastEnemyKilledPosition = object->Position();
+    if (run::UsesPaidItems()) run::Battle()->lastEnemyKilledPosition = object->Position();
     co_await Seconds(kLingerTime);
     object->Destroy();
 }
 
 void Enemy::RollKillDrop() {
-    if (IsPvp() || isBoss()) return;
+    if (run::IsPvp() || isBoss()) return;
     if (Random::Range(0.0f, 100.0f) <= heroTarget->GetComputedFloat(StatType::DropGemOnKillChance, {}, 1)) {
-        The::Battle()->GainSoftOnKill(1, this);
+        run::Battle()->GainSoftOnKill(1, this);
     }
 }
 
 void Enemy::SpreadPoison() {
-    if (The::Game()->upgradesManager->GetUpgradeLevel("PoisonSpread") <= 0) return;
+    if (run::Game()->upgradesManager->GetUpgradeLevel("PoisonSpread") <= 0) return;
     const auto poison = dotCharges.find(DOTType::Poison);
     if (poison == dotCharges.end() || poison->second <= 0) return;
 
@@ -282,7 +282,7 @@ void Enemy::SpreadPoison() {
     const int damageLeft = share(dotDamageRemaining.at(DOTType::Poison));
     const float interval = R::get->GS->itemsSettings->GetDOTTicsEveryXSeconds(DOTType::Poison);
     for (int spread = 0; spread < charges; ++spread) {
-        if (const Ref<Enemy> victim = The::Battle()->GetRandomEnemyOnScreen(heroTarget->isPlayer)) {
+        if (const Ref<Enemy> victim = run::Battle()->GetRandomEnemyOnScreen(heroTarget->isPlayer)) {
             victim->AddDOTEffect(damageLeft, ticks, interval, DOTType::Poison);
         }
     }

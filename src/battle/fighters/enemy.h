@@ -8,6 +8,7 @@
 namespace zolvane {
 
 class EnemyAnimation;
+class EnemyBuild;
 class EnemyUI;
 class FX;
 class Hero;
@@ -49,25 +50,15 @@ public:
     /// The sounds every enemy makes, each named after its kind's `enemySoundName`.
     enum class Sound { Hit, Crit, Death };
 
-    // What every frame's Update reads comes first, right after the component's own state, which the update loop asks
-    // the memory for ahead of time: an enemy is reached once a frame, and each further line it reads is a wait, so
-    // these share one or two lines instead of lying spread over the enemy.
-    Ref<Hero> heroTarget;
-    bool dead = false;
-    bool moving = false;
-    bool frozen = false;
-    /// Those hits are enough to kill it, so nothing more is aimed at it.
-    bool hiddenDead = false;
-    bool attacksPaused = false;
-    bool gameStarted = false;
-    bool inKickback = false;
-    float freezeTimer = 0;
+    /// A kind's own members of its entry in assets/data/enemies.json, and how it equips its template with them and
+    /// with parts of its own: a kind that has either declares it, and is registered in enemy_templates.cpp. A kind
+    /// equips itself as its base kind does first.
+    struct Entry {
+        template <class Archive>
+        void Fields(Archive& /*archive*/) {}
+    };
+    void Equip(const Entry& /*entry*/, const EnemyBuild& /*build*/) {}
 
-private:
-    float attackTimer = 0;
-    float hiddenDeadCounter = 0;
-
-public:
     // Set on the template.
     EnemyType type = EnemyType::Base;
     std::string nameKey;
@@ -92,8 +83,15 @@ public:
     Ref<EnemyAnimation> enemyAnimation;
     Ref<EnemyUI> ui;
 
+    // Its state in the fight.
     /// Unique; its tween ids are built from it.
     int ID = 0;
+    Ref<Hero> heroTarget;
+    bool gameStarted = false;
+    bool dead = false;
+    /// Those hits are enough to kill it, so nothing more is aimed at it.
+    bool hiddenDead = false;
+    bool targetable = true;
     int currentLife = 0;
     /// The life left once every hit already on its way has landed.
     int hiddenLife = 0;
@@ -101,7 +99,11 @@ public:
     int currentShield = 0;
     /// Charges: each swallows one hit, freeze or tick, whatever its size.
     int currentBarrier = 0;
-    bool targetable = true;
+    bool moving = false;
+    bool inKickback = false;
+    bool attacksPaused = false;
+    bool frozen = false;
+    float freezeTimer = 0;
     float attackDistance = 0;
     Vec3 destination;
     /// The height of its lane, to which it is put back when a walk stops.
@@ -150,7 +152,6 @@ public:
     /// Kills it through any shield and barrier.
     virtual void AutoKill();
     virtual void Die();
-    void PrefetchResume(int stage) const override;
 
 protected:
     void Update() override;
@@ -192,11 +193,13 @@ private:
     void EndDOT(DOTType dotType);
     Sequence EndKickback();
 
+    float attackTimer = 0;
+    float hiddenDeadCounter = 0;
     DOTMap<int> dotTicksRemaining;
     DOTMap<int> dotDamageRemaining;
     DOTMap<Ref<FX>> dotFXs;
     /// The body and the point that hits aim at, from `refHolder`, which never changes them: kept here too, as every
-    /// hit and poison tick reads them, and a crowded frame lands hundreds on enemies that are not in the cache.
+    /// hit and poison tick reads them.
     Ref<SpriteRenderer> bodyRenderer;
     Ref<Object> hitTarget;
     /// The last hit's flash, which the next hit ends, and the parts that take the body's flash from it: one tween for

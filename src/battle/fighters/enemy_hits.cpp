@@ -3,7 +3,7 @@
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/gaits/enemy_animation.h"
 #include "battle/fighters/hero.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/game_settings.h"
@@ -96,7 +96,7 @@ void Enemy::Heal(int amount, bool instant) {
 
 void Enemy::ShowLife(bool instant, bool forceTweenRed) {
     if (type == EnemyType::Boss) {
-        The::Hud()->bossLifeBar->UpdateEnemyLife(this, currentLife);
+        run::Hud()->bossLifeBar->UpdateEnemyLife(this, currentLife);
     } else {
         ui->UpdateLifebar(static_cast<float>(currentLife) / static_cast<float>(maxLife), instant, forceTweenRed);
     }
@@ -167,7 +167,7 @@ Sequence Enemy::DOTSequence(int totalAmount, int ticsAmount, float ticEveryXSeco
 void Enemy::BeginDOT(int totalAmount, int ticsAmount, DOTType dotType) {
     if (dotFXs.contains(dotType)) ShowEffect(dotFXs.at(dotType));
     if (dotCharges.try_emplace(dotType, 0).second) {
-        const Ref<BattleManager> battle = The::Battle();
+        const Ref<BattleManager> battle = run::Battle();
         battle->enemiesCurrentlyPoisoned.Set(CountIf(
             battle->enemies, [](const Ref<Enemy>& enemy) { return enemy->dotCharges.contains(DOTType::Poison); }));
     }
@@ -189,7 +189,7 @@ void Enemy::TickDOT(int tick, DOTType dotType) {
     if (ApplyRawDamage(tick) && dotType == DOTType::Poison) heroTarget->passiveManager->OnEnemyDeathFromPoison(this);
     --dotTicksRemaining[dotType];
     dotDamageRemaining[dotType] -= tick;
-    The::Battle()->ShowFloatingText(hitTarget->Position(), tick, FloatingTextType::Dot);
+    run::Battle()->ShowFloatingText(hitTarget->Position(), tick, FloatingTextType::Dot);
 }
 
 void Enemy::EndDOT(DOTType dotType) {
@@ -197,7 +197,7 @@ void Enemy::EndDOT(DOTType dotType) {
     dotTicksRemaining[dotType] = 0;
     dotDamageRemaining[dotType] = 0;
     poisonFlash.Kill();
-    TintBody(The::Field()->Tint());
+    TintBody(run::Field()->Tint());
     dotFXs.at(dotType)->Hide();
     if (dotType == DOTType::Poison) ui->SetValue(UIEffectType::Poison, 0);
 }
@@ -216,7 +216,7 @@ void Enemy::Freeze(float duration, Ref<Item> source) {
         HitBarrier();
         return;
     }
-    const Ref<BattleManager> battle = The::Battle();
+    const Ref<BattleManager> battle = run::Battle();
     if (type != EnemyType::Base) {
         const float resistance = heroTarget->GetComputedFloat(StatType::FreezeEliteBoss, source, kFreezeResistance);
         duration -= resistance * duration * static_cast<float>(freezeCount);
@@ -256,7 +256,7 @@ void Enemy::Slow() {
 void Enemy::Unslow() {
     enemyAnimation->RestoreSpeed();
     if (refHolder->slowFX) refHolder->slowFX->Hide();
-    TintBody(The::Field()->Tint());
+    TintBody(run::Field()->Tint());
     ui->SetValue(UIEffectType::Slow, 0);
 }
 
@@ -276,7 +276,7 @@ void Enemy::Kickback(float amount) {
 Sequence Enemy::EndKickback() {
     co_await Seconds(kKickbackRecovery);
     inKickback = false;
-    if (!dead && BattleManager::Get2DDistance(object, The::Field()->heroSpawn) > attackDistance) StartMoving();
+    if (!dead && BattleManager::Get2DDistance(object, run::Field()->heroSpawn) > attackDistance) StartMoving();
 }
 
 }  // namespace zolvane

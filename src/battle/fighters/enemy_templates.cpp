@@ -1,5 +1,6 @@
 #include "bag/combat/throwable.h"
 #include "battle/fighters/enemies_global_settings.h"
+#include "battle/fighters/enemy_build.h"
 #include "battle/fighters/gaits/gaits.h"
 #include "battle/fighters/kinds/enemy_bomber.h"
 #include "battle/fighters/kinds/enemy_boss.h"
@@ -32,7 +33,8 @@ constexpr float kLocalPerWorld = 1 / kFighterScale;
 /// The height that the overlays and effects are drawn for.
 constexpr float kUsualHeight = 0.62f;
 
-/// An entry of assets/data/enemies.json; docs/enemies-and-levels.md describes the members.
+/// The members of an entry of assets/data/enemies.json that every kind has; docs/enemies-and-levels.md describes them
+/// all. A kind's own follow them (Enemy::Entry).
 struct Look {
     std::string typeID;
     std::string kind;
@@ -46,31 +48,60 @@ struct Look {
     float shadowWidth = 0;
     Vec2 targetForHit;
     Vec2 hat;
-    std::string prefabThrowable;
-    Vec2 rotationBounds;
-    float duration = 0.5f;
-    Vec2 shootFrom;
-    std::string enemySpawnFX;
+    /// For a winged gait.
     float hoverHeight = 0;
     float wingFlapTime = 0;
-    float playerDistanceComeOut = 3;
-    std::string tunnelFX;
-    float visiblePeriodTime = 2;
-    float invisiblePeriodTime = 1.5f;
-    std::string head;
-    Vec2 headBasePos;
-    std::string collapseFX;
 
     JSON_FIELDS(typeID, kind, gait, type, nameKey, enemySoundName, sprite, scale, height, shadowWidth, targetForHit,
-                hat, prefabThrowable, rotationBounds, duration, shootFrom, enemySpawnFX, hoverHeight, wingFlapTime,
-                playerDistanceComeOut, tunnelFX, visiblePeriodTime, invisiblePeriodTime, head, headBasePos, collapseFX);
+                hat, hoverHeight, wingFlapTime);
 
     float Size() const { return height / kUsualHeight; }
+    Vec2 Lifted(Vec2 point) const { return point + Vec2(0, hoverHeight); }
 };
+
+/// The whole entry of one kind.
+template <class Kind>
+struct KindLook : Look, Kind::Entry {
+    template <class Archive>
+    void Fields(Archive& archive) {
+        Look::Fields(archive);
+        Kind::Entry::Fields(archive);
+    }
+};
+
+template <class Kind>
+Ref<Enemy> Build(const KindLook<Kind>& look);
+
+/// An entry, read for the kind that it names, to be built once the templates are wanted.
+struct Template {
+    std::function<Ref<Enemy>()> build;
+};
+
+template <class Kind>
+std::function<Ref<Enemy>()> ReadKind(const JsonReader& in) {
+    return [look = in.As<KindLook<Kind>>()] { return Build<Kind>(look); };
+}
+
+// Each kind is one line here, and declares its own members and parts beside its class (Enemy::Entry, Enemy::Equip).
+const OrderedMap<std::string, std::function<Ref<Enemy>()> (*)(const JsonReader&)> kKinds{
+    {"EnemyBrawler", ReadKind<EnemyBrawler>},   {"EnemyRanger", ReadKind<EnemyRanger>},
+    {"EnemyShooter", ReadKind<EnemyShooter>},   {"EnemyFreezer", ReadKind<EnemyFreezer>},
+    {"EnemyBoss", ReadKind<EnemyBoss>},         {"EnemyBomber", ReadKind<EnemyBomber>},
+    {"EnemyFlier", ReadKind<EnemyFlier>},       {"EnemyInvisible", ReadKind<EnemyInvisible>},
+    {"EnemyNinja", ReadKind<EnemyNinja>},       {"EnemySkeleton", ReadKind<EnemySkeleton>},
+    {"EnemyTunneler", ReadKind<EnemyTunneler>},
+};
+
+void ReadJson(const JsonReader& in, Template& entry) {
+    const JsonReader kind = in.Member("kind");
+    const auto read = kKinds.find(kind.As<std::string>());
+    if (read == kKinds.end()) kind.Fail("not a kind of enemy");
+    entry.build = read->second(in);
+}
 
 struct EnemiesFile {
     EnemiesGlobalSettings enemiesGlobalSettings;
-    std::vector<Look> templates;
+    std::vector<Template> templates;
 
     JSON_FIELDS(enemiesGlobalSettings, templates);
 };
@@ -78,18 +109,6 @@ struct EnemiesFile {
 template <class Base, class Kind>
 Ref<Base> AddTo(const Node& root) {
     return root.Add<Kind>();
-}
-
-Ref<Enemy> AddKind(const Node& root, const std::string& kind) {
-    static const OrderedMap<std::string, Ref<Enemy> (*)(const Node&)> kinds{
-        {"EnemyBrawler", AddTo<Enemy, EnemyBrawler>},   {"EnemyRanger", AddTo<Enemy, EnemyRanger>},
-        {"EnemyShooter", AddTo<Enemy, EnemyShooter>},   {"EnemyFreezer", AddTo<Enemy, EnemyFreezer>},
-        {"EnemyBoss", AddTo<Enemy, EnemyBoss>},         {"EnemyBomber", AddTo<Enemy, EnemyBomber>},
-        {"EnemyFlier", AddTo<Enemy, EnemyFlier>},       {"EnemyInvisible", AddTo<Enemy, EnemyInvisible>},
-        {"EnemyNinja", AddTo<Enemy, EnemyNinja>},       {"EnemySkeleton", AddTo<Enemy, EnemySkeleton>},
-        {"EnemyTunneler", AddTo<Enemy, EnemyTunneler>},
-    };
-    return kinds.at(kind)(root);
 }
 
 Ref<EnemyAnimation> AddGait(const Node& root, const std::string& gait) {
@@ -102,18 +121,16 @@ Ref<EnemyAnimation> AddGait(const Node& root, const std::string& gait) {
     return gaits.at(gait)(root);
 }
 
-Ref<Object> Kept(const Node& prefab) {
-    prefab.object->KeepAcrossScenes();
-    return prefab.object;
-}
-
 /// Builds the tree of one enemy.
 class Builder {
 public:
-    explicit Builder(const Look& look) : look(look), root(look.typeID) {}
+    explicit Builder(const Look& look)
+        : look(look), root(look.typeID), parts(look.type, look.scale, look.Size(), look.Lifted(look.targetForHit)) {}
 
-    Ref<Enemy> Build() {
-        enemy = AddKind(root, look.kind);
+    template <class Kind>
+    Ref<Enemy> Build(const KindLook<Kind>& kindLook) {
+        const Ref<Kind> kind = root.Add<Kind>();
+        enemy = kind;
         enemy->typeID = look.typeID;
         enemy->type = look.type;
         enemy->nameKey = look.nameKey;
@@ -122,47 +139,16 @@ public:
         enemy->enemyAnimation = AddGait(root, look.gait);
         enemy->refHolder = root.Add<EnemyRefHolder>();
         BuildCommonParts(*enemy->refHolder);
-
-        if (const auto thrower = enemy.As<EnemyThrower>()) Equip(*thrower);
-        if (const auto shooter = enemy.As<EnemyShooter>()) Equip(*shooter);
-        if (const auto boss = enemy.As<EnemyBoss>()) Equip(*boss);
-        if (const auto bomber = enemy.As<EnemyBomber>()) Equip(*bomber);
-        if (const auto flier = enemy.As<EnemyFlier>()) Equip(*flier);
-        if (const auto invisible = enemy.As<EnemyInvisible>()) Equip(*invisible);
-        if (const auto skeleton = enemy.As<EnemySkeleton>()) Equip(*skeleton);
-        if (const auto tunneler = enemy.As<EnemyTunneler>()) Equip(*tunneler);
-        Kept(root);
+        kind->Equip(kindLook, parts);
+        EnemyBuild::Kept(root);
         return enemy;
     }
 
 private:
-    /// A sprite in the figure, at a point in world units from the feet.
-    static Node Picture(std::string name, std::string_view sprite, float scale, Vec2 at, int order) {
-        return WorldSprite(std::move(name), sprite, kPixelsPerUnit * kFighterScale / scale)
-            .At(at.x * kLocalPerWorld, at.y * kLocalPerWorld)
-            .Sorted(layers::kBattlefield, order);
-    }
-
-    static Node Effect(std::string name, Ref<Object> prefab, Vec2 at = {}) {
-        return Node(std::move(name)).At(at.x, at.y).With<FX>([&](FX& fx) { fx.fxPrefab = prefab; });
-    }
-
-    /// An effect on the middle of the body. It waits inactive until it is first shown (Enemy::ShowEffect): most are
-    /// never seen, and hundreds of enemies each carrying several cost a walk of the tree every frame.
-    Node BodyEffect(std::string name, const std::string& effect) const {
-        const bool usual = look.type == EnemyType::Base;
-        return Effect(std::move(name),
-                      usual ? GameAssets::Effect(effect) : Kept(Effects::Template(effect, look.Size())),
-                      Lifted(look.targetForHit))
-            .Inactive();
-    }
-
-    Vec2 Lifted(Vec2 point) const { return point + Vec2(0, look.hoverHeight); }
-
     /// A winged body is one part of its picture, with the wings as its children.
     Node Body() const {
         const auto gait = enemy->enemyAnimation.As<FlyingSlimeAnimation>();
-        if (!gait) return Picture("Body", look.sprite, look.scale, {}, 1);
+        if (!gait) return EnemyBuild::Picture("Body", look.sprite, look.scale, {}, 1);
 
         const Node assembly = Node("Assembly").At(0, look.hoverHeight * kLocalPerWorld);
         const auto rig = assembly.Add<Rig>();
@@ -175,125 +161,98 @@ private:
             gait->wings.push_back(wing->Get<SpriteRenderer>());
         }
         gait->wingFlapTime = look.wingFlapTime;
-        body->SetParent(figure.object, Keep::World);
+        body->SetParent(parts.figure.object, Keep::World);
         assembly.object->Destroy();
         return body;
     }
 
-    void BuildCommonParts(EnemyRefHolder& parts) {
-        const Vec2 middle = Lifted(look.targetForHit);
+    void BuildCommonParts(EnemyRefHolder& holder) {
+        const Vec2 middle = parts.middle;
         const float size = look.Size();
-        const Node body = Body().As(parts.spriteRenderer);
+        const Node body = Body().As(holder.spriteRenderer);
         const Vec2 bodyOrigin = Vec2(body.object->LocalPosition()) * kFighterScale;
         body.Holds({
-            Picture("Hat", "enemies/duel_hat", std::sqrt(size), Lifted(look.hat) - bodyOrigin, 4)
+            EnemyBuild::Picture("Hat", "enemies/duel_hat", std::sqrt(size), look.Lifted(look.hat) - bodyOrigin, 4)
                 .Inactive()
-                .As(parts.hat),
+                .As(holder.hat),
         });
 
-        parts.dotFXs = {{DOTType::Poison, {}}, {DOTType::Burn, {}}};
+        holder.dotFXs = {{DOTType::Poison, {}}, {DOTType::Burn, {}}};
         const float shadowScale = look.shadowWidth * kPixelsPerUnit / Sprite("fx/shadow").Size().x * 1.25f;
         root.Holds({
             Node("Visual")
-                .As(parts.visual)
+                .As(holder.visual)
                 .Holds({
-                    Picture("Shadow", "fx/shadow", shadowScale, {0, 0.01f}, -2).As(parts.shadow),
-                    figure.With<SortingGroup>()
+                    EnemyBuild::Picture("Shadow", "fx/shadow", shadowScale, {0, 0.01f}, -2).As(holder.shadow),
+                    parts.figure.With<SortingGroup>()
                         .Sorted(layers::kBattlefield)
                         .As(enemy->sortingGroup)
                         .Holds({
                             body,
-                            Picture("Shield", "enemies/shield", std::sqrt(size) * 0.85f,
-                                    middle + Vec2(-0.24f, -0.08f) * size, 5)
-                                .As(parts.shieldCont),
-                            Picture("Ice", "enemies/ice_block", size, Lifted({0, -0.03f}), 6)
+                            EnemyBuild::Picture("Shield", "enemies/shield", std::sqrt(size) * 0.85f,
+                                                middle + Vec2(-0.24f, -0.08f) * size, 5)
+                                .As(holder.shieldCont),
+                            EnemyBuild::Picture("Ice", "enemies/ice_block", size, look.Lifted({0, -0.03f}), 6)
                                 .Inactive()
-                                .As(parts.freezeCont),
-                            Picture("Barrier", "enemies/barrier", size, middle, 7).As(parts.barrierSpriteRenderer),
+                                .As(holder.freezeCont),
+                            EnemyBuild::Picture("Barrier", "enemies/barrier", size, middle, 7)
+                                .As(holder.barrierSpriteRenderer),
                         }),
-                    status.Scale(kLocalPerWorld)
+                    parts.status.Scale(kLocalPerWorld)
                         .Holds({
-                            BodyEffect("SlowFX", "battle_slow").As(parts.slowFX),
-                            BodyEffect("PoisonFX", "battle_poison").As(parts.dotFXs[0].fx),
-                            BodyEffect("BurnFX", "battle_burn").As(parts.dotFXs[1].fx),
+                            parts.BodyEffect("SlowFX", "battle_slow").As(holder.slowFX),
+                            parts.BodyEffect("PoisonFX", "battle_poison").As(holder.dotFXs[0].fx),
+                            parts.BodyEffect("BurnFX", "battle_burn").As(holder.dotFXs[1].fx),
                         }),
                 }),
-            anchors.Scale(kLocalPerWorld)
+            parts.anchors.Scale(kLocalPerWorld)
                 .Holds({
-                    Node("TargetForHit").At(middle.x, middle.y).As(parts.targetForHit),
+                    Node("TargetForHit").At(middle.x, middle.y).As(holder.targetForHit),
                     Node(BuildEnemyUI()).At(0, look.hoverHeight + look.height + 0.12f).As(enemy->ui),
-                    BodyEffect("DeathFX", "battle_death").As(parts.deathFX),
-                    BodyEffect("ShieldShatterFX", "battle_shield_shatter").As(parts.shieldShatterFX),
-                    BodyEffect("BarrierShatterFX", "battle_barrier_shatter").As(parts.barrierShatterFX),
+                    parts.BodyEffect("DeathFX", "battle_death").As(holder.deathFX),
+                    parts.BodyEffect("ShieldShatterFX", "battle_shield_shatter").As(holder.shieldShatterFX),
+                    parts.BodyEffect("BarrierShatterFX", "battle_barrier_shatter").As(holder.barrierShatterFX),
                 }),
         });
-    }
-
-    void Equip(EnemyThrower& thrower) const {
-        thrower.prefabThrowable = BuildThrowable(Sprite(look.prefabThrowable), look.type == EnemyType::Boss ? 1.3f : 1);
-        thrower.prefabThrowable->SetEndFX("battle_splat");
-        Kept(thrower.prefabThrowable);
-        thrower.rotationBounds = look.rotationBounds;
-        thrower.duration = look.duration;
-    }
-
-    void Equip(EnemyShooter& shooter) const {
-        anchors.Holds({Node("ShootFrom").At(look.shootFrom.x, look.shootFrom.y).As(shooter.shootFrom)});
-    }
-
-    void Equip(EnemyBoss& boss) const {
-        boss.enemySpawnFX = Kept(WorldSprite("Portal", look.enemySpawnFX)
-                                     .Sorted(layers::kBattlefield, -3)
-                                     .Holds({Effects::Template("battle_portal")}));
-    }
-
-    void Equip(EnemyBomber& bomber) const {
-        anchors.Holds({BodyEffect("ExplosionFX", "battle_explosion").As(bomber.explosionFX)});
-    }
-
-    void Equip(EnemyFlier& flier) const {
-        anchors.Holds({Effect("ShatterFX", GameAssets::Effect("battle_ice_shatter"), {0, 0.1f}).As(flier.shatterFX)});
-    }
-
-    void Equip(EnemyInvisible& invisible) const {
-        invisible.visiblePeriodTime = look.visiblePeriodTime;
-        invisible.invisiblePeriodTime = look.invisiblePeriodTime;
-    }
-
-    void Equip(EnemySkeleton& skeleton) const {
-        const Node bones = Node("Bones").Holds({
-            WorldSprite("Pile", look.collapseFX).Scale(look.scale).Sorted(layers::kBattlefield, 0),
-            Node(Effects::Template("battle_bones", look.scale)).At(0, 0.2f),
-        });
-        figure.Holds({Picture("Skull", look.head, look.scale, look.headBasePos, 2).As(skeleton.head)});
-        status.Holds({
-            Effect("CollapseFX", Kept(bones)).As(skeleton.collapseFX),
-            Effect("ReviveFX", GameAssets::Effect("battle_raise"), {0, 0.15f}).As(skeleton.reviveFX),
-        });
-    }
-
-    void Equip(EnemyTunneler& tunneler) const {
-        const Node mound = Node("Mound").Holds({
-            WorldSprite("Earth", look.tunnelFX).Scale(look.scale).Sorted(layers::kBattlefield, 0),
-            Node(Effects::Template("battle_dust")).At(0.1f, 0.1f),
-        });
-        status.Holds({Effect("TunnelFX", Kept(mound)).As(tunneler.tunnelFX)});
-        tunneler.playerDistanceComeOut = look.playerDistanceComeOut;
     }
 
     const Look& look;
     const Node root;
-    const Node figure{"Figure"};
-    const Node status{"Status"};
-    const Node anchors{"Anchors"};
+    const EnemyBuild parts;
     Ref<Enemy> enemy;
 };
 
+template <class Kind>
+Ref<Enemy> Build(const KindLook<Kind>& look) {
+    return Builder(look).Build<Kind>(look);
+}
+
 }  // namespace
+
+Node EnemyBuild::Picture(std::string name, std::string_view sprite, float scale, Vec2 at, int order) {
+    return WorldSprite(std::move(name), sprite, kPixelsPerUnit * kFighterScale / scale)
+        .At(at.x * kLocalPerWorld, at.y * kLocalPerWorld)
+        .Sorted(layers::kBattlefield, order);
+}
+
+Node EnemyBuild::Effect(std::string name, Ref<Object> prefab, Vec2 at) {
+    return Node(std::move(name)).At(at.x, at.y).With<FX>([&](FX& fx) { fx.fxPrefab = prefab; });
+}
+
+Node EnemyBuild::BodyEffect(std::string name, const std::string& effect) const {
+    const bool usual = type == EnemyType::Base;
+    return Effect(std::move(name), usual ? GameAssets::Effect(effect) : Kept(Effects::Template(effect, size)), middle)
+        .Inactive();
+}
+
+Ref<Object> EnemyBuild::Kept(const Node& prefab) {
+    prefab.object->KeepAcrossScenes();
+    return prefab.object;
+}
 
 std::vector<Ref<Enemy>> BuildEnemyTemplates() {
     std::vector<Ref<Enemy>> templates;
-    for (const Look& look : LoadData<EnemiesFile>("data/enemies").templates) templates.push_back(Builder(look).Build());
+    for (const Template& entry : LoadData<EnemiesFile>("data/enemies").templates) templates.push_back(entry.build());
     return templates;
 }
 

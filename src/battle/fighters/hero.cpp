@@ -7,7 +7,7 @@
 #include "battle/fighters/kinds/enemy_hero.h"
 #include "battle/run/boosters_manager.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/economy/shop_upgrade_data.h"
@@ -39,11 +39,11 @@ float WithHealingBonuses(const Hero& hero, float amount) {
 }
 
 void ReportHeal(int amount) {
-    if (!IsPvp()) R::get->questsManager->OnPlayerHeal(amount);
+    if (!run::IsPvp()) R::get->questsManager->OnPlayerHeal(amount);
 }
 
 const ShopUpgradeData& Upgrade(const std::string& id) {
-    return *The::Game()->upgradesManager->dicoUpgrades.at(id);
+    return *run::Game()->upgradesManager->dicoUpgrades.at(id);
 }
 
 void PlayUpgradeEffect(const std::string& id, Vec3 position) {
@@ -77,8 +77,8 @@ void Hero::InitImpl() {
 
 void Hero::WearSkin() {
     const Shared<CharacterSkinData> skin =
-        isPlayer ? data->GetCurrentSkin() : The::Game()->pvpManager->GetCurrentSkin();
-    body->Wear(Sprite(skin->GetRigName()), The::Field()->Tint());
+        isPlayer ? data->GetCurrentSkin() : run::Game()->pvpManager->GetCurrentSkin();
+    body->Wear(Sprite(skin->GetRigName()), run::Field()->Tint());
     if (skin->gameplayFX) Clone(skin->gameplayFX, evolutionFXParent)->SetActive(true);
 }
 
@@ -92,8 +92,8 @@ int Hero::GetComputedInt(StatType stat, Ref<Item> sourceItem, float baseValue) c
 
 int Hero::ComputeMaxLife() const {
     const int life = GetComputedInt(StatType::MaxHealth, {}, static_cast<float>(data->baseMaxLife));
-    if (!IsPvp()) return life;
-    return RoundToInt(static_cast<float>(life) * The::Game()->pvpManager->GetPlayerHealthMultiplicator());
+    if (!run::IsPvp()) return life;
+    return RoundToInt(static_cast<float>(life) * run::Game()->pvpManager->GetPlayerHealthMultiplicator());
 }
 
 float Hero::GetLifePercent() const {
@@ -133,7 +133,7 @@ bool Hero::TryDodge(Ref<Enemy> source) {
         return false;
     }
     if (R::get->socialModeManager->isOn) ++R::get->socialModeManager->dodgesCount;
-    if (++dodgeInARowCount == kDodgeStreak) The::Battle()->OnDodge3TimeInARow();
+    if (++dodgeInARowCount == kDodgeStreak) run::Battle()->OnDodge3TimeInARow();
 
     Tweens(TweenId("HeroDodge", this)).Kill();
     Tweens(TweenId("HeroDodgeKill", this)).Kill();
@@ -143,17 +143,17 @@ bool Hero::TryDodge(Ref<Enemy> source) {
     Tween::PunchPosition(visual, {-1, 0, 0}, 0.45f, 1, 1).Id(TweenId("HeroDodge", this)).OnComplete([this, source] {
         CheckAutoKill(source);
     });
-    The::Battle()->ShowFloatingText(FloatingTextPosition(0.65f), "Miss", FloatingTextType::Normal);
+    run::Battle()->ShowFloatingText(FloatingTextPosition(0.65f), "Miss", FloatingTextType::Normal);
     return true;
 }
 
 void Hero::CheckAutoKill(Ref<Enemy> source) {
     if (!source || source->dead || source->type != EnemyType::Base) return;
-    if (The::Game()->upgradesManager->GetUpgradeLevel("DodgeKill") < 1) return;
+    if (run::Game()->upgradesManager->GetUpgradeLevel("DodgeKill") < 1) return;
     Tween::PunchPosition(visual, {1, 0, 0}, 0.3f, 1, 1).Id(TweenId("HeroDodgeKill", this));
     PlayUpgradeEffect("DodgeKill", source->refHolder->targetForHit->Position());
     source->AutoKill();
-    ++The::Battle()->dodgeKills;
+    ++run::Battle()->dodgeKills;
 }
 
 void Hero::TakeBlow(int dmg, Ref<Enemy> source) {
@@ -187,27 +187,27 @@ int Hero::AbsorbWithShield(int dmg, Ref<Enemy> source) {
 }
 
 void Hero::MirrorDamage(int absorbed, Ref<Enemy> source) {
-    const int level = The::Game()->upgradesManager->GetUpgradeLevel("DefMirror");
+    const int level = run::Game()->upgradesManager->GetUpgradeLevel("DefMirror");
     if (level < 1) return;
     PlayUpgradeEffect("DefMirror", object->Position() + Vec3(0.5f, 0.5f, 0));
     const float percent = Upgrade("DefMirror").GetParam(0).value * static_cast<float>(level);
     const int reflected = RoundToInt(percent * static_cast<float>(absorbed) / 100);
-    The::Battle()->ShowFloatingText(source->object->Position() + Vec3(0, 0.15f, 0), reflected,
+    run::Battle()->ShowFloatingText(source->object->Position() + Vec3(0, 0.15f, 0), reflected,
                                     FloatingTextType::Normal);
     source->Hit(reflected, false, false, false, false);
 }
 
 void Hero::CountHit(bool lifeChanged, std::string_view sourceTypeID) {
     continuousHitNoDamage = lifeChanged ? 0 : continuousHitNoDamage + 1;
-    if (continuousHitNoDamage >= kUnhurtStreak) The::Battle()->OnHit30TimeNoDamage();
-    if (sourceTypeID.starts_with("Spider") && ++spiderHits == kSpiderHitCount) The::Battle()->OnSpiderHits();
+    if (continuousHitNoDamage >= kUnhurtStreak) run::Battle()->OnHit30TimeNoDamage();
+    if (sourceTypeID.starts_with("Spider") && ++spiderHits == kSpiderHitCount) run::Battle()->OnSpiderHits();
 }
 
 void Hero::CreditPvpDamage(int dmg) const {
     if (isPlayer) {
-        The::Game()->pvpManager->AddOpponentDamage(dmg);
+        run::Game()->pvpManager->AddOpponentDamage(dmg);
     } else {
-        The::Game()->pvpManager->AddPlayerDamage(dmg);
+        run::Game()->pvpManager->AddPlayerDamage(dmg);
     }
 }
 
@@ -216,7 +216,7 @@ bool Hero::ApplyDamage(int dmg, std::string_view source) {
     currentLife.Set(std::max(0, currentLife.Value() - dmg));
     ui->UpdateLifebar(GetLifePercent(), false);
     Log::Info("Applied {0} damage from {1} enemy", dmg, source);
-    The::Battle()->ShowFloatingText(FloatingTextPosition(0.5f), dmg, FloatingTextType::Bad);
+    run::Battle()->ShowFloatingText(FloatingTextPosition(0.5f), dmg, FloatingTextType::Bad);
     if (currentLife.Value() <= 0) Die();
     return currentLife.Value() <= 0;
 }
@@ -247,7 +247,7 @@ Sequence Hero::DOTSequence(int totalAmount, int ticsAmount, float ticEveryXSecon
     const int tick = DOTTickDamage(totalAmount, ticsAmount);
     for (int ticked = 0; ticked < ticsAmount; ++ticked) {
         co_await Seconds(ticEveryXSeconds);
-        if (dead || The::Game()->playerDead || !The::Battle()->isOn) break;
+        if (dead || run::Game()->playerDead || !run::Battle()->isOn) break;
         CreditPvpDamage(tick);
         ApplyDamage(tick, "some");
     }
@@ -312,19 +312,19 @@ void Hero::Die() {
         // Spent first: the revive sets off every bomber nearby, which may be the end of this life too.
         R::get->boostersManager->ConsumeBooster(BoosterType::ExtraLife);
         ui->OnBoosterRevive();
-        The::Battle()->OnPlayerRevive(this);
+        run::Battle()->OnPlayerRevive(this);
         return;
     }
     if (passiveManager->TryRevive()) {
-        The::Battle()->OnPlayerRevive(this);
+        run::Battle()->OnPlayerRevive(this);
         return;
     }
     dead = true;
     HideUI();
     body->SetLimp(true);
-    Tween::LocalRotate(visual, IsPvp() ? Vec3(0, 0, 70) : Vec3(-90, 0, 0), 0.5f).Id(TweenId("HeroTopple", this));
+    Tween::LocalRotate(visual, run::IsPvp() ? Vec3(0, 0, 70) : Vec3(-90, 0, 0), 0.5f).Id(TweenId("HeroTopple", this));
     Effects::Play("battle_death", object->Position() + kChestHeight, 1.3f);
-    The::Game()->PlayerDeath();
+    run::Game()->PlayerDeath();
 }
 
 void Hero::Revive() {

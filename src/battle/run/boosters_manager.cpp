@@ -4,7 +4,7 @@
 #include "bag/grid/bag_zone.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/boot/reload_scene_settings.h"
@@ -54,8 +54,8 @@ void SaveExpiry(BoosterType type, int minutes) {
 
 /// The two boosters that double a currency mark its panel.
 void ShowSticker(BoosterType type, bool shown) {
-    if (type == BoosterType::SoftBet) The::Bank()->SetPanelStickerVisibility(CurrencyType::Soft, shown);
-    if (type == BoosterType::Banker) The::Bank()->SetPanelStickerVisibility(CurrencyType::Ingame, shown);
+    if (type == BoosterType::SoftBet) run::Bank()->SetPanelStickerVisibility(CurrencyType::Soft, shown);
+    if (type == BoosterType::Banker) run::Bank()->SetPanelStickerVisibility(CurrencyType::Ingame, shown);
 }
 
 }  // namespace
@@ -112,8 +112,8 @@ void BoostersManager::OnPurchaseBooster(Shared<BoosterData> data) {
     }
     RunList().push_back(type);
     ShowSticker(type, true);
-    if (type == BoosterType::StartingItem) The::Game()->bagZone->bag->UpgradeStartingItem();
-    if (type == BoosterType::ExtraLife) The::Battle()->hero->ui->ShowBoosterRevive();
+    if (type == BoosterType::StartingItem) run::Game()->bagZone->bag->UpgradeStartingItem();
+    if (type == BoosterType::ExtraLife) run::Battle()->hero->ui->ShowBoosterRevive();
 }
 
 Color BoostersManager::GetBoosterColor(BoosterRarity rarity) const {

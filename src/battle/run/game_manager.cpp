@@ -10,8 +10,8 @@
 #include "battle/field/level_manager.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/controller.h"
+#include "battle/run/run_context.h"
 #include "battle/specials/special_attacks_manager.h"
-#include "battle/the.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/boot/reload_scene_settings.h"
@@ -67,12 +67,12 @@ bool IsShopWave(int wavesCleared) {
 }  // namespace
 
 Ref<LootZone> GameManager::LootZone() const {
-    if (IsPvp() || UsesPaidItems()) return pvpLootZone;
+    if (run::IsPvp() || run::UsesPaidItems()) return pvpLootZone;
     return defaultLootZone;
 }
 
 bool GameManager::WavesLastWave() const {
-    return The::Field()->data->WasThisLastWave(currentWave);
+    return run::Field()->data->WasThisLastWave(currentWave);
 }
 
 bool GameManager::IsShowUpgrades() const {
@@ -83,7 +83,7 @@ void GameManager::Init() {
     characterData = R::get->GS->GetEquippedHero();
     inSocialMode = static_cast<bool>(ReloadSceneSettings::currentLevelData.As<SocialModeLevelData>());
     ReloadSceneSettings::fromEventMode = inSocialMode;
-    ReloadSceneSettings::fromPvpMode = !inSocialMode && IsPvp();
+    ReloadSceneSettings::fromPvpMode = !inSocialMode && run::IsPvp();
     R::get->socialModeManager->isOn = false;
     if (inSocialMode) R::get->socialModeManager->TurnOn();
     currentRVAppearanceChance = RemoteConfigsLoader::UnlockSlotWithRVConfig.appearanceChance;
@@ -111,18 +111,18 @@ void GameManager::Init() {
 }
 
 void GameManager::StartGame() {
-    if (IsPvp()) {
+    if (run::IsPvp()) {
         ZolvaneAnalytics::get->AddPvpAttempt();
     } else {
         ZolvaneAnalytics::get->AddLevelAttempt(R::get->currentLevelGlobal);
     }
     R::get->ui->menuStart->Hide();
-    The::Hud()->Show();
+    run::Hud()->Show();
     controls->OnStart();
     battleManager->CheckIfNextIsHard();
 
     if (ReloadSceneSettings::resumePreviousGame) {
-        if (IsPvp()) {
+        if (run::IsPvp()) {
             pvpManager->StartRound();
         } else {
             StartBattle();
@@ -132,10 +132,10 @@ void GameManager::StartGame() {
 
     GrantStartingCurrency();
     // The HUD has then started the walk to the boosters chest, and the first loot comes after it.
-    const bool boostersFirst =
-        !IsPvp() && !inSocialMode && R::get->maxLevelGlobal >= RemoteConfigsLoader::BoostersConfig.introductionLevel;
+    const bool boostersFirst = !run::IsPvp() && !inSocialMode &&
+                               R::get->maxLevelGlobal >= RemoteConfigsLoader::BoostersConfig.introductionLevel;
     SetPhase(boostersFirst ? GamePhase::Battle : GamePhase::Loot);
-    if (!IsPvp() && !boostersFirst) LootZone()->SpawnLoot(false, true);
+    if (!run::IsPvp() && !boostersFirst) LootZone()->SpawnLoot(false, true);
 }
 
 void GameManager::SetPhase(GamePhase next) {
@@ -144,14 +144,14 @@ void GameManager::SetPhase(GamePhase next) {
 }
 
 void GameManager::GrantStartingCurrency() {
-    if (IsPvp()) {
+    if (run::IsPvp()) {
         pvpLootZone->WaveSpawnCurrency(false);
         return;
     }
-    if (!UsesPaidItems()) return;
+    if (!run::UsesPaidItems()) return;
 
     int amount = RemoteConfigsLoader::PaidIGItems.baseRewardPerRound;
-    const int waveCount = The::Field()->data->maxWave();
+    const int waveCount = run::Field()->data->maxWave();
     if (!inSocialMode && R::get->levelManager->HasOverridesForRewardsForThisNumberOfWaves(waveCount)) {
         const auto table = std::ranges::find(R::get->GS->rawWaveRewardsRoot->Data, waveCount, &RawWaveRewards::Waves);
         amount = table->WavesDict().begin()->second;
@@ -160,18 +160,18 @@ void GameManager::GrantStartingCurrency() {
 }
 
 void GameManager::MoveViewUp() {
-    The::Bank()->HidePanel(CurrencyType::Soft);
+    run::Bank()->HidePanel(CurrencyType::Soft);
     SlideTo(R::get->mainCamera->object, kBattleCameraY);
     R::get->ui->menuCards->TweenToBattle();
-    if (IsPvp()) {
+    if (run::IsPvp()) {
         SlideTo(bagZone->bag->object, kPvpBattleBagY, 0.4f);
         SlideTo(bagZone->backgroundParent, 0);
     }
-    if (UsesPaidItems()) LootZone()->HideSellZone(true);
+    if (run::UsesPaidItems()) LootZone()->HideSellZone(true);
 }
 
 void GameManager::MoveViewDown(bool toShop) {
-    The::Hud()->HideWaveBar();
+    run::Hud()->HideWaveBar();
     if (LootZone() == pvpLootZone) pvpLootZone->tempZone->Hide();
 
     const Ref<Object> camera = R::get->mainCamera->object;
@@ -180,7 +180,7 @@ void GameManager::MoveViewDown(bool toShop) {
         SlideTo(camera, kShopCameraY);
         SlideTo(bagZone->bag->object, 0);
         cards->TweenToShop();
-    } else if (IsPvp()) {
+    } else if (run::IsPvp()) {
         SlideTo(camera, kPvpLootCameraY);
         SlideTo(bagZone->bag->object, kPvpLootBagY);
         SlideTo(bagZone->backgroundParent, kPvpLootBackgroundY);
@@ -200,9 +200,9 @@ void GameManager::StartBattle() {
 
 Sequence GameManager::CleanBeforeBattle() {
     SetPhase(GamePhase::Battle);
-    The::Bank()->HidePanel(CurrencyType::Soft);
-    The::Hud()->HideBattleButton();
-    The::Hud()->HidePvpButtons();
+    run::Bank()->HidePanel(CurrencyType::Soft);
+    run::Hud()->HideBattleButton();
+    run::Hud()->HidePvpButtons();
     R::get->ui->menuCards->HidePreviews();
     if (!ReloadSceneSettings::resumePreviousGame) co_await LootZone()->Sell();
     if (currentWave > 0) {
@@ -227,7 +227,7 @@ Sequence GameManager::AnimStartBattle() {
 
 void GameManager::PlanNextReward() {
     std::vector<WaveBarIconType> icons;
-    if (The::Field()->data->WasThisLastWave(currentWave + 1)) {
+    if (run::Field()->data->WasThisLastWave(currentWave + 1)) {
         if (R::get->currentLevelGlobal == R::get->maxLevelGlobal) nextChestType = ChestBattleType::Gift;
         icons.push_back(WaveBarIconType::End);
     } else {
@@ -236,7 +236,7 @@ void GameManager::PlanNextReward() {
         nextChestType = lucky ? ChestBattleType::Lucky : ChestBattleType::Base;
         icons.push_back(lucky ? WaveBarIconType::LuckyChest : WaveBarIconType::Chest);
     }
-    The::Hud()->waveBar->ResetBar(icons);
+    run::Hud()->waveBar->ResetBar(icons);
 }
 
 void GameManager::StartBags() {
@@ -260,7 +260,7 @@ void GameManager::EndBattle() {
 
 void GameManager::HandlePlayerVictory() {
     ZolvaneAnalytics::get->WaveFinished(true);
-    if (inSocialMode) The::Hud()->ShowSocialModeWaveClearedMessageWithAnim(currentWave);
+    if (inSocialMode) run::Hud()->ShowSocialModeWaveClearedMessageWithAnim(currentWave);
 }
 
 void GameManager::CheckAirPlane() {
@@ -275,7 +275,7 @@ void GameManager::CheckForLastWave() {
         HandleWaveReward();
         return;
     }
-    The::Bank()->HideAllPanels();
+    run::Bank()->HideAllPanels();
     UnlockGearIfEligible();
     HandlePostBattleChestOrWin();
     battleManager->OnLevelComplete();
@@ -326,7 +326,7 @@ Sequence GameManager::AnimOpenShop() {
 }
 
 Sequence GameManager::WalkToShop() {
-    co_await The::Field()->MoveToShop();
+    co_await run::Field()->MoveToShop();
     R::get->RestoreTimeScale();
 }
 
@@ -349,18 +349,18 @@ void GameManager::GoToLootAfterBoosters() {
 
 Sequence GameManager::AnimGoToLoot(bool fromShop) {
     EndBags();
-    if (!IsPvp()) {
+    if (!run::IsPvp()) {
         co_await Seconds(1);
-        if (fromShop) The::Hud()->waveBar->GoToNextReward();
-        co_await The::Field()->MoveToLoot(nextChestType);
+        if (fromShop) run::Hud()->waveBar->GoToNextReward();
+        co_await run::Field()->MoveToLoot(nextChestType);
         R::get->RestoreTimeScale();
         co_await Seconds(1);
-        The::Field()->TweenChestToLoot();
+        run::Field()->TweenChestToLoot();
     }
     LootZone()->object->SetActive(true);
     MoveViewDown(false);
     co_await Seconds(0.2f);
-    if (IsPvp()) {
+    if (run::IsPvp()) {
         co_await OnPvpLootAnimDone();
     } else {
         LootZone()->ShowChest(nextChestType);
@@ -373,16 +373,16 @@ void GameManager::ShowLoot(bool lucky, bool firstLoot) {
     SetPhase(GamePhase::Loot);
     zone->object->SetActive(true);
 
-    if (IsPvp()) {
+    if (run::IsPvp()) {
         zone->SpawnLoot(false, firstLoot);
-        The::Hud()->ShowPvpButtons();
-        The::Hud()->HideBattleButton();
+        run::Hud()->ShowPvpButtons();
+        run::Hud()->HideBattleButton();
         return;
     }
     if (!std::exchange(nextChestDoesntHaveCoins, false)) zone->SpawnCurrency(lucky);
     zone->SpawnLoot(lucky, firstLoot);
-    The::Hud()->ShowBattleButton();
-    The::Hud()->EnableRVGainCurrencyButton();
+    run::Hud()->ShowBattleButton();
+    run::Hud()->EnableRVGainCurrencyButton();
 }
 
 void GameManager::OfferRVSlot(bool lucky) {
@@ -405,14 +405,14 @@ void GameManager::OnRVSlotTaken() {
 // A PvP round.
 
 Sequence GameManager::StartPvpBattle() {
-    The::Hud()->RefreshFastForwardButton();
-    The::Bank()->HidePanel(CurrencyType::Hard);
+    run::Hud()->RefreshFastForwardButton();
+    run::Bank()->HidePanel(CurrencyType::Hard);
     battleManager->StartBattle();
     R::get->RestoreTimeScale();
     // The monsters are on their way, but neither hero acts before the countdown is over.
     battleManager->isOn = false;
     co_await Seconds(0.5f);
-    The::Hud()->pvpStartCooldownUI->Show();
+    run::Hud()->pvpStartCooldownUI->Show();
     co_await Seconds(pvpManager->settings->delayBeforeHeroAttack);
     if (!playerDead) battleManager->specialAttacksManager->OnWaveStart();
     battleManager->isOn = true;
@@ -435,17 +435,17 @@ void GameManager::EndBattlePvp() {
         hero->ui->UpdateLifebar(1, true);
     }
     ReloadSceneSettings::resumePreviousGame = false;
-    The::Bank()->HideAllPanels();
+    run::Bank()->HideAllPanels();
     R::get->ui->pvpTransitionScreen->Show(victory);
     UpdateWavesUntilAirplaneCheck();
 }
 
 Sequence GameManager::OnPvpLootAnimDone() {
-    The::Hud()->buttonFastForward->SetActive(false);
+    run::Hud()->buttonFastForward->SetActive(false);
     co_await Seconds(0.2f);
     ShowLoot(false, false);
-    The::Bank()->ShowPanel(CurrencyType::Hard);
-    The::Bank()->ShowPanel(CurrencyType::Ingame);
+    run::Bank()->ShowPanel(CurrencyType::Hard);
+    run::Bank()->ShowPanel(CurrencyType::Ingame);
     battleManager->ReplaceOpponent();
 }
 

@@ -3,7 +3,7 @@
 #include "battle/run/boosters_manager.h"
 #include "battle/run/controller.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/boot/reload_scene_settings.h"
@@ -75,12 +75,12 @@ void GameManager::GoToGift() {
 Sequence GameManager::AnimGoToGift() {
     EndBags();
     co_await Seconds(1);
-    co_await The::Field()->MoveToLoot(ChestBattleType::Gift);
+    co_await run::Field()->MoveToLoot(ChestBattleType::Gift);
     R::get->RestoreTimeScale();
     co_await Seconds(1);
     MoveViewDown(false);
     LootZone()->object->SetActive(true);
-    The::Field()->TweenChestToLoot();
+    run::Field()->TweenChestToLoot();
     co_await Seconds(0.2f);
     R::get->ui->lootScreen->Show(GetFirstCompletionRewards(), PlacementTransaction::GameOver);
 }
@@ -112,7 +112,7 @@ void GameManager::Win(bool fromLootScreen) {
     After(0.25f, [this] { winFX->SetActive(true); }).Unscaled();
     controls->OnWin();
     R::get->questsManager->OnLevelComplete(R::get->currentLevelGlobal);
-    The::Hud()->Hide();
+    run::Hud()->Hide();
 
     const int levelWon = R::get->currentLevelGlobal - 1;
     const int reward = WithRandomSpread(Loots().GetSoftGainedAtLevel(levelWon) + Loots().softBonusForLevelCompletion);
@@ -126,12 +126,12 @@ void GameManager::Win(bool fromLootScreen) {
 
 void GameManager::PlayerDeath() {
     if (playerDead) return;
-    The::Bank()->HideAllPanels();
-    if (!IsPvp()) SaveManager::get->SetLeftDuringAGame(false);
+    run::Bank()->HideAllPanels();
+    if (!run::IsPvp()) SaveManager::get->SetLeftDuringAGame(false);
     if (phase == GamePhase::Battle) battleManager->OnPlayerDeath();
     playerDead = true;
     // In PvP the death of either hero just ends the round.
-    if (IsPvp()) return;
+    if (run::IsPvp()) return;
 
     R::get->ui->menuRevive->Show();
     controls->Stop();
@@ -142,8 +142,8 @@ void GameManager::OnPlayerRevive() {
     controls->OnStart();
     playerDead = false;
     R::get->ui->menuRevive->Hide(false);
-    The::Bank()->ShowPanel(CurrencyType::Ingame);
-    The::Bank()->HidePanel(CurrencyType::Hard);
+    run::Bank()->ShowPanel(CurrencyType::Ingame);
+    run::Bank()->HidePanel(CurrencyType::Hard);
     revivedInThisGame = true;
     // The first wave is never saved: until the second, the record is that of some earlier run.
     if (!inSocialMode && currentWave > 0) SaveManager::get->SetLeftDuringAGame(true);

@@ -5,7 +5,7 @@
 #include "bag/loot/loot_zone.h"
 #include "battle/field/level.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/new_level_data.h"
@@ -42,11 +42,11 @@ void ShowNewLevel(const Item& item) {
     Vec3 position = item.object->Position() + Vec3(0, isMax ? 0.85f : 0.7f, 0);
     position.y = std::min(position.y, R::get->ui->menuCards->WorldBottom() - kFloatingTextReach);
     if (isMax) {
-        The::Battle()->ShowFloatingText(position, Localization::GetTranslation("Generic.LevelMAX"),
+        run::Battle()->ShowFloatingText(position, Localization::GetTranslation("Generic.LevelMAX"),
                                         FloatingTextType::Max);
     } else {
         const std::string text = Localization::GetTranslation("Generic.Level") + " " + ToText(item.level + 1);
-        The::Battle()->ShowFloatingText(position, text, FloatingTextType::Normal);
+        run::Battle()->ShowFloatingText(position, text, FloatingTextType::Normal);
     }
 }
 
@@ -79,7 +79,7 @@ Ref<Item> GameManager::GetMergeableItemWith(Ref<Item> currentItem) const {
     };
 
     for (const Ref<Item>& item : bagZone->bag->currentItems) consider(item, kBagMergeReach);
-    const bool lootIsPaid = IsPvp() || UsesPaidItems();
+    const bool lootIsPaid = run::IsPvp() || run::UsesPaidItems();
     const int gold = R::get->economyManager->GetValue(CurrencyType::Ingame);
     for (const Ref<Item>& item : LootZone()->currentLoot) {
         if (!lootIsPaid || gold >= item->GetPurchasePrice() + currentItem->GetPurchasePrice()) {
@@ -133,9 +133,9 @@ void GameManager::UpgradeItemWithoutMerge(Ref<Item> baseItem, const std::vector<
 }
 
 int GameManager::GetCurrentTier() const {
-    if (IsPvp()) return pvpManager->tierUpgradeLevel + 1;
+    if (run::IsPvp()) return pvpManager->tierUpgradeLevel + 1;
 
-    const int waveCount = The::Field()->data->maxWave();
+    const int waveCount = run::Field()->data->maxWave();
     const auto reached = [&](float share) {
         return static_cast<float>(currentWave) >= share * static_cast<float>(waveCount);
     };

@@ -6,7 +6,7 @@
 #include "battle/fighters/hero.h"
 #include "battle/run/boosters_manager.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/new_level_data.h"
@@ -20,7 +20,8 @@ namespace zolvane {
 
 void GameManager::SaveState() {
     // The map shows the best wave under the furthest story level, so no other run may set it.
-    const bool isFurthestStoryLevel = !IsPvp() && !inSocialMode && R::get->currentLevelGlobal == R::get->maxLevelGlobal;
+    const bool isFurthestStoryLevel =
+        !run::IsPvp() && !inSocialMode && R::get->currentLevelGlobal == R::get->maxLevelGlobal;
     if (isFurthestStoryLevel) R::get->ReachWaveProgress(currentWave);
     R::get->economyManager->SaveAllCurrencyValues();
 
@@ -29,7 +30,8 @@ void GameManager::SaveState() {
     save.SaveGameState(currentWave, hero, bagZone->bag->GetBagState(), upgradesManager->GetUpgradesState(),
                        R::get->economyManager->GetSavableCurrencyValues(), bagZone->bag->RVOrHardUnlockedSlots,
                        fastForwardUnlocked, inSocialMode);
-    save.SavePvpWave(IsPvp(), pvpManager->healthLeft, pvpManager->tierUpgradeLevel, pvpManager->lastTierUpgradeWave);
+    save.SavePvpWave(run::IsPvp(), pvpManager->healthLeft, pvpManager->tierUpgradeLevel,
+                     pvpManager->lastTierUpgradeWave);
     if (LootZone() == pvpLootZone) save.SaveStashState(pvpLootZone->GetStashState());
     save.SaveCurrentHeroState(hero);
     save.SaveBoosters(R::get->boostersManager->GetActiveBoostersToSave());
@@ -40,7 +42,7 @@ void GameManager::RestorePreviousGame() {
     R::get->boostersManager->RestoreActiveBoosters(save.GetActiveBoosters());
     currentWave = save.GetCurrentWave();
     // The saved wave is one still to be fought, of this level.
-    while (currentWave > 0 && The::Field()->data->WasThisLastWave(currentWave)) --currentWave;
+    while (currentWave > 0 && run::Field()->data->WasThisLastWave(currentWave)) --currentWave;
     fastForwardUnlocked = save.GetHadAcceleratedMode();
     upgradesManager->RestoreUpgrades(WithinUpgradeLevels(save.GetUpgradesSave()));
     bagZone->bag->Restore(save.GetSavedBagInfo(), save.GetRVUnlockedSlotsIndex());
@@ -54,7 +56,7 @@ void GameManager::RestorePreviousGame() {
     HeroSave state = save.GetCurrentHeroSave();
     state.life = Clamp(state.life, 1, std::max(hero->maxLife, 1));
     hero->SetCurrentState(state);
-    if (IsPvp()) battleManager->ReplaceOpponent();
+    if (run::IsPvp()) battleManager->ReplaceOpponent();
 }
 
 /// Only the upgrades that this run sells, each at most at its last level.

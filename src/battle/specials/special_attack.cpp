@@ -3,8 +3,8 @@
 #include "battle/field/level.h"
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/hero.h"
+#include "battle/run/run_context.h"
 #include "battle/specials/special_attack_data.h"
-#include "battle/the.h"
 #include "battle/waves/battle_manager.h"
 
 namespace zolvane {
@@ -45,20 +45,20 @@ bool SpecialAttack::IsPlayer() const {
 }
 
 Ref<Object> SpecialAttack::EnemySpawn() const {
-    return The::Field()->AttackersSpawn(IsPlayer());
+    return run::Field()->AttackersSpawn(IsPlayer());
 }
 
 Ref<Object> SpecialAttack::HeroSpawn() const {
-    return IsPlayer() ? The::Field()->heroSpawn : The::Field()->opponentSpawn;
+    return IsPlayer() ? run::Field()->heroSpawn : run::Field()->opponentSpawn;
 }
 
 std::vector<Ref<Enemy>> SpecialAttack::Enemies() const {
-    return The::Battle()->TargetsOf(IsPlayer());
+    return run::Battle()->TargetsOf(IsPlayer());
 }
 
 void SpecialAttack::Strike(Ref<Enemy> enemy, int damage, bool fromAOE) {
     enemy->HiddenHit(damage, false, fromAOE);
-    The::Battle()->HitEnemy(enemy, damage, FloatingTextType::Normal, false, fromAOE, false);
+    run::Battle()->HitEnemy(enemy, damage, FloatingTextType::Normal, false, fromAOE, false);
 }
 
 }  // namespace zolvane

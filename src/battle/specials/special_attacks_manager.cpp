@@ -1,9 +1,9 @@
 #include "battle/specials/special_attacks_manager.h"
 
 #include "battle/run/game_manager.h"
+#include "battle/run/run_context.h"
 #include "battle/specials/special_attack.h"
 #include "battle/specials/special_attack_data.h"
-#include "battle/the.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "meta/gear/gear_manager.h"
@@ -26,13 +26,13 @@ std::vector<Ref<SpecialAttack>> CreateAttacks(const GearManager::SpecialAttackLe
 }  // namespace
 
 void SpecialAttacksManager::Init() {
-    specialAttacksList = CreateAttacks(R::get->gearManager->GetSpecialAttacks(), The::Battle()->hero, object);
+    specialAttacksList = CreateAttacks(R::get->gearManager->GetSpecialAttacks(), run::Battle()->hero, object);
 }
 
 void SpecialAttacksManager::ReplaceOpponent() {
     for (const auto& attack : opponentSpecialAttacksList) attack->object->Destroy();
-    opponentSpecialAttacksList = CreateAttacks(The::Game()->pvpManager->enemyConfig->specialAttackDatasAndLevels,
-                                               The::Battle()->opponent, object);
+    opponentSpecialAttacksList = CreateAttacks(run::Game()->pvpManager->enemyConfig->specialAttackDatasAndLevels,
+                                               run::Battle()->opponent, object);
 }
 
 void SpecialAttacksManager::OnWaveStart() {

@@ -15,8 +15,8 @@
 #include "battle/fighters/kinds/enemy_boss.h"
 #include "battle/fighters/kinds/enemy_flier.h"
 #include "battle/run/game_manager.h"
+#include "battle/run/run_context.h"
 #include "battle/specials/special_attacks_manager.h"
-#include "battle/the.h"
 #include "battle/waves/spawn_block.h"
 #include "foundation/boot/r.h"
 #include "foundation/config/remote_balance_adjustments_manager.h"
@@ -51,7 +51,7 @@ Ref<Object> MirrorOf(Ref<Object> source, std::string name) {
 void PrepareSpawnPoints(Level& level) {
     if (!level.alliesSpawn) level.alliesSpawn = MirrorOf(level.enemiesSpawn, "alliesSpawn");
     if (!level.opponentSpawn) level.opponentSpawn = MirrorOf(level.heroSpawn, "opponentSpawn");
-    if (!IsPvp()) return;
+    if (!run::IsPvp()) return;
     level.opponentSpawn->SetLocalY(level.opponentSpawn->LocalPosition().y + 0.5f);
     level.heroSpawn->SetLocalY(level.heroSpawn->LocalPosition().y - 0.5f);
 }
@@ -78,10 +78,10 @@ void TryWaveEndStep(std::string_view name, const Action& step) {
 
 void BattleManager::Init() {
     const Shared<CharacterData> data = R::get->GS->GetEquippedHero();
-    hero = Clone(data->heroPrefab, The::Field()->heroSpawn);
+    hero = Clone(data->heroPrefab, run::Field()->heroSpawn);
     hero->data = data;
     hero->Init();
-    PrepareSpawnPoints(*The::Field());
+    PrepareSpawnPoints(*run::Field());
 
     for (int made = 0; made < kFloatingTextPoolSize; ++made) poolFloatingText.push_back(CreateFloatingText());
     Run(MakeFloatingTextsAhead());
@@ -92,32 +92,32 @@ void BattleManager::Init() {
 }
 
 float BattleManager::getSpawnValueMultiplier() const {
-    const float progress = static_cast<float>(The::Game()->currentWave) / static_cast<float>(The::Game()->maxWave);
+    const float progress = static_cast<float>(run::Game()->currentWave) / static_cast<float>(run::Game()->maxWave);
     return 1 + static_cast<float>(R::get->gameLoop) * perLoopEndOfLevelMultiplier * Clamp01(progress);
 }
 
 void BattleManager::StartBattle() {
     isOn = true;
     ShowForBattle(hero);
-    if (!IsPvp()) {
+    if (!run::IsPvp()) {
         Run(BattleSequence());
         return;
     }
     ShowForBattle(opponent);
-    The::Game()->bagZone->bag->DestroyDraggingItems();
+    run::Game()->bagZone->bag->DestroyDraggingItems();
     Run(PVPBattleSequence());
 }
 
 Sequence BattleManager::BattleSequence() {
     co_await StoryModeWaveSequence();
     co_await Until([this] { return enemies.empty() && currentlyOnScreenThrowables.empty(); });
-    co_await While([] { return The::Game()->playerDead; });
+    co_await While([] { return run::Game()->playerDead; });
     isOn = false;
     // A revive from the wave's very last projectile has woken the special attacks again.
     specialAttacksManager->OnWaveOver();
     NotifyPassivesOfNewWave();
     hero->ResetShield();
-    The::Game()->EndBattle();
+    run::Game()->EndBattle();
 }
 
 Sequence BattleManager::StoryModeWaveSequence() {
@@ -126,11 +126,11 @@ Sequence BattleManager::StoryModeWaveSequence() {
     specialAttacksManager->OnWaveStart();
     totalHPThisWave = totalWaveProgress = currentWaveProgress = 0;
 
-    const NewWaveData wave = The::Field()->data->GetWaveData(The::Game()->currentWave);
+    const NewWaveData wave = run::Field()->data->GetWaveData(run::Game()->currentWave);
     for (const BlockData& block : wave.blockDatas) Run(RandomBlockSequence(SpawnBlock(wave, block)));
     co_await While([this] { return currentBlocksStillSpawning > 0 || !enemies.empty(); });
 
-    The::Hud()->bossLifeBar->Hide(false);
+    run::Hud()->bossLifeBar->Hide(false);
     ReportWaveOver();
     PayStoryWave();
 }
@@ -152,7 +152,7 @@ Sequence BattleManager::SpawnEnemyListSequence(std::vector<Ref<Enemy>> enemiesWe
                                                float minSpawnDelay, float maxSpawnDelay, float startDelay) {
     co_await Seconds(startDelay);
     for (const Ref<Enemy>& prefab : enemiesWeWillSpawn) {
-        co_await While([] { return The::Game()->playerDead; });
+        co_await While([] { return run::Game()->playerDead; });
         SpawnWaveEnemy(prefab, usePowerForWaveProgress);
         co_await Seconds(Random::Range(minSpawnDelay, maxSpawnDelay));
         UpdateWaveBar();
@@ -168,8 +168,8 @@ void BattleManager::SpawnWaveEnemy(Ref<Enemy> prefab, bool usePowerForWaveProgre
         enemy->SetProgressValue(usePowerForWaveProgress ? enemy->powerLevel : 1);
         currentWaveProgress = SaturatingAdd(currentWaveProgress, enemy->progressValue);
         if (enemy->isBoss()) {
-            The::Hud()->bossLifeBar->Init(enemy, enemy->nameKey);
-            The::Hud()->bossLifeBar->Show(false);
+            run::Hud()->bossLifeBar->Init(enemy, enemy->nameKey);
+            run::Hud()->bossLifeBar->Show(false);
         }
     } catch (const std::exception& error) {
         Log::Error("Error spawning new enemy caught. Details: {}", error.what());
@@ -178,10 +178,10 @@ void BattleManager::SpawnWaveEnemy(Ref<Enemy> prefab, bool usePowerForWaveProgre
 }
 
 Ref<Enemy> BattleManager::SpawnEnemy(Ref<Enemy> prefab) {
-    const Ref<Enemy> enemy = Clone(prefab, The::Field()->enemiesSpawn);
+    const Ref<Enemy> enemy = Clone(prefab, run::Field()->enemiesSpawn);
     if (enemy->type != EnemyType::Boss) {
         enemy->object->SetLocalY(GetRandomPosYOnBattlefield(true));
-        if (!IsPvp() && !enemy.As<EnemyFlier>()) PlaceEnemyAtScreenEdge(enemy);
+        if (!run::IsPvp() && !enemy.As<EnemyFlier>()) PlaceEnemyAtScreenEdge(enemy);
     }
     // Listed only once it is whole: one that failed here could never die, and would hold the wave for ever.
     enemy->Init(hero);
@@ -199,14 +199,14 @@ void BattleManager::PlaceEnemyAtScreenEdge(Ref<Enemy> enemy) const {
 }
 
 float BattleManager::GetRandomPosYOnBattlefield(bool isPlayer) const {
-    const float range = The::EnemySettings().enemiesYRange;
-    if (!IsPvp()) return Random::Range(-0.5f * range, 0.5f * range);
+    const float range = run::EnemySettings().enemiesYRange;
+    if (!run::IsPvp()) return Random::Range(-0.5f * range, 0.5f * range);
     return isPlayer ? Random::Range(-0.5f * range, -0.25f * range) : Random::Range(0.25f * range, 0.5f * range);
 }
 
 void BattleManager::UpdateWaveBar() const {
     if (totalWaveProgress <= 0) return;
-    The::Hud()->waveBar->UpdateFill(static_cast<float>(currentWaveProgress) / static_cast<float>(totalWaveProgress));
+    run::Hud()->waveBar->UpdateFill(static_cast<float>(currentWaveProgress) / static_cast<float>(totalWaveProgress));
 }
 
 void BattleManager::EndItemBuffs() {
@@ -224,19 +224,20 @@ void BattleManager::ReportWaveOver() {
 
 void BattleManager::PayStoryWave() {
     CheckIfFreeRerollsResetThisWave();
-    The::Game()->ResetRerollCountThisWave();
+    run::Game()->ResetRerollCountThisWave();
     TryWaveEndStep("HandleGoldActions", [this] { HandleGoldActions(); });
-    if (UsesPaidItems()) TryWaveEndStep("WaveSpawnCurrency", [] { The::Game()->pvpLootZone->WaveSpawnCurrency(true); });
+    if (run::UsesPaidItems())
+        TryWaveEndStep("WaveSpawnCurrency", [] { run::Game()->pvpLootZone->WaveSpawnCurrency(true); });
 }
 
 void BattleManager::CheckIfFreeRerollsResetThisWave() {
     const int interval = RemoteConfigsLoader::EconomySettings.freeRerollsEachXWaves;
-    if (interval > 0 && (The::Game()->currentWave + 1) % interval == 0) The::Game()->RestoreRerolls();
+    if (interval > 0 && (run::Game()->currentWave + 1) % interval == 0) run::Game()->RestoreRerolls();
 }
 
 void BattleManager::HandleGoldActions() {
-    if (!UsesPaidItems()) return;
-    for (const Ref<Item>& item : The::Game()->bagZone->bag->currentItems) {
+    if (!run::UsesPaidItems()) return;
+    for (const Ref<Item>& item : run::Game()->bagZone->bag->currentItems) {
         if (!item || !item->itemBattle) {
             Log::Warning("[GOLD] item invalide: {}", item ? item->ID : "null");
             continue;
@@ -258,8 +259,8 @@ void BattleManager::OnBattleEnd(bool isSuccess) {
 }
 
 void BattleManager::CheckIfNextIsHard() {
-    if (IsPvp()) return;
-    IsNextWaveHard = !The::Game()->WavesLastWave() && The::Field()->data->GetWaveData(The::Game()->currentWave).isHard;
+    if (run::IsPvp()) return;
+    IsNextWaveHard = !run::Game()->WavesLastWave() && run::Field()->data->GetWaveData(run::Game()->currentWave).isHard;
 }
 
 void BattleManager::OnPlayerDeath() {
@@ -270,7 +271,7 @@ void BattleManager::OnPlayerDeath() {
     for (const Ref<Enemy>& fighter : fighters) {
         if (fighter->dead) continue;
         fighter->OnPlayerDeath();
-        if (The::Game()->inSocialMode) fighter->gameStarted = false;
+        if (run::Game()->inSocialMode) fighter->gameStarted = false;
     }
     specialAttacksManager->OnWaveOver();
     EndItemBuffs();
@@ -279,7 +280,7 @@ void BattleManager::OnPlayerDeath() {
 void BattleManager::OnPlayerRevive(Ref<Hero> heroRevived) {
     if (!isOn) return;
     heroRevived->Revive();
-    if (IsPvp()) return;
+    if (run::IsPvp()) return;
     specialAttacksManager->OnWaveStart();
     for (const Ref<Enemy>& enemy : CopyOf(TargetsOf(heroRevived->isPlayer))) {
         if (enemy->dead) continue;

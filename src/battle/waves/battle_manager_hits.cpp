@@ -6,8 +6,8 @@
 #include "battle/fighters/kinds/enemy_hero.h"
 #include "battle/run/boosters_manager.h"
 #include "battle/run/game_manager.h"
+#include "battle/run/run_context.h"
 #include "battle/specials/kinds/turret.h"
-#include "battle/the.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/economy/placement_transaction.h"
@@ -38,14 +38,15 @@ int DoubledBy(BoosterType booster, int amount) {
 }
 
 void PayGold(int amount, const Hero& earner, Ref<Item> source, Vec3 from) {
-    const int paid = IsPvp() ? amount : earner.GetComputedInt(StatType::GoldGain, source, static_cast<float>(amount));
-    The::Bank()->ShowCurrencyFX(CurrencyType::Ingame, from, paid, false, PlacementTransaction::NotSpecified, false, 1);
+    const int paid =
+        run::IsPvp() ? amount : earner.GetComputedInt(StatType::GoldGain, source, static_cast<float>(amount));
+    run::Bank()->ShowCurrencyFX(CurrencyType::Ingame, from, paid, false, PlacementTransaction::NotSpecified, false, 1);
 }
 
 void PayForKill(CurrencyType currency, int amount, const Enemy& enemy) {
     if (!enemy.heroTarget->isPlayer) return;
-    The::Bank()->BlinkPanel(currency, kPanelBlinkTime, {});
-    The::Bank()->ShowCurrencyFX(currency, Above(enemy.object), amount, false, PlacementTransaction::InGameOnKill, true,
+    run::Bank()->BlinkPanel(currency, kPanelBlinkTime, {});
+    run::Bank()->ShowCurrencyFX(currency, Above(enemy.object), amount, false, PlacementTransaction::InGameOnKill, true,
                                 1);
 }
 
@@ -69,13 +70,13 @@ int BattleManager::HitEnemy(Ref<Enemy> enemy, int damage, FloatingTextType type,
 void BattleManager::OnEnemyDeath(Ref<Enemy> enemy) {
     totalHPThisWave = TruncateToInt(static_cast<double>(totalHPThisWave) + enemy->maxLife);
     if (enemy->heroTarget->isPlayer) {
-        if (isOn) The::Game()->pvpManager->AddPlayerDamage(enemy->maxLife);
+        if (isOn) run::Game()->pvpManager->AddPlayerDamage(enemy->maxLife);
         Remove(enemies, enemy);
     } else {
-        if (isOn) The::Game()->pvpManager->AddOpponentDamage(enemy->maxLife);
+        if (isOn) run::Game()->pvpManager->AddOpponentDamage(enemy->maxLife);
         Remove(allies, enemy);
     }
-    if (IsPvp()) return;
+    if (run::IsPvp()) return;
 
     SaveManager::get->CountEnemyKill(enemy->typeID);
     currentWaveProgress = TruncateToInt(static_cast<double>(currentWaveProgress) + enemy->progressValue);
@@ -159,14 +160,6 @@ void BattleManager::ShowFloatingText(Vec3 position, std::string value, FloatingT
     if (from.empty()) from.push_back(CreateFloatingText());
     const Ref<FloatingText> text = from.front();
     from.pop_front();
-    // A crowded frame shows texts by the hundred, each lying elsewhere on the heap and reached through a chain of
-    // references: the ones next in line are asked for in stages, a link further as each comes closer, on the guess
-    // that they show the style shown now, as a crowd's hits mostly do.
-    constexpr size_t kStages = FloatingText::kPrefetchStages;
-    if (from.size() > kStages) from[kStages].Prefetch();
-    for (size_t place = 0; place < std::min(from.size(), kStages); ++place) {
-        if (const FloatingText* ahead = from[place].Get()) ahead->Prefetch(static_cast<int>(kStages - 1 - place), type);
-    }
     text->Show(position, std::move(value), type);
 }
 

@@ -6,8 +6,8 @@
 #include "battle/fighters/hero.h"
 #include "battle/fighters/kinds/enemy_hero.h"
 #include "battle/run/game_manager.h"
+#include "battle/run/run_context.h"
 #include "battle/specials/special_attacks_manager.h"
-#include "battle/the.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/game_settings.h"
@@ -34,17 +34,17 @@ public:
 
     /// False once time is up.
     bool Tick(float time) {
-        The::Hud()->waveBar->UpdateFill(Fill(time));
-        const Ref<TimeUpScreen> timer = The::Hud()->timeUpScreen;
+        run::Hud()->waveBar->UpdateFill(Fill(time));
+        const Ref<TimeUpScreen> timer = run::Hud()->timeUpScreen;
         if (time < nextMainStep) {
             if (settings.waveDuration < time + settings.TimeUpDelay) timer->Show(settings.waveDuration - time);
         } else if (time >= settings.waveDuration) {
             timer->Show(-1);
             return false;
         } else {
-            The::Hud()->DisplayApocalypse();
+            run::Hud()->DisplayApocalypse();
             nextMainStep = settings.waveDuration;
-            The::Hud()->waveBar->GoToNextReward();
+            run::Hud()->waveBar->GoToNextReward();
         }
         return true;
     }
@@ -73,7 +73,7 @@ public:
         }
         if (time < nextEnemyTime) return false;
 
-        const Ref<PvpManager> pvp = The::Game()->pvpManager;
+        const Ref<PvpManager> pvp = run::Game()->pvpManager;
         const float factor =
             pvp->settings->EnemiesSpawnAcceleratorPerWave.Evaluate(static_cast<float>(pvp->GetPvpWave()));
         const Vec2 interval = configs[index].spawnEveryXYSeconds * factor;
@@ -92,12 +92,12 @@ private:
 
 void BattleManager::ReplaceOpponent() {
     if (opponent) opponent->object->Destroy();
-    const Ref<PvpManager> pvp = The::Game()->pvpManager;
+    const Ref<PvpManager> pvp = run::Game()->pvpManager;
     pvp->GenerateRandomOpponent();
 
     Shared<CharacterData> data = R::get->GS->GetCharacterData(pvp->GetCurrentHeroID());
     if (!data) data = R::get->GS->heroesData.at(0);
-    opponent = Clone(data->heroPrefab, The::Field()->opponentSpawn);
+    opponent = Clone(data->heroPrefab, run::Field()->opponentSpawn);
     opponent->data = data;
     opponent->InitOpponent();
     // Both heroes grow with the rounds.
@@ -105,16 +105,16 @@ void BattleManager::ReplaceOpponent() {
     hero->enemyHeroScript->Init(opponent);
     opponent->enemyHeroScript->Init(hero);
 
-    The::Game()->bagZone->ReplaceOpponentBag();
+    run::Game()->bagZone->ReplaceOpponentBag();
     if (opponentItemsBuffsManager) opponentItemsBuffsManager->RemoveFromObject();
     opponentItemsBuffsManager = object->Add<ItemsBuffsManager>();
     opponentItemsBuffsManager->Init();
-    opponentItemsBuffsManager->bag = The::Game()->bagZone->opponentBag;
+    opponentItemsBuffsManager->bag = run::Game()->bagZone->opponentBag;
     specialAttacksManager->ReplaceOpponent();
 }
 
 Ref<Enemy> BattleManager::SpawnAlly(Ref<Enemy> prefab) {
-    const Ref<Enemy> ally = Clone(prefab, The::Field()->alliesSpawn);
+    const Ref<Enemy> ally = Clone(prefab, run::Field()->alliesSpawn);
     ally->object->SetLocalY(GetRandomPosYOnBattlefield(false));
     ally->Init(opponent);
     allies.push_back(ally);
@@ -126,7 +126,7 @@ float BattleManager::ElapsedTime() const {
 }
 
 Sequence BattleManager::PVPBattleSequence() {
-    const Ref<GameManager> game = The::Game();
+    const Ref<GameManager> game = run::Game();
     game->playerDead = false;
     game->pvpManager->playerDamageDone = 0;
     game->pvpManager->opponentDamageDone = 0;
@@ -140,7 +140,7 @@ Sequence BattleManager::PVPBattleSequence() {
         game->playerDead = true;
         co_await Seconds(1);
     }
-    The::Hud()->timeUpScreen->Hide();
+    run::Hud()->timeUpScreen->Hide();
     NotifyPassivesOfNewWave();
     game->EndBattlePvp();
 }
@@ -152,15 +152,15 @@ Sequence BattleManager::PVPWaveSequence() {
     currentWaveStartTime = Time::Now();
     enemies.push_back(opponent->enemyHeroScript);
     allies.push_back(hero->enemyHeroScript);
-    The::Hud()->waveBar->ResetBar({WaveBarIconType::Apocalypse, WaveBarIconType::Trophy});
-    The::Hud()->waveBar->Show();
+    run::Hud()->waveBar->ResetBar({WaveBarIconType::Apocalypse, WaveBarIconType::Trophy});
+    run::Hud()->waveBar->Show();
 
     const Shared<PvpLevelData> level = R::get->GS->pvpLevels.at(0);
-    const Shared<WaveData> forPlayer = level->GetWaveData(The::Game()->currentWave);
-    const Shared<WaveData> forOpponent = level->GetEnemiesWaveData(The::Game()->currentWave);
-    FightClock clock(*The::Game()->pvpManager->settings);
+    const Shared<WaveData> forPlayer = level->GetWaveData(run::Game()->currentWave);
+    const Shared<WaveData> forOpponent = level->GetEnemiesWaveData(run::Game()->currentWave);
+    FightClock clock(*run::Game()->pvpManager->settings);
     SpawnPace pace(*level);
-    while (!The::Game()->playerDead && clock.Tick(ElapsedTime())) {
+    while (!run::Game()->playerDead && clock.Tick(ElapsedTime())) {
         if (pace.TakeDuePair(ElapsedTime())) SpawnPvpPair(*forPlayer, *forOpponent);
         co_await Seconds(kTickInterval);
     }

@@ -4,7 +4,7 @@
 #include "battle/fighters/hero.h"
 #include "battle/fighters/kinds/enemy_flier.h"
 #include "battle/fighters/kinds/enemy_hero.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/game_settings.h"
@@ -50,26 +50,6 @@ int LifeOf(const Ref<Enemy>& enemy) {
     return enemy->currentLife;
 }
 
-// The enemies lie scattered over the heap, and the loop below does little with each but wait for it: the table's entry
-// for an enemy is asked for two strides ahead, the enemy one stride ahead, and the entry for its object half a stride
-// ahead, by when the enemy that leads to it has come in.
-constexpr std::size_t kTargetsStride = 4;
-
-void PrefetchTargetsAhead(const std::vector<Ref<Enemy>>& targets, std::size_t index) {
-    const std::size_t count = targets.size();
-    if (index + 2 * kTargetsStride < count) targets[index + 2 * kTargetsStride].Prefetch();
-    if (index + kTargetsStride < count) {
-        if (const Enemy* ahead = targets[index + kTargetsStride].Get()) {
-            __builtin_prefetch(&ahead->object);
-            __builtin_prefetch(&ahead->hiddenDead);
-            __builtin_prefetch(&ahead->targetable);
-        }
-    }
-    if (index + kTargetsStride / 2 < count) {
-        if (const Enemy* near = targets[index + kTargetsStride / 2].Get()) near->object.Prefetch();
-    }
-}
-
 /// Offers `take` each target that a side may aim at, with its distance from the side's hero, in the order of the list.
 /// Each is placed once, as that climbs the whole tree and items aim at crowds of hundreds.
 template <class Take>
@@ -82,7 +62,6 @@ void ForEachOnScreen(const BattleManager& battle, bool isPlayer, bool forAOEWeap
     // Taken once, when first needed: finding where the camera is climbs the tree too.
     std::optional<Rect> view;
     for (std::size_t index = 0, count = targets.size(); index < count; ++index) {
-        PrefetchTargetsAhead(targets, index);
         const Ref<Enemy>& enemy = targets[index];
         if (enemy->hiddenDead || !enemy->targetable || (forAOEWeapon && enemy.As<EnemyFlier>())) continue;
         const Vec3 position = enemy->object->Position();
@@ -154,11 +133,11 @@ int BattleManager::GetTotalLivingEnemiesPL() const {
 
 Vec3 BattleManager::GetRandomPosOnBattleField(bool isPlayer) const {
     const float nearX = HeroOf(isPlayer)->object->Position().x + (isPlayer ? 1.0f : -1.0f);
-    const Vec3 spawn = The::Field()->AttackersSpawn(isPlayer)->Position();
+    const Vec3 spawn = run::Field()->AttackersSpawn(isPlayer)->Position();
     Vec3 point;
     for (int draw = 0; draw < kMaxDrawsForPosition; ++draw) {
         point.x = Lerp(nearX, spawn.x, Random::Value());
-        point.y = spawn.y + The::EnemySettings().RandomLaneOffset();
+        point.y = spawn.y + run::EnemySettings().RandomLaneOffset();
         // Without the margin that targets are given: a strike there would not be seen.
         if (R::get->mainCamera->View().Contains(point)) break;
     }
@@ -167,7 +146,7 @@ Vec3 BattleManager::GetRandomPosOnBattleField(bool isPlayer) const {
 
 Vec3 BattleManager::GetPosOnBattlefieldForHexCircle(bool isPlayer) const {
     const float x = -Random::Range(kHexNearestToSpawn, kHexFurthestFromSpawn);
-    return {x, The::Field()->AttackersSpawn(isPlayer)->Position().y + GetRandomPosYOnBattlefield(isPlayer), 0};
+    return {x, run::Field()->AttackersSpawn(isPlayer)->Position().y + GetRandomPosYOnBattlefield(isPlayer), 0};
 }
 
 }  // namespace zolvane

@@ -1,6 +1,6 @@
 #include "battle/waves/floating_text.h"
 
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/sorting_layers.h"
 #include "ui_kit/theme.h"
@@ -37,21 +37,6 @@ constexpr float kAnimationTime = std::max({kFadeIn.End(), kPopUp.End(), kRise.En
 /// How far past its size the text grows at first.
 constexpr float kPop = 1.3f;
 
-/// Asks for every line of cache in [first, end).
-void PrefetchSpan(const void* first, const void* end) {
-    constexpr std::uintptr_t kLine = 64;
-    for (auto line = reinterpret_cast<std::uintptr_t>(first) & ~(kLine - 1);
-         line < reinterpret_cast<std::uintptr_t>(end); line += kLine) {
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-    }
-}
-
-/// The lists that waking an object walks: its components and its children.
-void PrefetchLists(const Object& object) {
-    __builtin_prefetch(object.Children().data());
-    __builtin_prefetch(object.Components().data());
-}
-
 template <class T>
 T Between(T from, T to, float done) {
     return done == 1 ? to : from + (to - from) * done;
@@ -73,59 +58,10 @@ void FloatingText::Hide() {
     // The handle goes with the flight, so that showing it again need not look up the ended tween to kill it.
     std::exchange(animation, {}).Kill();
     object->SetActive(false);
-    // Only the text in use is ever enabled, as Show disables the one that it replaces: the others are not looked at,
-    // each lying elsewhere on the heap while a crowded frame puts hundreds of texts back. The one in use stays active
-    // under the sleeping root, where nothing sees it, so that the next showing of its kind need not wake it again.
+    // Only the text in use is ever enabled, as Show disables the one that it replaces: the others are not looked at
+    // while a crowded frame puts hundreds of texts back. The one in use stays active under the sleeping root, where
+    // nothing sees it, so that the next showing of its kind need not wake it again.
     if (currentText) currentText->SetEnabled(false);
-}
-
-void FloatingText::Prefetch(int stage, FloatingTextType likely) const {
-    // Showing it wakes the tree under its root: the root, its canvas and the text in use, each object's own lines and
-    // then its lists of components and children. Each stage follows what the one before it brought in a link further.
-    const auto texts = [&](auto ask) {
-        for (const Text* text : {currentText.Get(), TextFor(likely).Get()}) {
-            if (text) ask(*text);
-        }
-    };
-    const auto textObjects = [&](auto ask) {
-        texts([&](const Text& text) {
-            if (const Object* own = text.object.Get()) ask(*own);
-        });
-    };
-    const Object* root = stage >= 2 ? object.Get() : nullptr;
-    const Object* canvas = stage >= 5 && root && !root->Children().empty() ? root->Children().front().Get() : nullptr;
-    switch (stage) {
-        case 0: PrefetchSpan(this, this + 1); break;
-        case 1:
-            object.Prefetch();
-            currentText.Prefetch();
-            TextFor(likely).Prefetch();
-            break;
-        case 2:
-            if (root) root->Prefetch();
-            texts([](const Text& text) { PrefetchSpan(&text, &text + 1); });
-            break;
-        case 3:
-            if (root) PrefetchLists(*root);
-            texts([](const Text& text) { text.object.Prefetch(); });
-            break;
-        case 4:
-            if (root && !root->Children().empty()) root->Children().front().Prefetch();
-            textObjects([](const Object& own) { own.Prefetch(); });
-            break;
-        case 5:
-            if (canvas) canvas->Prefetch();
-            textObjects([](const Object& own) { PrefetchLists(own); });
-            break;
-        case 6:
-            if (canvas) PrefetchLists(*canvas);
-            break;
-        case 7:
-            if (canvas) {
-                for (const auto& component : canvas->Components()) __builtin_prefetch(component.get());
-            }
-            break;
-    }
 }
 
 Ref<Text> FloatingText::TextFor(FloatingTextType type) const {
@@ -167,7 +103,7 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
     currentText->SetAlpha(0);
 
     Animate(start + Vec3(drift, rise, 0), size);
-    After(kShowTime, [this] { The::Battle()->AddFloatingTextBackToPool(this); }).Unscaled();
+    After(kShowTime, [this] { run::Battle()->AddFloatingTextBackToPool(this); }).Unscaled();
 }
 
 void FloatingText::Animate(Vec3 destination, float size) {

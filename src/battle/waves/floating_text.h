@@ -22,11 +22,6 @@ public:
     void Init() { Hide(); }
     void Hide();
     void Show(Vec3 position, std::string value, FloatingTextType type);
-    /// Asks for the memory that showing it reads, for a pool that hands out hundreds in a frame: in stages from 0, each
-    /// a showing of another text after the one before, as a stage reads only what the earlier ones asked for. `likely`
-    /// is the style that it is guessed to show.
-    void Prefetch(int stage, FloatingTextType likely) const;
-    static constexpr int kPrefetchStages = 8;
 
 private:
     Ref<Text> TextFor(FloatingTextType type) const;

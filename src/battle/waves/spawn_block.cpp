@@ -3,7 +3,7 @@
 #include "battle/field/level.h"
 #include "battle/fighters/enemy.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "battle/waves/wave_difficulty.h"
 #include "foundation/boot/r.h"
@@ -24,7 +24,7 @@ constexpr int kLeagueCurveWaves = 10;
 
 int ScaledCap(int cap) {
     return cap < 1 ? SpawnBlock::kNoCap
-                   : RoundToInt(The::Battle()->getSpawnValueMultiplier() * static_cast<float>(cap));
+                   : RoundToInt(run::Battle()->getSpawnValueMultiplier() * static_cast<float>(cap));
 }
 
 /// Each id once for every hundredth of its weight.
@@ -38,11 +38,11 @@ std::vector<std::string> GetWeightedEnemyIDsList(const std::vector<EnemySpawnDat
 }  // namespace
 
 SpawnBlock::SpawnBlock(const NewWaveData& wave, const BlockData& block)
-    : preset(The::Field()->data->GetSpawnPreset(block)), startDelay(block.startAt) {
-    if (The::Game()->inSocialMode) {
+    : preset(run::Field()->data->GetSpawnPreset(block)), startDelay(block.startAt) {
+    if (run::Game()->inSocialMode) {
         const int level = R::get->socialModeManager->GetCurrentLeagueData()->difficultyModifier +
                           RemoteConfigsLoader::SocialModeConfig.unlockLevel;
-        maxPower = WavePowerLevelCalculator::Calculate(level, The::Game()->currentWave, kLeagueCurveWaves);
+        maxPower = WavePowerLevelCalculator::Calculate(level, run::Game()->currentWave, kLeagueCurveWaves);
     } else {
         maxSpawnCount = block.isBoss ? 1 : ScaledCap(block.maxAmount);
         maxPower = ScaledCap(wave.maxPower);

@@ -104,9 +104,6 @@ void ParticleSystem::LateUpdate() {
     const int arrivals = Advance(seconds);
     GiveBirth(births);
     flight.unfinished = IsPlaying();
-    // Rate births come in whole frames; when the next one makes a whole birth, it finds the emitter's place.
-    flight.climbsNext = style.followsEmitter || attractor.Key() != 0 ||
-                        (flight.emitting && flight.birthsDue + style.rate * seconds >= 1);
 
     // Listeners may play it again, or destroy it.
     const bool ended = !flight.unfinished;

@@ -56,48 +56,7 @@ struct ParticleStyle {
 
 /// Emits sprites: among the world's sprites, or in tree order when it is under a canvas. Its draws come from a
 /// generator of its own, so looks never change the course of a game.
-class alignas(64) ParticleSystem : public Component {
-    struct Particle {
-        /// Where it would be without an attractor.
-        Vec2 position;
-        Vec2 velocity;
-        Color color;
-        float age = 0;
-        float lifetime = 0;
-        float size = 0;
-        float rotation = 0;
-        float spin = 0;
-        bool attracted = false;
-    };
-
-    /// The play in progress; a copy starts afresh.
-    struct Flight {
-        Flight() = default;
-        Flight(const Flight&) {}
-        // What each frame reads and writes comes first, to fit in the line after the component's own.
-        bool emitting = false;
-        /// Its end is still to be announced.
-        bool unfinished = false;
-        /// The origin was taken last frame, for particles that follow the emitter.
-        bool followed = false;
-        /// Its next late update is likely to look up where the emitter is (see ClimbsInLateUpdate).
-        bool climbsNext = false;
-        /// Births wait for the end of the frame, by when the emitter has been put in its place.
-        float birthsDue = 0;
-        int burstDue = 0;
-        float elapsed = 0;
-        std::vector<Particle> particles;
-        /// World units to one of the style's.
-        float unit = 1;
-        /// Where the emitter was at the last birth, or last frame when its particles follow it.
-        Vec2 origin;
-        Vec2 target;
-    };
-
-    // First, and the object aligned to a line: what each frame reads of the flight then shares one line, the one
-    // after the component's hooks and life, and is never split over two.
-    Flight flight;
-
+class ParticleSystem : public Component {
 public:
     ParticleStyle style;
     Sorting sorting;
@@ -135,15 +94,48 @@ protected:
 
 private:
     void LateUpdate() override;
-    bool ClimbsInLateUpdate() const override {
-        return (flight.climbsNext || flight.burstDue > 0) && (IsPlaying() || flight.unfinished);
-    }
     /// Carries the particles along with the emitter, if they follow it, and finds where new ones are born.
     void FollowEmitter(bool givingBirth);
     int TakeBirths(float seconds);
     void GiveBirth(int count);
     /// Returns how many particles arrived.
     int Advance(float seconds);
+
+    struct Particle {
+        /// Where it would be without an attractor.
+        Vec2 position;
+        Vec2 velocity;
+        Color color;
+        float age = 0;
+        float lifetime = 0;
+        float size = 0;
+        float rotation = 0;
+        float spin = 0;
+        bool attracted = false;
+    };
+
+    /// The play in progress; a copy starts afresh.
+    struct Flight {
+        Flight() = default;
+        Flight(const Flight&) {}
+        bool emitting = false;
+        /// Its end is still to be announced.
+        bool unfinished = false;
+        /// The origin was taken last frame, for particles that follow the emitter.
+        bool followed = false;
+        /// Births wait for the end of the frame, by when the emitter has been put in its place.
+        float birthsDue = 0;
+        int burstDue = 0;
+        float elapsed = 0;
+        std::vector<Particle> particles;
+        /// World units to one of the style's.
+        float unit = 1;
+        /// Where the emitter was at the last birth, or last frame when its particles follow it.
+        Vec2 origin;
+        Vec2 target;
+    };
+
+    Flight flight;
 };
 
 }  // namespace engine

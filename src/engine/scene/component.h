@@ -34,9 +34,6 @@ public:
     /// A delayed call in game seconds, as a tween that targets this component: it goes on while the object is
     /// inactive and ends with the component, so it may capture `this`. `After(0.5f, [this] { Hide(); }).Unscaled()`.
     Tween After(float seconds, Action action);
-    /// Asks the memory for what this component's sequences read when they are next resumed, in stages from 0, each a
-    /// while after the one before: a stage may read only what the earlier ones asked for. Prefetches and nothing else.
-    virtual void PrefetchResume(int /*stage*/) const {}
 
 protected:
     /// Components that become active together wake in rising order of this, then in tree order.
@@ -60,9 +57,6 @@ private:
     // The defaults take the component off that hook's per-frame list, so only overrides cost anything.
     virtual void Update() { life.updates = false; }
     virtual void LateUpdate() { life.lateUpdates = false; }
-    /// Whether its next LateUpdate is likely to climb the tree from its object, so that the climb's memory is asked for
-    /// ahead of its turn. A guess that changes nothing else; it reads only the line after the component's own.
-    virtual bool ClimbsInLateUpdate() const { return false; }
 
     /// Where the component is in its life; a copy starts afresh.
     struct Life {

@@ -1,7 +1,6 @@
 #include "engine/scene/lifecycle.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "engine/core/fault.h"
@@ -33,25 +32,6 @@ std::vector<Ref<Component>> lateUpdating;
 /// Whether a component on those lists may have stopped running since they were last tidied. One that runs again
 /// before then keeps its place, so they are tidied after every frame in which one may have stopped, and only then.
 bool listsUntidy = false;
-/// How many places ahead the per-frame loops ask for what they read next (see Lifecycle::PrefetchAhead).
-constexpr std::size_t kStride = 4;
-/// How many places ahead the late updates judge whether a hook will climb the tree: one place a level, as each level's
-/// link to its parent is only known once the level is in, and the trees of the battle are about a dozen deep.
-constexpr std::size_t kClimbAhead = 16;
-/// A climb whose memory is being asked for, one level each place that the late updates go on.
-struct Climber {
-    /// The place of the hook that climbs.
-    std::size_t place = 0;
-    /// Until its object is found, whose slot was asked for.
-    const Component* component = nullptr;
-    /// The level asked for last.
-    const Object* at = nullptr;
-    /// The level whose list of components was asked for last.
-    const Object* below = nullptr;
-};
-std::array<Climber, 2 * kClimbAhead> climbers;
-std::size_t firstClimber = 0;
-std::size_t climberCount = 0;
 /// Lists of components emptied and kept for the next change of activity, which would otherwise take one from the
 /// heap each time something is shown. A pool, as a hook run by one change may cause another.
 std::vector<std::vector<Ref<Component>>> spareLists;
@@ -255,73 +235,11 @@ void Lifecycle::RunPendingStarts() {
     }
 }
 
-// The per-frame loops wait on memory more than they compute, as the components lie scattered over the heap: the table's
-// entry for a component is asked for two strides ahead, and the component itself one stride ahead, once it is known.
-void Lifecycle::PrefetchAhead(const std::vector<Ref<Component>>& list, std::size_t index, std::size_t count) {
-    if (index + 2 * kStride < count) list[index + 2 * kStride].Prefetch();
-    if (index + kStride < count) {
-        // The hooks' table and the life may lie in two lines.
-        if (const Component* ahead = list[index + kStride].Get()) {
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(&ahead->life);
-        }
-    }
-}
-
-// A late update that gives particles climbs a dozen levels of the tree three times, each level a line that waits on
-// memory the first time: in a frame where the poisoned enemies' bubbles come out together, that is most of the pass.
-// So the hooks are judged kClimbAhead places ahead, and the levels of the climbs they are likely to make are asked for
-// one further each place, along with each level's components (which the search for a canvas reads). The climbs are
-// only prefetched: an object met in one is not freed before the frame ends, and a guess that proves wrong costs
-// nothing but the lines.
-void Lifecycle::PrefetchClimbs(std::size_t index, std::size_t count) {
-    // What a climb reads of a level: the link to the parent beside the components, then the placement.
-    const auto askForLevel = [](const Object& level) {
-        __builtin_prefetch(&level.parent);
-        level.Prefetch();
-    };
-    const std::size_t judged = index + kClimbAhead;
-    if (judged + 2 * kStride < count) lateUpdating[judged + 2 * kStride].Prefetch();
-    if (judged + kStride < count) {
-        if (const Component* ahead = lateUpdating[judged + kStride].Get()) {
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(&ahead->life);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(Component));
-        }
-    }
-    while (climberCount > 0 && climbers[firstClimber].place <= index) {
-        firstClimber = (firstClimber + 1) % climbers.size();
-        --climberCount;
-    }
-    for (std::size_t n = 0; n < climberCount; ++n) {
-        Climber& climber = climbers[(firstClimber + n) % climbers.size()];
-        if (climber.below) {
-            for (const auto& component : climber.below->components) __builtin_prefetch(component.get());
-            climber.below = nullptr;
-        }
-        if (climber.component) {
-            climber.at = climber.component->object.Get();
-            climber.component = nullptr;
-        } else if (climber.at) {
-            __builtin_prefetch(climber.at->components.data());
-            climber.below = climber.at;
-            climber.at = climber.at->parent;
-        }
-        if (climber.at) askForLevel(*climber.at);
-    }
-    if (judged >= count || climberCount == climbers.size()) return;
-    const Component* ahead = lateUpdating[judged].Get();
-    if (!ahead || !ahead->life.running || !ahead->ClimbsInLateUpdate()) return;
-    ahead->object.Prefetch();
-    climbers[(firstClimber + climberCount++) % climbers.size()] = {.place = judged, .component = ahead};
-}
-
 // What is enabled during a pass joins the next one: the loops below stop at the count that they began with. One that
 // they find gone, or done with its hook, cannot come back, so it may wait for the next tidying.
 
 void Lifecycle::RunUpdates() {
     for (std::size_t index = 0, count = updating.size(); index < count; ++index) {
-        PrefetchAhead(updating, index, count);
         Component* component = updating[index].Get();
         if (!component || !component->life.updates) {
             listsUntidy = true;
@@ -333,10 +251,7 @@ void Lifecycle::RunUpdates() {
 }
 
 void Lifecycle::RunLateUpdates() {
-    climberCount = 0;
     for (std::size_t index = 0, count = lateUpdating.size(); index < count; ++index) {
-        PrefetchAhead(lateUpdating, index, count);
-        PrefetchClimbs(index, count);
         Component* component = lateUpdating[index].Get();
         if (!component || !component->life.lateUpdates) {
             listsUntidy = true;

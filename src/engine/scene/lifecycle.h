@@ -40,9 +40,6 @@ private:
     static void SayFarewell(Component& component);
     static void Bury(Object& object);
     static void StartIfDue(Component& component);
-    static void PrefetchAhead(const std::vector<Ref<Component>>& list, std::size_t index, std::size_t count);
-    /// Asks for what the late updates ahead are likely to read as they climb the tree.
-    static void PrefetchClimbs(std::size_t index, std::size_t count);
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/scene/sequence.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <set>
 #include <vector>
 
 #include "engine/core/fault.h"
@@ -41,11 +44,11 @@ SequenceHandle::SequenceHandle(const SequenceHandle& other) {
 
 SequenceHandle::operator bool() const {
     const auto running = run.lock();
-    return running && !running->ended;
+    return running && !running->HasEnded();
 }
 
 void SequenceHandle::Stop() const {
-    if (const auto running = run.lock()) running->ended = true;
+    if (const auto running = run.lock()) running->End();
 }
 
 Sequence::Sequence(Sequence&& other) noexcept : frame(std::exchange(other.frame, {})) {}
@@ -74,8 +77,8 @@ void Sequence::NestedAwaiter::await_resume() const {
 std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Frame frame) const noexcept {
     const promise_type& promise = frame.promise();
     // Once stopped, a run ends with the innermost sequence.
-    if (promise.outer && !promise.run->ended) return promise.outer;
-    promise.run->ended = true;
+    if (promise.outer && !promise.run->HasEnded()) return promise.outer;
+    promise.run->End();
     if (promise.error) {
         const Ref<Object> owner = promise.run->owner;
         ReportFault("a sequence of " + (owner ? owner->Path() : "a destroyed object"), promise.error);
@@ -113,96 +116,116 @@ namespace {
 /// Sums of frame times fall a hair short of round figures; this keeps that from costing a whole frame.
 constexpr double kTimeTolerance = 1e-5;
 
-// A battle keeps thousands of runs waiting, made at random times and lying apart on the heap, and resumes a few hundred
-// of them in a crowded frame. Each resume then mostly waits on memory, reading one chain of cold lines after another:
-// the coroutine's frame, the component that runs it, and what that leads to. So the runs are looked at ahead of their
-// turns, and a due one's memory is asked for in stages:
-//  - a scout goes through the list, asking for the runs kRunsAhead places beyond itself, and queues those that may be
-//    due, in order; it keeps up to kDueAhead of them queued that are sure to be;
-//  - whenever one of those gets its turn, every one still queued moves on a stage, each stage reading only what the
-//    stages before it brought in: the coroutine's frame and the starter's slot, then the starter, then the starter's
-//    own stages (Component::PrefetchResume).
-// A run's stages are thus a whole resume apart, which is time enough for the lines to arrive. A wait for a moment, a
-// frame or a time is judged by the scout, as nothing can make it due or not due before its turn but its own resume
-// (the clock moves between the frame's steps only); a run stopped meanwhile has cost no more than its prefetches. A
-// condition is tested only in its turn, as it may read what the resumes before it change.
-constexpr std::size_t kRunsAhead = 16;
-constexpr std::size_t kDueAhead = 8;
-/// Room for the conditions queued among them.
-constexpr std::size_t kTurnsAhead = 32;
-/// The stages before the starter's own.
-constexpr int kRunStages = 2;
-
+/// Every run that has not been freed, in no order.
 std::vector<std::shared_ptr<SequenceRun>> runs;
+std::uint64_t starts = 0;
+/// Those ended since the runs were last freed.
+std::vector<SequenceRun*> endedRuns;
 
-/// The runs of the list as it was at the start of ResumeDue that may be due, in order, with their memory asked for.
-class Turns {
-public:
-    explicit Turns(SequenceRun::Moment moment) : moment(moment), count(runs.size()) {}
+/// A wait in seconds, in the order they fall due, and ties in the order the runs were started.
+struct Due {
+    double time;
+    std::uint64_t start;
+    SequenceRun* run;
 
-    /// The next, or null after the last.
-    SequenceRun* Next() {
-        if (queued == 0) Scout();
-        if (queued == 0) return nullptr;
-        const Turn turn = queue[first];
-        first = (first + 1) % kTurnsAhead;
-        --queued;
-        if (turn.sure) {
-            --sure;
-            for (std::size_t place = 0; place < queued; ++place) queue[(first + place) % kTurnsAhead].NextStage();
-        }
-        // Only now, so that the runs queued here take their next stage a turn later.
-        Scout();
-        return turn.run;
-    }
-
-private:
-    struct Turn {
-        // The runs stay where they are until FreeEnded, which no resume calls.
-        SequenceRun* run = nullptr;
-        bool sure = false;
-        int stage = 0;
-
-        void NextStage() {
-            if (sure) run->PrefetchResume(stage++);
-        }
-    };
-
-    void Scout() {
-        for (; sure < kDueAhead && queued < kTurnsAhead && scouted < count; ++scouted) {
-            if (scouted + kRunsAhead < count) {
-                const SequenceRun* ahead = runs[scouted + kRunsAhead].get();
-                __builtin_prefetch(&ahead->ended);
-                __builtin_prefetch(&ahead->wait.kind);
-            }
-            SequenceRun* run = runs[scouted].get();
-            if (run->ended || !run->current) continue;
-            const bool condition = run->wait.kind == Wait::Kind::Condition;
-            if (!condition && !run->IsDue(moment)) continue;
-            Turn& added = queue[(first + queued++) % kTurnsAhead];
-            added = {run, !condition};
-            sure += added.sure;
-            added.NextStage();
-        }
-    }
-
-    SequenceRun::Moment moment;
-    std::size_t count;
-    std::size_t scouted = 0;
-    std::array<Turn, kTurnsAhead> queue;
-    std::size_t first = 0;
-    std::size_t queued = 0;
-    /// How many of those queued are sure to be due.
-    std::size_t sure = 0;
+    bool operator<(const Due& other) const { return time != other.time ? time < other.time : start < other.start; }
 };
+using Timeline = std::set<Due, std::less<>, PoolAllocator<Due>>;
+
+std::vector<SequenceRun*> waitingForPhysics;
+std::vector<SequenceRun*> waitingForEndOfFrame;
+std::vector<SequenceRun*> waitingForFrame;
+Timeline waitingForGameTime;
+Timeline waitingForRealTime;
+/// In the order the runs were started, and those that started waiting since the last pass, in any order.
+std::vector<SequenceRun*> conditions;
+std::vector<SequenceRun*> newConditions;
+
+bool StartedBefore(const SequenceRun* first, const SequenceRun* second) {
+    return first->start < second->start;
+}
+
+bool OnALaterFrame(const SequenceRun& run) {
+    return Time::FrameCount() > run.waitingSinceFrame;
+}
+
+/// Takes the runs of a timeline that fall due by `now`, once the frame in which they started waiting is over.
+void TakeDue(Timeline& timeline, double now, std::vector<SequenceRun*>& due) {
+    for (auto entry = timeline.begin(); entry != timeline.end() && entry->time <= now;) {
+        SequenceRun* run = entry->run;
+        if (!OnALaterFrame(*run)) {
+            ++entry;
+            continue;
+        }
+        run->queue = SequenceRun::Queue::None;
+        due.push_back(run);
+        entry = timeline.erase(entry);
+    }
+}
+
+void ResumeInTurn(SequenceRun& run) {
+    if (!run.HasEnded()) run.Resume();
+}
+
+/// The runs due, each in its turn; `conditions` are tested in theirs. Both are in the order the runs were started.
+void ResumeWithConditions(const std::vector<SequenceRun*>& due) {
+    std::ranges::sort(newConditions, StartedBefore);
+    const auto joined = static_cast<std::ptrdiff_t>(conditions.size());
+    conditions.insert(conditions.end(), newConditions.begin(), newConditions.end());
+    std::inplace_merge(conditions.begin(), conditions.begin() + joined, conditions.end(), StartedBefore);
+    newConditions.clear();
+
+    // Those that still wait are closed up in place; whatever starts waiting on a condition meanwhile joins the new
+    // ones.
+    std::size_t kept = 0;
+    std::size_t tested = 0;
+    const std::size_t count = conditions.size();
+    auto next = due.begin();
+    while (tested < count || next != due.end()) {
+        if (next != due.end() && (tested == count || StartedBefore(*next, conditions[tested]))) {
+            ResumeInTurn(**next++);
+            continue;
+        }
+        SequenceRun& run = *conditions[tested++];
+        if (run.HasEnded()) {
+            run.queue = SequenceRun::Queue::None;
+            continue;
+        }
+        bool holds = false;
+        try {
+            holds = OnALaterFrame(run) && run.wait.condition();
+        } catch (...) {
+            run.End();
+            run.queue = SequenceRun::Queue::None;
+            ReportFault("the condition of a sequence", std::current_exception());
+            continue;
+        }
+        if (!holds) {
+            conditions[kept++] = &run;
+            continue;
+        }
+        run.queue = SequenceRun::Queue::None;
+        // The condition may have stopped its own run. Resuming may only add to the new conditions, never to this list.
+        ResumeInTurn(run);
+    }
+    conditions.resize(kept);
+}
+
+void ResumeAll(std::vector<SequenceRun*>& waiting, std::vector<SequenceRun*>& due) {
+    std::swap(due, waiting);
+    std::ranges::sort(due, StartedBefore);
+    for (SequenceRun* run : due) run->queue = SequenceRun::Queue::None;
+    for (SequenceRun* run : due) ResumeInTurn(*run);
+}
 
 }  // namespace
 
 std::shared_ptr<SequenceRun> SequenceRun::Create(Sequence sequence, Component& starter) {
     const auto run =
-        std::allocate_shared<SequenceRun>(PoolAllocator<SequenceRun>(), std::move(sequence), &starter, starter.object);
+        std::allocate_shared<SequenceRun>(PoolAllocator<SequenceRun>(), std::move(sequence), starter.object, ++starts);
     run->root.frame.promise().run = run.get();
     run->current = run->root.frame;
+    run->place = runs.size();
     runs.push_back(run);
     return run;
 }
@@ -215,62 +238,103 @@ void SequenceRun::WaitFor(Wait next, std::coroutine_handle<> frame) {
     wait = std::move(next);
     current = frame;
     waitingSinceFrame = Time::FrameCount();
-    dueTime = (wait.kind == Wait::Kind::RealSeconds ? Time::RealNow() : Time::Now()) + wait.seconds - kTimeTolerance;
-}
-
-bool SequenceRun::IsDue(Moment moment) const {
-    const bool onALaterFrame = moment == Moment::AfterUpdate && Time::FrameCount() > waitingSinceFrame;
+    const bool real = wait.kind == Wait::Kind::RealSeconds;
+    dueTime = (real ? Time::RealNow() : Time::Now()) + wait.seconds - kTimeTolerance;
     switch (wait.kind) {
-        case Wait::Kind::PhysicsStep: return moment == Moment::PhysicsStep;
-        case Wait::Kind::EndOfFrame: return moment == Moment::EndOfFrame;
-        case Wait::Kind::Frame: return onALaterFrame;
-        case Wait::Kind::GameSeconds: return onALaterFrame && Time::Now() >= dueTime;
-        case Wait::Kind::RealSeconds: return onALaterFrame && Time::RealNow() >= dueTime;
-        case Wait::Kind::Condition: return onALaterFrame && wait.condition();
+        case Wait::Kind::PhysicsStep:
+            queue = Queue::PhysicsStep;
+            waitingForPhysics.push_back(this);
+            break;
+        case Wait::Kind::EndOfFrame:
+            queue = Queue::EndOfFrame;
+            waitingForEndOfFrame.push_back(this);
+            break;
+        case Wait::Kind::Frame:
+            queue = Queue::Frame;
+            waitingForFrame.push_back(this);
+            break;
+        case Wait::Kind::GameSeconds:
+            queue = Queue::GameSeconds;
+            waitingForGameTime.insert({dueTime, start, this});
+            break;
+        case Wait::Kind::RealSeconds:
+            queue = Queue::RealSeconds;
+            waitingForRealTime.insert({dueTime, start, this});
+            break;
+        case Wait::Kind::Condition:
+            queue = Queue::Condition;
+            newConditions.push_back(this);
+            break;
     }
-    return false;
 }
 
-void SequenceRun::PrefetchResume(int stage) const {
-    if (stage == 0) {
-        // Where to resume the frame comes first in it; the arguments and locals follow.
-        const char* frame = static_cast<const char*>(current.address());
-        __builtin_prefetch(frame);
-        __builtin_prefetch(frame + 64);
-        __builtin_prefetch(frame + 128);
-        starter.Prefetch();
-    } else if (const Component* component = starter.Get()) {
-        if (stage == 1) {
-            __builtin_prefetch(component);
-        } else {
-            component->PrefetchResume(stage - kRunStages);
-        }
-    }
+void SequenceRun::End() {
+    if (!std::exchange(ended, true)) endedRuns.push_back(this);
 }
 
 void SequenceRun::ResumeDue(Moment moment) {
-    Turns turns(moment);
-    while (SequenceRun* run = turns.Next()) {
-        if (run->ended || !run->current) continue;
-        try {
-            if (run->IsDue(moment) && !run->ended) run->Resume();
-        } catch (...) {
-            run->ended = true;
-            ReportFault("the condition of a sequence", std::current_exception());
+    // Kept between calls, as hundreds may be due in a frame of a battle.
+    static std::vector<SequenceRun*> due;
+    due.clear();
+    switch (moment) {
+        case Moment::PhysicsStep: ResumeAll(waitingForPhysics, due); break;
+        case Moment::EndOfFrame: ResumeAll(waitingForEndOfFrame, due); break;
+        case Moment::AfterUpdate: {
+            std::swap(due, waitingForFrame);
+            // Those that started waiting in this frame, before this pass, wait for the next.
+            std::erase_if(due, [](SequenceRun* run) {
+                if (OnALaterFrame(*run)) return false;
+                waitingForFrame.push_back(run);
+                return true;
+            });
+            TakeDue(waitingForGameTime, Time::Now(), due);
+            TakeDue(waitingForRealTime, Time::RealNow(), due);
+            std::ranges::sort(due, StartedBefore);
+            for (SequenceRun* run : due) run->queue = Queue::None;
+            ResumeWithConditions(due);
+            break;
         }
     }
+    due.clear();
 }
 
 void SequenceRun::FreeEnded() {
-    // Moved out first, as freeing a frame runs the destructors of its locals. Kept between calls: a battle ends
-    // hundreds in a frame, and a list grown anew each time took the heap's slowest path for its larger sizes.
-    static std::vector<std::shared_ptr<SequenceRun>> ended;
-    for (auto& run : runs) {
-        if (run->ended) ended.push_back(std::move(run));
+    // Taken first, as freeing a frame runs the destructors of its locals, which may end or start others: those are
+    // freed next time. Kept between calls: a battle ends hundreds in a frame.
+    static std::vector<SequenceRun*> ending;
+    static std::vector<std::shared_ptr<SequenceRun>> freeing;
+    if (endedRuns.empty()) return;
+    std::swap(ending, endedRuns);
+    std::ranges::sort(ending, StartedBefore);
+    std::array<bool, 7> listed{};
+    for (SequenceRun* run : ending) {
+        switch (run->queue) {
+            case Queue::GameSeconds: waitingForGameTime.erase({run->dueTime, run->start, run}); break;
+            case Queue::RealSeconds: waitingForRealTime.erase({run->dueTime, run->start, run}); break;
+            default: listed[static_cast<int>(run->queue)] = true; break;
+        }
+        run->queue = Queue::None;
     }
-    if (ended.empty()) return;
-    std::erase(runs, nullptr);
-    ended.clear();
+    const auto tidy = [&](Queue queue, std::vector<SequenceRun*>& list) {
+        if (listed[static_cast<int>(queue)]) std::erase_if(list, [](SequenceRun* run) { return run->HasEnded(); });
+    };
+    tidy(Queue::PhysicsStep, waitingForPhysics);
+    tidy(Queue::EndOfFrame, waitingForEndOfFrame);
+    tidy(Queue::Frame, waitingForFrame);
+    tidy(Queue::Condition, conditions);
+    tidy(Queue::Condition, newConditions);
+    for (SequenceRun* run : ending) {
+        // Out of the list of all runs by moving the last into its place.
+        const std::size_t place = run->place;
+        freeing.push_back(std::move(runs[place]));
+        if (place + 1 < runs.size()) {
+            runs[place] = std::move(runs.back());
+            runs[place]->place = place;
+        }
+        runs.pop_back();
+    }
+    ending.clear();
+    freeing.clear();
 }
 
 }  // namespace detail

@@ -27,7 +27,7 @@ inline float Bounce(float t) {
     return arc(2.625f, 0.984375f);
 }
 
-[[gnu::always_inline]] inline float EaseIn(EaseShape shape, float t, float overshoot) {
+inline float EaseIn(EaseShape shape, float t, float overshoot) {
     switch (shape) {
         case EaseShape::Sine: return 1 - std::cos(t * kPi / 2);
         case EaseShape::Quad: return t * t;
@@ -43,7 +43,7 @@ inline float Bounce(float t) {
 }
 
 /// The ease numbered from InSine on, of the given shape and kind (in, out, in-out).
-[[gnu::always_inline]] inline float EaseNumbered(int number, float t, float overshoot) {
+inline float EaseNumbered(int number, float t, float overshoot) {
     const auto shape = static_cast<EaseShape>(number / 3);
     switch (number % 3) {
         case 0: return EaseIn(shape, t, overshoot);
@@ -68,17 +68,12 @@ constexpr auto EaseTable(std::integer_sequence<int, numbers...>) {
 }
 inline constexpr auto kEases = EaseTable(std::make_integer_sequence<int, 3 * 9>());
 
-/// Past the last ease, which only a cast makes: kept out of line, as its room on the stack cost every tween's step.
-[[gnu::noinline]] inline float EaseBeyond(int number, float t, float overshoot) {
-    return EaseNumbered(number, t, overshoot);
-}
-
 /// What Evaluate gives.
-[[gnu::always_inline]] inline float EaseAt(Ease ease, float t, float overshoot) {
+inline float EaseAt(Ease ease, float t, float overshoot) {
     if (t <= 0 || t >= 1 || ease == Ease::Linear) return Clamp01(t);
     const int number = static_cast<int>(ease) - 1;
     return number >= 0 && number < static_cast<int>(kEases.size()) ? kEases[number](t, overshoot)
-                                                                   : EaseBeyond(number, t, overshoot);
+                                                                   : EaseNumbered(number, t, overshoot);
 }
 
 }  // namespace engine::detail

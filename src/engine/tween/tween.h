@@ -85,12 +85,6 @@ public:
 
     /// Any number, through a setter. It ends with `owner`, its target.
     static Tween Value(Ref<Entity> owner, float from, float to, float seconds, std::function<void(float)> set);
-    /// The same for a setter of the owner's own, as `Tween::Value(this, ...)`: each step asks for the owner's memory
-    /// some tweens ahead of the call, as hundreds of owners lying apart on the heap may be stepped in a frame.
-    template <std::derived_from<Entity> Owner>
-    static Tween Value(Owner* owner, float from, float to, float seconds, std::function<void(float)> set) {
-        return ValueReading(owner, owner, sizeof(Owner), from, to, seconds, std::move(set));
-    }
     static Tween Value(Ref<Entity> owner, std::function<float()> get, float to, float seconds,
                        std::function<void(float)> set);
     /// A float member of a component: `Tween::Field(image, &Image::fillAmount, 1, 0.3f)`.
@@ -145,10 +139,6 @@ public:
 
 private:
     friend class detail::TweenState;
-
-    /// Value's, with the memory that the setter reads beyond the tween, if known.
-    static Tween ValueReading(Ref<Entity> owner, const void* reads, std::size_t readBytes, float from, float to,
-                              float seconds, std::function<void(float)> set);
 
     /// Field's float, where it lies.
     static Tween FloatAt(Ref<Entity> owner, float* value, float to, float seconds);

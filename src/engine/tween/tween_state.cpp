@@ -71,10 +71,9 @@ private:
 
 /// Finds the running tweens by target, through the target's slot.
 ///
-/// A battle launches hundreds of tweens in a frame, and finding each one's entry in a map keyed by target waited on the
-/// map's buckets and nodes. Each slot instead keeps the entry of the last target given tweens there, emptied and taken
-/// over by the next one: no entry is made or swept out while the same few thousand objects are pooled and reused. A
-/// tween keeps the entry that it was added to, so an entry never moves.
+/// Each slot keeps the entry of the last target given tweens there, emptied and taken over by the next one: no entry is
+/// made or swept out while the same few thousand objects are pooled and reused. A tween keeps the entry that it was
+/// added to, so an entry never moves.
 ///
 /// A slot is given to another entity only once its target is gone, but the tweens of that target end only at the next
 /// sweep; a new target whose slot still lists them has its tweens listed in a map, and takes the slot's entry only
@@ -92,19 +91,6 @@ public:
     void Remove(Entry& entry, TweenState* state, std::uint64_t key) {
         std::erase(entry, state);
         if (entry.empty() && !displaced.empty() && &entry != &PlaceOf(SlotOf(key)).entry) displaced.erase(key);
-    }
-
-    /// Asks for the memory of the key's entry, which adding to it reads and writes.
-    void Prefetch(std::uint64_t key) const {
-        if (SlotOf(key) / kChunk < chunks.size()) __builtin_prefetch(&PlaceOf(SlotOf(key)), 1);
-    }
-    /// The same for where the next tween goes in the entry's list, once the entry itself has come.
-    void PrefetchEnd(std::uint64_t key) const {
-        if (SlotOf(key) / kChunk >= chunks.size()) return;
-        const Place& place = PlaceOf(SlotOf(key));
-        if (place.generation == Generation(key) && place.entry.size() < place.entry.capacity()) {
-            __builtin_prefetch(place.entry.data() + place.entry.size(), 1);
-        }
     }
 
     const Entry& At(std::uint64_t key) const {
@@ -163,7 +149,7 @@ bool TargetLives(std::uint64_t key) {
 }
 
 /// A running tween, with the key of its target and its launch at hand: the sweep finds those whose target has gone from
-/// the slots alone, and those handed over from the launches, without reading every tween.
+/// the slots alone, and those handed over from the launches.
 struct Playing {
     std::shared_ptr<TweenState> tween;
     std::uint64_t target;
@@ -172,12 +158,6 @@ struct Playing {
 
 /// The places of freed tweens, for the next ones launched.
 std::vector<std::uint32_t> freePlaces;
-
-/// A tween launched since the index of targets was last brought up to date.
-struct Unindexed {
-    TweenState* tween;
-    std::uint64_t target;
-};
 
 }  // namespace
 
@@ -196,8 +176,6 @@ std::vector<std::uint64_t> handedOver;
 std::vector<std::uint64_t> sweeping;
 Index<IdText, IdHash> byId;
 TargetIndex byTarget;
-/// In the order they were launched. Nothing frees a tween before the sweep, which brings the index up to date first.
-std::vector<Unindexed> unindexed;
 
 }  // namespace
 
@@ -210,47 +188,16 @@ Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, 
     } else {
         place = freePlaces.back();
         freePlaces.pop_back();
-        // Places are freed at random, so the generation of the next one given is rarely at hand: asked for now, it
-        // comes while the caller sets this one up.
-        if (!freePlaces.empty()) __builtin_prefetch(&generations[freePlaces.back()]);
     }
     state->place = place;
     state->target = target;
     state->duration = seconds > 0 ? seconds : 0;
     state->listed = true;
     state->launch = ++launches;
-    // Listed under its target later, with the others launched meanwhile: each entry lies wherever its target's slot
-    // leads, and a battle's bursts of launches waited on them one at a time.
-    unindexed.push_back({state.get(), target.Key()});
-    // Made from what is at hand: read back from the new tween, whose memory may still be on its way, it waited.
-    Tween tween;
-    tween.pointer = state.get();
-    tween.place = place;
-    tween.generation = generations[place];
-    // Made in place: a copy built on the stack first was read back in one piece, which waited for every earlier write
-    // of the launch to go out.
-    playing.emplace_back(std::move(state), target.Key(), launches);
+    state->targetListing = byTarget.Add(target.Key(), state.get());
+    const Tween tween = state->Handle();
+    playing.push_back({std::move(state), target.Key(), launches});
     return tween;
-}
-
-void TweenState::IndexLaunched() {
-    // Each entry is asked for some launches ahead, and where its list ends once it has come; then the tween, whose
-    // `listed` and `targetListing` lie apart.
-    constexpr std::size_t kEntriesAhead = 16;
-    constexpr std::size_t kEndsAhead = 8;
-    for (std::size_t index = 0, count = unindexed.size(); index < count; ++index) {
-        if (index + kEntriesAhead < count) {
-            const Unindexed& ahead = unindexed[index + kEntriesAhead];
-            byTarget.Prefetch(ahead.target);
-            __builtin_prefetch(&ahead.tween->listed);
-            __builtin_prefetch(&ahead.tween->targetListing, 1);
-        }
-        if (index + kEndsAhead < count) byTarget.PrefetchEnd(unindexed[index + kEndsAhead].target);
-        const auto [tween, target] = unindexed[index];
-        // One handed over meanwhile is listed nowhere.
-        if (tween->listed) tween->targetListing = byTarget.Add(target, tween);
-    }
-    unindexed.clear();
 }
 
 TweenState::~TweenState() {
@@ -293,7 +240,6 @@ TweenList TweenState::WithId(const std::string& id) {
 TweenList TweenState::WithTarget(Ref<Entity> target) {
     TweenList tweens;
     if (!target) return tweens;
-    IndexLaunched();
     for (const TweenState* state : byTarget.At(target.Key())) tweens.push_back(state->Handle());
     return tweens;
 }
@@ -307,55 +253,9 @@ TweenList TweenState::All() {
     return tweens;
 }
 
-namespace {
-
-/// The step and the sweep wait on memory far more than they compute: tweens are launched in bursts and freed at random,
-/// so those next to each other in the list lie apart on the heap, and so do their targets' slots and what they write.
-/// The step asks for a tween some entries ahead, and for what else it reads in stages, each once what it is found
-/// through has had time to come: the tween's clock first, then its curve, update callback and the fields of its kind,
-/// which follow the common ones and whose size only the tween knows; its target's slot, which the list itself names;
-/// then what its kind reads outside it, as far as the kind's own fields lead, and last what is found through the slot.
-/// Many entries take no time at all (delayed calls waiting, which do nothing), so the stages lie far apart. The sweep
-/// reads only the slots, and asks further ahead, as it does so much less for each tween.
-constexpr std::size_t kStepHeadsAhead = 32;
-constexpr std::size_t kStepTweensAhead = 16;
-constexpr std::size_t kStepSlotsAhead = 12;
-constexpr std::size_t kStepKindsAhead = 8;
-constexpr std::size_t kStepTargetsAhead = 4;
-constexpr std::size_t kSweepSlotsAhead = 16;
-
-void PrefetchSlot(std::uint64_t target) {
-    __builtin_prefetch(&slots[static_cast<std::uint32_t>(target)]);
-}
-
-}  // namespace
-
 void TweenState::AdvanceAll() {
-    IndexLaunched();
     // Tweens that callbacks start meanwhile wait for the next frame.
     for (std::size_t index = 0, count = playing.size(); index < count; ++index) {
-        if (index + kStepHeadsAhead < count) {
-            if (const TweenState* ahead = playing[index + kStepHeadsAhead].tween.get()) {
-                PrefetchLines(ahead, &ahead->elapsed);
-            }
-        }
-        if (index + kStepTweensAhead < count) {
-            if (const TweenState* ahead = playing[index + kStepTweensAhead].tween.get()) {
-                __builtin_prefetch(&ahead->curve);
-                __builtin_prefetch(&ahead->onUpdate);
-                PrefetchLines(ahead + 1, reinterpret_cast<const char*>(ahead) + ahead->footprint - 1);
-            }
-        }
-        if (index + kStepSlotsAhead < count) {
-            const Playing& ahead = playing[index + kStepSlotsAhead];
-            if (ahead.tween) PrefetchSlot(ahead.target);
-        }
-        if (index + kStepKindsAhead < count) {
-            if (const TweenState* ahead = playing[index + kStepKindsAhead].tween.get()) ahead->Prefetch();
-        }
-        if (index + kStepTargetsAhead < count) {
-            if (const TweenState* ahead = playing[index + kStepTargetsAhead].tween.get()) ahead->PrefetchThroughSlot();
-        }
         if (!playing[index].tween) continue;
         TweenState& state = *playing[index].tween;
         if (!state.listed || state.paused || !state.target) continue;
@@ -372,12 +272,10 @@ void TweenState::FreeEnded() {
     // Moved out first, as freeing a tween destroys what its callbacks captured. Kept between calls: hundreds may end
     // in a frame of a battle, and a list grown anew each time took the heap's slowest path for its larger sizes.
     static std::vector<std::shared_ptr<TweenState>> unlisted;
-    IndexLaunched();
     std::swap(sweeping, handedOver);
     std::ranges::sort(sweeping);
     auto handed = sweeping.begin();
     for (std::size_t index = 0, count = playing.size(); index < count; ++index) {
-        if (index + kSweepSlotsAhead < count) PrefetchSlot(playing[index + kSweepSlotsAhead].target);
         auto& [state, target, launch] = playing[index];
         if (!state) continue;
         while (handed != sweeping.end() && *handed < launch) ++handed;
@@ -414,7 +312,6 @@ void TweenState::HandOver() {
     if (!std::exchange(listed, false)) return;
     handedOver.push_back(launch);
     if (idListing) byId.Remove(*std::exchange(idListing, nullptr), this);
-    // Not yet listed under its target if it was launched since the index was last brought up to date.
     if (targetListing) byTarget.Remove(*std::exchange(targetListing, nullptr), this, target.Key());
 }
 
@@ -430,8 +327,7 @@ void TweenState::Complete(bool withCallbacks) {
     End();
 }
 
-// Inlined into AdvanceAll, its only caller, which runs it for thousands of tweens a frame.
-[[gnu::always_inline]] void TweenState::Advance() {
+void TweenState::Advance() {
     const float step = unscaled ? Time::RealDelta() : Time::Delta();
     if (step <= 0) return;
     elapsed += step;
@@ -459,8 +355,7 @@ void TweenState::Complete(bool withCallbacks) {
     GoTo(time, true);
 }
 
-// Inlined into the steps of every running tween.
-[[gnu::always_inline]] float TweenState::Progress(float fraction, int loop) const {
+float TweenState::Progress(float fraction, int loop) const {
     if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
     const float eased = curve.points.empty() ? EaseAt(ease, fraction, overshoot) : curve.Evaluate(fraction);
     return loopType == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;

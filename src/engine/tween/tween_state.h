@@ -10,15 +10,6 @@
 
 namespace engine::detail {
 
-/// Asks for every cache line from the one holding `first` to the one holding `last`, for loops that wait on memory.
-inline void PrefetchLines(const void* first, const void* last) {
-    constexpr std::uintptr_t kCacheLine = 64;
-    const auto end = reinterpret_cast<std::uintptr_t>(last);
-    for (auto line = reinterpret_cast<std::uintptr_t>(first) & ~(kCacheLine - 1); line <= end; line += kCacheLine) {
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-    }
-}
-
 /// What a Tween handle leads to: the clock, loops and callbacks. Each kind says what a moment of its time looks like.
 class TweenState {
 public:
@@ -30,10 +21,7 @@ public:
     /// A new tween of the given kind, for Launch.
     template <class Kind, class... Arguments>
     static std::shared_ptr<Kind> Make(Arguments&&... arguments) {
-        auto state =
-            std::allocate_shared<Freed<Kind>>(PoolAllocator<Freed<Kind>>(), std::forward<Arguments>(arguments)...);
-        state->footprint = sizeof(Freed<Kind>);
-        return state;
+        return std::allocate_shared<Freed<Kind>>(PoolAllocator<Freed<Kind>>(), std::forward<Arguments>(arguments)...);
     }
     /// Lists a new tween, which then plays by itself.
     static Tween Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, float seconds);
@@ -67,7 +55,7 @@ public:
     /// Plays from the given end back to the present value.
     virtual void Reverse() {}
 
-    // What each frame reads comes first, to share as few cache lines as it can: a battle steps thousands of tweens.
+    // Its settings, chained onto the handle.
     Ref<Entity> target;
     float duration = 0;
     float delay = 0;
@@ -75,9 +63,14 @@ public:
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     float overshoot = kDefaultOvershoot;
+    Curve curve;
     bool unscaled = false;
     bool paused = false;
     bool relative = false;
+    Action onStart;
+    Action onUpdate;
+    Action onStepComplete;
+    Action onComplete;
 
 protected:
     /// Shows nothing while it runs, as a delayed call: only its start, loops and end can be seen.
@@ -91,29 +84,6 @@ protected:
     virtual void Rewind(bool /*withCallbacks*/) {}
     /// Killed before its end.
     virtual void Interrupt() {}
-    /// Asks for what its next step reads outside the tween itself, ahead of that step.
-    virtual void Prefetch() const {}
-    /// The same for what it finds through its target's slot, which has been asked for before this is called.
-    virtual void PrefetchThroughSlot() const {}
-
-private:
-    bool started = false;
-    bool finished = false;
-    bool ended = false;
-    bool listed = false;
-    int loopsDone = 0;
-    /// The size of its kind, whose fields follow these: the step asks for all of it ahead of time.
-    std::uint32_t footprint = sizeof(TweenState);
-    double elapsed = 0;
-
-public:
-    // Next to the clock, as every step of a running tween looks at both; the other callbacks wait for a start, a loop's
-    // end or the end.
-    Action onUpdate;
-    Curve curve;
-    Action onStart;
-    Action onStepComplete;
-    Action onComplete;
 
 private:
     /// A kind as it is made. Its handles are emptied before any of the kind's own members go, as what those hold may
@@ -124,14 +94,21 @@ private:
         ~Freed() override { static_cast<TweenState&>(*this).Retire(); }
     };
 
-    /// Lists the tweens launched since it last ran under their targets.
-    static void IndexLaunched();
     void Advance();
     /// Empties the handles and gives up the place.
     void Retire();
     Tween Handle() const;
     void Notify(const Action& callback);
     float Progress(float fraction, int loop) const;
+
+    // Its clock.
+    double elapsed = 0;
+    int loopsDone = 0;
+    bool started = false;
+    bool finished = false;
+    bool ended = false;
+    /// On the lists of running tweens, by id and by target, until it ends or a timeline takes it over.
+    bool listed = false;
 
     /// The generation of a place changes as its tween is freed, which makes the handles to it empty.
     static std::uint32_t Generation(std::uint32_t place) { return generations[place]; }
@@ -141,8 +118,7 @@ private:
     std::uint32_t place = 0;
     /// What keeps it once a timeline has taken it over, for it to be shared again.
     std::weak_ptr<TweenState> self;
-    /// Where it is listed under its id, if it has one, and under its target while it is listed, from the first time
-    /// that the tweens of a target are looked up or stepped after its launch.
+    /// Where it is listed under its id, if it has one, and under its target, while it is listed.
     Listing* idListing = nullptr;
     Listing* targetListing = nullptr;
     /// Counts the launches: the running tweens are listed in its order.

@@ -32,9 +32,6 @@ public:
     }
 
 protected:
-    // What it writes lies outside the tween, wherever its target is on the heap.
-    void Prefetch() const override { access.Prefetch(); }
-
     void Begin() override {
         if (!hasStartingValue) from = access.Get();
         if (relative) to += from;
@@ -93,8 +90,6 @@ private:
 struct Through {
     float Get() const { return get(); }
     void Set(float value) const { set(value); }
-    /// What the functions read is unknown.
-    void Prefetch() const {}
 
     std::function<float()> get;
     std::function<void(float)> set;
@@ -104,22 +99,15 @@ struct Through {
 struct FromThrough {
     float Get() const { return from; }
     void Set(float value) const { set(value); }
-    void Prefetch() const {
-        if (reads) detail::PrefetchLines(reads, static_cast<const char*>(reads) + readBytes - 1);
-    }
 
     float from;
     std::function<void(float)> set;
-    /// The owner's memory, when the setter is its own; none otherwise.
-    const void* reads;
-    std::size_t readBytes;
 };
 
 /// A float where it lies. It is written only while the target that holds it lives.
 struct InPlace {
     float Get() const { return *value; }
     void Set(float value) const { *this->value = value; }
-    void Prefetch() const { __builtin_prefetch(value); }
 
     float* value;
 };
@@ -146,7 +134,6 @@ struct Placed {
 
     Value Get() const { return (target->*property.get)(); }
     void Set(Value value) const { (target->*property.set)(value); }
-    void Prefetch() const { target->Prefetch(); }
 
     Object* target;
 };
@@ -160,7 +147,6 @@ struct OnAxis {
         whole[axis] = value;
         (target->*property.set)(whole);
     }
-    void Prefetch() const { target->Prefetch(); }
 
     Object* target;
 };
@@ -206,7 +192,6 @@ glm::vec4 Channels(Color color) {
 struct Alpha {
     float Get() const { return target->color.a; }
     void Set(float value) const { target->color.a = value; }
-    void Prefetch() const { __builtin_prefetch(&target->color); }
 
     Drawable* target;
 };
@@ -214,7 +199,6 @@ struct Alpha {
 struct Tinted {
     glm::vec4 Get() const { return Channels(target->color); }
     void Set(glm::vec4 value) const { target->color = {value.x, value.y, value.z, value.w}; }
-    void Prefetch() const { __builtin_prefetch(&target->color); }
 
     Drawable* target;
 };
@@ -289,12 +273,7 @@ Tween Tween::Tint(Ref<Drawable> drawable, Color to, float seconds) {
 }
 
 Tween Tween::Value(Ref<Entity> owner, float from, float to, float seconds, std::function<void(float)> set) {
-    return ValueReading(owner, nullptr, 0, from, to, seconds, std::move(set));
-}
-
-Tween Tween::ValueReading(Ref<Entity> owner, const void* reads, std::size_t readBytes, float from, float to,
-                          float seconds, std::function<void(float)> set) {
-    return Animate<Plain<FromThrough>>(owner, FromThrough{from, std::move(set), reads, readBytes}, to, seconds);
+    return Animate<Plain<FromThrough>>(owner, FromThrough{from, std::move(set)}, to, seconds);
 }
 
 Tween Tween::Value(Ref<Entity> owner, std::function<float()> get, float to, float seconds,

@@ -88,15 +88,6 @@ private:
 
     void Apply(float progress, bool) override { SetOffset(OffsetAt(progress)); }
 
-    void Prefetch() const override {
-        __builtin_prefetch(offsets.data());
-        if (sum) __builtin_prefetch(sum);
-    }
-
-    void PrefetchThroughSlot() const override {
-        if (const Object* target = object.Get()) target->Prefetch();
-    }
-
     void Interrupt() override {
         if (object) SetOffset({});
     }
@@ -116,8 +107,7 @@ private:
         return Lerp(from, to, detail::EaseAt(Ease::OutQuad, swung - static_cast<float>(index), kDefaultOvershoot));
     }
 
-    // Inlined into Apply, which runs it on every frame.
-    [[gnu::always_inline]] void SetOffset(Vec3 next) {
+    void SetOffset(Vec3 next) {
         // Looked up once: a wobble reads its value twice and writes it once in every frame.
         Object& target = *object;
         const Vec3 present = Read(target);

@@ -13,8 +13,8 @@ namespace zolvane {
 NAMED_ENUM(DOTType, Poison, Burn);
 
 /// A map from each kind of damage over time to a value, with the meaning of a std::map and the part of its interface
-/// used here: entries are present or missing, in the order of their kinds. It is kept inside its owner, as every poison
-/// tick of a crowd reads and writes these, and a tree's scattered nodes made them wait on memory.
+/// used here: entries are present or missing, in the order of their kinds. It is kept inside its owner, with room for
+/// every kind, as every poison tick reads and writes these.
 template <class T>
 class DOTMap {
 public:

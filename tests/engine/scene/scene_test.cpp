@@ -15,6 +15,11 @@ using testing::ElementsAre;
 
 std::vector<std::string> trace;
 
+struct Noted {
+    std::string what;
+    ~Noted() { trace.push_back(what); }
+};
+
 class Probe : public Component {
 public:
     explicit Probe(int order = 0) : order(order) {}
@@ -45,6 +50,12 @@ public:
         co_await std::move(wait);
         Note(id);
         then();
+    }
+    /// Notes when its frame is freed.
+    Sequence Holding(std::string id, engine::Wait wait) {
+        const Noted noted{name + " " + id + " freed"};
+        co_await std::move(wait);
+        Note(id);
     }
     Sequence Throwing() {
         co_await NextFrame();
@@ -191,7 +202,7 @@ TEST_F(SceneTest, NestedWaitsFollowTheirOwnClocks) {
     EXPECT_FALSE(handle);
 }
 
-// The sequences due in a frame are found ahead of their turns, but what one does is seen by those after it.
+// What one sequence does in a frame is seen by those resumed after it.
 TEST_F(SceneTest, ASequenceSeesWhatTheOnesBeforeItInTheFrameDid) {
     const Ref<Probe> probe = Live("a");
     bool gate = false;
@@ -202,13 +213,17 @@ TEST_F(SceneTest, ASequenceSeesWhatTheOnesBeforeItInTheFrameDid) {
     }));
     probe->Run(probe->Opening([&] { return gate; }));
     stopped = probe->Run(probe->Pause(0.01f));
+    // A condition that stops its own run holds in vain.
+    SequenceHandle selfStopping;
+    selfStopping = probe->Run(probe->Turn("self", Until([&] { return gate && (selfStopping.Stop(), true); }), [] {}));
     Frames(1);
     EXPECT_THAT(trace, ElementsAre("a before", "a after", "a opened"));
     EXPECT_FALSE(stopped);
+    EXPECT_FALSE(selfStopping);
 }
 
-// More runs wait than are looked at ahead at once: they still resume in the order they were started, each seeing what
-// the ones before it did, and one started in a pass waits for the next even when its wait is for that very moment.
+// Many runs resume in the order they were started, each seeing what the ones before it did, and one started in a pass
+// waits for the next even when its wait is for that very moment.
 TEST_F(SceneTest, ManyWaitingSequencesResumeInTheOrderTheyWereStarted) {
     const Ref<Probe> probe = Live("a");
     bool open = false;
@@ -248,6 +263,66 @@ TEST_F(SceneTest, ManyWaitingSequencesResumeInTheOrderTheyWereStarted) {
     Frames(1);
     EXPECT_THAT(trace, ElementsAre("a late"));
     expectedFaults = 1;
+}
+
+// Waits in seconds are queued by due time, but those that fall due in the same frame go in the order they were started,
+// among the frame's other waits and conditions.
+TEST_F(SceneTest, WaitsDueInOneFrameResumeInTheOrderTheyWereStartedWhateverTheirClock) {
+    const Ref<Probe> probe = Live("a");
+    bool open = false;
+    const std::vector<std::pair<std::string, engine::Wait>> waits = {
+        {"0.9s", Seconds(0.9f)},      {"until", Until([&] { return open; })},
+        {"0.1s", Seconds(0.1f)},      {"frame", NextFrame()},
+        {"real", RealSeconds(0.01f)}, {"0.5s", Seconds(0.5f)},
+        {"2s", Seconds(2)},           {"real 1s", RealSeconds(1)},
+    };
+    for (const auto& [id, wait] : waits) probe->Run(probe->Turn(id, wait, [] {}));
+    open = true;
+    // A game second a frame.
+    Time::scale = 60;
+    Frames(1);
+    EXPECT_THAT(std::exchange(trace, {}), ElementsAre("a 0.9s", "a until", "a 0.1s", "a frame", "a real", "a 0.5s"));
+    Frames(1);
+    EXPECT_THAT(std::exchange(trace, {}), ElementsAre("a 2s"));
+    Time::scale = 1;
+    Wait(1);
+    EXPECT_THAT(trace, ElementsAre("a real 1s"));
+}
+
+// Whatever it waited for, a stopped sequence is freed, locals and all, at the end of the frame, in the order the runs
+// were started; those left waiting beside it still resume.
+TEST_F(SceneTest, AStoppedSequenceIsFreedAtTheEndOfTheFrameWhateverItWaitedFor) {
+    const Ref<Probe> probe = Live("a");
+    bool open = false;
+    const std::vector<std::pair<std::string, std::function<engine::Wait()>>> waits = {
+        {"seconds", [] { return Seconds(100); }},
+        {"real", [] { return RealSeconds(100); }},
+        {"until", [&] { return Until([&] { return open; }); }},
+        {"frame", [] { return NextFrame(); }},
+        {"end", [] { return EndOfFrame(); }},
+        {"physics", [] { return NextPhysicsStep(); }},
+    };
+    std::vector<SequenceHandle> stopped;
+    for (const auto& [id, wait] : waits) {
+        stopped.push_back(probe->Run(probe->Holding(id, wait())));
+        probe->Run(probe->Holding(id + " kept", id == "seconds" || id == "real" ? Seconds(0.5f) : wait()));
+    }
+    for (const SequenceHandle& handle : stopped) handle.Stop();
+    open = true;
+    Frames(1);
+    std::vector<std::string> freed;
+    for (const auto& [id, wait] : waits) freed.push_back("a " + id + " freed");
+    std::vector<std::string> seen;
+    std::ranges::copy_if(trace, std::back_inserter(seen),
+                         [&](const std::string& note) { return std::ranges::find(freed, note) != freed.end(); });
+    EXPECT_EQ(seen, freed);
+    // Past the time that the stopped ones waited for.
+    Wait(101);
+    for (const auto& [id, wait] : waits) {
+        EXPECT_THAT(trace, testing::Contains("a " + id + " kept")) << id;
+        EXPECT_THAT(trace, testing::Contains("a " + id + " kept freed")) << id;
+        EXPECT_THAT(trace, testing::Not(testing::Contains("a " + id))) << id;
+    }
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsSequenceAndIsCounted) {

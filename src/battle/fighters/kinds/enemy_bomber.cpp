@@ -1,11 +1,17 @@
 #include "battle/fighters/kinds/enemy_bomber.h"
 
 #include "battle/fighters/enemies_global_settings.h"
+#include "battle/fighters/enemy_build.h"
 #include "battle/fighters/hero.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
+#include "foundation/services/fx.h"
 #include "foundation/services/sound_manager.h"
 
 namespace zolvane {
+
+void EnemyBomber::Equip(const Entry& /*entry*/, const EnemyBuild& build) {
+    build.anchors.Holds({build.BodyEffect("ExplosionFX", "battle_explosion").As(explosionFX)});
+}
 
 void EnemyBomber::StopMoving() {
     Enemy::StopMoving();
@@ -19,7 +25,7 @@ void EnemyBomber::Die() {
         constexpr float kOnTheSpot = 1e-4f;
         if (Distance(object->Position(), destination) < kOnTheSpot) {
             Explode(1);
-        } else if (DistanceToHero() <= The::EnemySettings().bomber50percentDamageDistance) {
+        } else if (DistanceToHero() <= run::EnemySettings().bomber50percentDamageDistance) {
             Explode(0.5f);
         }
     }

@@ -11,6 +11,8 @@ class EnemyBomber : public EnemyBrawler {
 public:
     Ref<FX> explosionFX;
 
+    void Equip(const Entry& entry, const EnemyBuild& build);
+
     void StopMoving() override;
     void Die() override;
     void Explode(float damagePart);

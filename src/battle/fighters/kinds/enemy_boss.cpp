@@ -2,14 +2,24 @@
 
 #include "battle/field/level.h"
 #include "battle/fighters/enemies_global_settings.h"
-#include "battle/the.h"
+#include "battle/fighters/enemy_build.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/economy/economy_manager.h"
 #include "foundation/economy/loots_economy_data.h"
+#include "foundation/effects/effects.h"
 #include "foundation/services/u.h"
+#include "foundation/sorting_layers.h"
 
 namespace zolvane {
+
+void EnemyBoss::Equip(const Entry& entry, const EnemyBuild& build) {
+    EnemyThrower::Equip(entry, build);
+    enemySpawnFX = EnemyBuild::Kept(WorldSprite("Portal", entry.enemySpawnFX)
+                                        .Sorted(layers::kBattlefield, -3)
+                                        .Holds({Effects::Template("battle_portal")}));
+}
 
 namespace {
 
@@ -19,7 +29,7 @@ constexpr float kMinionDelay = 1;
 }  // namespace
 
 float EnemyBoss::GetIdealStandingDistance() const {
-    return The::EnemySettings().shootersAttackMinDistance * The::EnemySettings().shootersAttackDistanceRandomFactorMax;
+    return run::EnemySettings().shootersAttackMinDistance * run::EnemySettings().shootersAttackDistanceRandomFactorMax;
 }
 
 void EnemyBoss::Attack() {
@@ -41,9 +51,9 @@ void EnemyBoss::SpawnMinion(int nb) {
 }
 
 Sequence EnemyBoss::MinionSequence() {
-    Vec3 spot = The::Field()->enemiesSpawn->Position();
+    Vec3 spot = run::Field()->enemiesSpawn->Position();
     spot.x = object->Position().x + Random::Range(0.5f, 1.0f) * static_cast<float>(U::RandomSign());
-    spot.y += The::EnemySettings().RandomLaneOffset();
+    spot.y += run::EnemySettings().RandomLaneOffset();
     Log::Info("Spawn minion y: {}", spot.y);
 
     const Ref<Object> portal = Clone(enemySpawnFX, Scenes::Root());
@@ -54,22 +64,22 @@ Sequence EnemyBoss::MinionSequence() {
     Remove(spawnFXs, portal);
     portal->Destroy();
 
-    const Ref<Enemy> minion = The::Battle()->SpawnEnemy(Random::Pick(minionsPrefabs));
+    const Ref<Enemy> minion = run::Battle()->SpawnEnemy(Random::Pick(minionsPrefabs));
     minion->object->SetPosition(spot);
     // It keeps to the lane that it appeared in, which is what it is sorted by.
     minion->localY = minion->object->LocalPosition().y;
     minion->destination.y = spot.y;
     minion->StartGame();
-    The::Battle()->UpdateAgentsOrder();
+    run::Battle()->UpdateAgentsOrder();
 }
 
 void EnemyBoss::Die() {
     if (dead) return;
     for (const Ref<Object>& portal : spawnFXs) portal->Destroy();
     for (const SequenceHandle& sequence : spawnSequences) sequence.Stop();
-    The::Battle()->GainHardOnKill(R::get->economyManager->LootsEconomy()->hardPerBossKilled, this);
+    run::Battle()->GainHardOnKill(R::get->economyManager->LootsEconomy()->hardPerBossKilled, this);
     Enemy::Die();
-    The::Battle()->OnBossKilled(this);
+    run::Battle()->OnBossKilled(this);
 }
 
 }  // namespace zolvane

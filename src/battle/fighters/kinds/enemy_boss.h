@@ -8,6 +8,12 @@ namespace zolvane {
 /// Throws from afar and calls minions. Its death pays hard currency.
 class EnemyBoss : public EnemyThrower {
 public:
+    struct Entry : EnemyThrower::Entry {
+        std::string enemySpawnFX;
+
+        JSON_FIELDS_WITH_BASE(EnemyThrower::Entry, enemySpawnFX);
+    };
+
     std::vector<Ref<Enemy>> minionsPrefabs;
     /// Marks the ground where a minion is about to appear.
     Ref<Object> enemySpawnFX;
@@ -15,6 +21,7 @@ public:
     int minionsEveryXattack = 0;
 
     bool isBoss() const override { return true; }
+    void Equip(const Entry& entry, const EnemyBuild& build);
     void SpawnMinion(int nb);
     void Shoot();
     void Die() override;

@@ -1,14 +1,14 @@
 #include "battle/fighters/kinds/enemy_brawler.h"
 
 #include "battle/fighters/enemies_global_settings.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 
 namespace zolvane {
 
 namespace {
 
 float DrawMeleeDistance() {
-    const EnemiesGlobalSettings& settings = The::EnemySettings();
+    const EnemiesGlobalSettings& settings = run::EnemySettings();
     return settings.brawlersAttackMinDistance * Random::Range(1.0f, settings.brawlersAttackDistanceRandomFactorMax);
 }
 

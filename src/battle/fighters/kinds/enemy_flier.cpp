@@ -1,11 +1,18 @@
 #include "battle/fighters/kinds/enemy_flier.h"
 
+#include "battle/fighters/enemy_build.h"
 #include "battle/fighters/gaits/gaits.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
+#include "foundation/content/game_assets.h"
 #include "foundation/services/fx.h"
 
 namespace zolvane {
+
+void EnemyFlier::Equip(const Entry& /*entry*/, const EnemyBuild& build) {
+    build.anchors.Holds(
+        {EnemyBuild::Effect("ShatterFX", GameAssets::Effect("battle_ice_shatter"), {0, 0.1f}).As(shatterFX)});
+}
 
 void EnemyFlier::HiddenHit(int dmg, bool piercingWeapon, bool fromAOE) {
     if (!fromAOE) Enemy::HiddenHit(dmg, piercingWeapon, false);
@@ -30,7 +37,7 @@ void EnemyFlier::Freeze(float, Ref<Item> source) {
     refHolder->freezeCont->SetParent(body, Keep::World);
     Tween::LocalMoveY(body, 0, 0.2f).Eased(Ease::InBack).OnComplete([this] { Shatter(); });
 
-    if (typeID == "Seagull" && ++The::Battle()->seagullsFrozen == 3) The::Battle()->On3SeagullFrozen();
+    if (typeID == "Seagull" && ++run::Battle()->seagullsFrozen == 3) run::Battle()->On3SeagullFrozen();
 }
 
 void EnemyFlier::Shatter() {

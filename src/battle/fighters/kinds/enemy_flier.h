@@ -10,6 +10,8 @@ class EnemyFlier : public EnemyBrawler {
 public:
     Ref<FX> shatterFX;
 
+    void Equip(const Entry& entry, const EnemyBuild& build);
+
     void HiddenHit(int dmg, bool piercingWeapon, bool fromAOE) override;
     HitReturnInfo Hit(int dmg, bool isCrit, bool piercingWeapon, bool fromAOE, bool fromPoison) override;
     void Freeze(float duration, Ref<Item> source) override;

@@ -4,7 +4,7 @@
 #include "bag/grid/bag_zone.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "meta/pvp/pvp_manager.h"
 #include "meta/pvp/pvp_settings.h"
@@ -14,7 +14,7 @@ namespace zolvane {
 namespace {
 
 Ref<Bag> BagOf(const Hero& hero) {
-    return hero.isPlayer ? The::Game()->bagZone->bag : The::Game()->bagZone->opponentBag;
+    return hero.isPlayer ? run::Game()->bagZone->bag : run::Game()->bagZone->opponentBag;
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void EnemyHero::Init() {
 void EnemyHero::Init(Ref<Hero> target) {
     heroTarget = target;
     opponentEnemy = target->enemyHeroScript;
-    heroRef = The::Battle()->HeroOf(!target->isPlayer);
+    heroRef = run::Battle()->HeroOf(!target->isPlayer);
     Init();
 }
 
@@ -58,7 +58,7 @@ void EnemyHero::UnFreeze() {
 }
 
 void EnemyHero::Slow() {
-    const PvpSettings& settings = *The::Game()->pvpManager->settings;
+    const PvpSettings& settings = *run::Game()->pvpManager->settings;
     resetSlowTween.Kill();
     statsModifiers[StatType::AtkSpeed] = settings.slowEfficiency;
     resetSlowTween = After(settings.slowDuration, [this] { Unslow(); }).Unscaled();

@@ -2,6 +2,11 @@
 
 namespace zolvane {
 
+void EnemyInvisible::Equip(const Entry& entry, const EnemyBuild& /*build*/) {
+    visiblePeriodTime = entry.visiblePeriodTime;
+    invisiblePeriodTime = entry.invisiblePeriodTime;
+}
+
 void EnemyInvisible::Init(Ref<Hero> target) {
     Enemy::Init(target);
     SetVisible();

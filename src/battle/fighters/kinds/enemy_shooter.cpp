@@ -4,16 +4,30 @@
 #include "bag/grid/bag.h"
 #include "bag/grid/bag_zone.h"
 #include "battle/fighters/enemies_global_settings.h"
+#include "battle/fighters/enemy_build.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 
 namespace zolvane {
 
+void EnemyThrower::Equip(const Entry& entry, const EnemyBuild& build) {
+    prefabThrowable = BuildThrowable(Sprite(entry.prefabThrowable), build.type == EnemyType::Boss ? 1.3f : 1);
+    prefabThrowable->SetEndFX("battle_splat");
+    EnemyBuild::Kept(prefabThrowable);
+    rotationBounds = entry.rotationBounds;
+    duration = entry.duration;
+}
+
+void EnemyShooter::Equip(const Entry& entry, const EnemyBuild& build) {
+    EnemyThrower::Equip(entry, build);
+    build.anchors.Holds({Node("ShootFrom").At(entry.shootFrom.x, entry.shootFrom.y).As(shootFrom)});
+}
+
 Sequence EnemyThrower::ShotSequence(Vec3 from) {
     const Ref<Throwable> projectile = Clone(prefabThrowable, Scenes::Root());
-    The::Battle()->currentlyOnScreenThrowables.push_back(projectile);
+    run::Battle()->currentlyOnScreenThrowables.push_back(projectile);
     DoAttackAnimation();
 
     const Ref<Object> shot = projectile->object;
@@ -25,7 +39,7 @@ Sequence EnemyThrower::ShotSequence(Vec3 from) {
     Tween::Jump(shot, heroTarget->object->Position() + Vec3(0, 0.3f, 0), Random::Range(1.0f, 1.5f), 1, duration);
     co_await Seconds(duration);
 
-    Remove(The::Battle()->currentlyOnScreenThrowables, projectile);
+    Remove(run::Battle()->currentlyOnScreenThrowables, projectile);
     projectile->OnHitEvent();
     shot->Destroy();
     HeroHit();
@@ -40,13 +54,13 @@ void EnemyShooter::Attack() {
 }
 
 float EnemyShooter::GetIdealStandingDistance() const {
-    const EnemiesGlobalSettings& settings = The::EnemySettings();
+    const EnemiesGlobalSettings& settings = run::EnemySettings();
     return settings.shootersAttackMinDistance * Random::Range(1.0f, settings.shootersAttackDistanceRandomFactorMax);
 }
 
 void EnemyFreezer::HeroHit() {
     EnemyShooter::HeroHit();
-    const Ref<BagZone> bags = The::Game()->bagZone;
+    const Ref<BagZone> bags = run::Game()->bagZone;
     (heroTarget->isPlayer ? bags->bag : bags->opponentBag)->FreezeRandomItem();
 }
 

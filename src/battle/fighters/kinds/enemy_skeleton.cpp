@@ -1,13 +1,29 @@
 #include "battle/fighters/kinds/enemy_skeleton.h"
 
-#include "battle/the.h"
+#include "battle/fighters/enemy_build.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
+#include "foundation/content/game_assets.h"
 #include "foundation/content/game_settings.h"
+#include "foundation/effects/effects.h"
 #include "foundation/services/fx.h"
+#include "foundation/sorting_layers.h"
 #include "ui_ingame/bars/enemy_ui.h"
 
 namespace zolvane {
+
+void EnemySkeleton::Equip(const Entry& entry, const EnemyBuild& build) {
+    const Node bones = Node("Bones").Holds({
+        WorldSprite("Pile", entry.collapseFX).Scale(build.scale).Sorted(layers::kBattlefield, 0),
+        Node(Effects::Template("battle_bones", build.scale)).At(0, 0.2f),
+    });
+    build.figure.Holds({EnemyBuild::Picture("Skull", entry.head, build.scale, entry.headBasePos, 2).As(head)});
+    build.status.Holds({
+        EnemyBuild::Effect("CollapseFX", EnemyBuild::Kept(bones)).As(collapseFX),
+        EnemyBuild::Effect("ReviveFX", GameAssets::Effect("battle_raise"), {0, 0.15f}).As(reviveFX),
+    });
+}
 
 namespace {
 
@@ -90,7 +106,7 @@ Sequence EnemySkeleton::MendSequence() {
 }
 
 Sequence EnemySkeleton::ReviveSequence() {
-    if (++revivedCount == 2) The::Battle()->OnSkeleRevivedTwice();
+    if (++revivedCount == 2) run::Battle()->OnSkeleRevivedTwice();
     --maxRevive;
     reviveFX->Show();
     onAnimation = true;

@@ -8,6 +8,16 @@ namespace zolvane {
 /// Collapses into a skull instead of dying. The skull heals and stands up again, unless it is destroyed first.
 class EnemySkeleton : public EnemyBrawler {
 public:
+    struct Entry {
+        /// The skull, and where it lies in world units from the feet.
+        std::string head;
+        Vec2 headBasePos;
+        /// The bones left as it collapses.
+        std::string collapseFX;
+
+        JSON_FIELDS(head, headBasePos, collapseFX);
+    };
+
     Ref<SpriteRenderer> head;
     float healRatioPerTick = 0.2f;
     float skullStartingHealthRatio = 0.25f;
@@ -20,6 +30,7 @@ public:
     /// Lying as a skull.
     bool onGround = false;
 
+    void Equip(const Entry& entry, const EnemyBuild& build);
     using Enemy::Init;
     void Init(Ref<Hero> target) override;
     void StartMoving() override;

@@ -1,10 +1,22 @@
 #include "battle/fighters/kinds/enemy_tunneler.h"
 
+#include "battle/fighters/enemy_build.h"
 #include "battle/fighters/gaits/gaits.h"
 #include "battle/fighters/hero.h"
+#include "foundation/effects/effects.h"
 #include "foundation/services/fx.h"
+#include "foundation/sorting_layers.h"
 
 namespace zolvane {
+
+void EnemyTunneler::Equip(const Entry& entry, const EnemyBuild& build) {
+    const Node mound = Node("Mound").Holds({
+        WorldSprite("Earth", entry.tunnelFX).Scale(build.scale).Sorted(layers::kBattlefield, 0),
+        Node(Effects::Template("battle_dust")).At(0.1f, 0.1f),
+    });
+    build.status.Holds({EnemyBuild::Effect("TunnelFX", EnemyBuild::Kept(mound)).As(tunnelFX)});
+    playerDistanceComeOut = entry.playerDistanceComeOut;
+}
 
 void EnemyTunneler::Init(Ref<Hero> target) {
     Enemy::Init(target);

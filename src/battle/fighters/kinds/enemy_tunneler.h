@@ -8,10 +8,19 @@ namespace zolvane {
 /// Travels underground, where it cannot be aimed at, and comes out near the hero or when a blast finds it.
 class EnemyTunneler : public EnemyBrawler {
 public:
+    struct Entry {
+        /// The mound that it throws up as it travels.
+        std::string tunnelFX;
+        float playerDistanceComeOut = 3;
+
+        JSON_FIELDS(tunnelFX, playerDistanceComeOut);
+    };
+
     Ref<FX> tunnelFX;
     float playerDistanceComeOut = 3;
     bool isUnderground = true;
 
+    void Equip(const Entry& entry, const EnemyBuild& build);
     using Enemy::Init;
     void Init(Ref<Hero> target) override;
     void StartGame() override;

@@ -1,7 +1,7 @@
 #include "battle/specials/kinds/special_attack_hex.h"
 
 #include "battle/fighters/enemy.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/services/sound_manager.h"
 
@@ -40,7 +40,7 @@ void SpecialAttackHex::OnWaveOver() {
 }
 
 Sequence SpecialAttackHex::HexSequence(int damage) {
-    hexCollider->SetLocalPosition({The::Battle()->GetPosOnBattlefieldForHexCircle(IsPlayer()).x, 0, 0});
+    hexCollider->SetLocalPosition({run::Battle()->GetPosOnBattlefieldForHexCircle(IsPlayer()).x, 0, 0});
     hexCollider->SetActive(true);
     Tweens(hexSprite).Kill();
     hexSprite->SetAlpha(0);

@@ -4,7 +4,7 @@
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/services/sound_manager.h"
 
@@ -40,7 +40,7 @@ void SpecialAttackLightning::OnWaveOver() {
 }
 
 Sequence SpecialAttackLightning::ShootLighting() {
-    const Vec3 spot = The::Battle()->GetRandomPosOnBattleField(IsPlayer());
+    const Vec3 spot = run::Battle()->GetRandomPosOnBattleField(IsPlayer());
     const Ref<LightningStrike> strike = Clone(lightingPrefab, EnemySpawn());
     strike->object->SetPosition(spot);
     strike->object->SetLocalScale(processedBlastRadius / baseBlastRadius);
@@ -48,10 +48,10 @@ Sequence SpecialAttackLightning::ShootLighting() {
     co_await Seconds(fxDuration);
 
     const int damage = ComputeDamage(processedDMG);
-    const int strikes = 1 + The::Game()->upgradesManager->GetUpgradeLevel("AOERepeat");
+    const int strikes = 1 + run::Game()->upgradesManager->GetUpgradeLevel("AOERepeat");
     for (int struck = 0; struck < strikes; ++struck) {
         const float radius = heroSource->GetComputedFloat(StatType::AOESize, {}, processedBlastRadius);
-        for (const Ref<Enemy>& enemy : The::Battle()->GetEnemiesAroundPos(IsPlayer(), spot, radius)) {
+        for (const Ref<Enemy>& enemy : run::Battle()->GetEnemiesAroundPos(IsPlayer(), spot, radius)) {
             Strike(enemy, damage, true);
         }
         co_await Seconds(0.05f);

@@ -2,7 +2,7 @@
 
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/hero.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/effects/effects.h"
 #include "foundation/services/sound_manager.h"
@@ -33,7 +33,7 @@ Sequence SpecialAttackPunch::PunchSequence(Ref<Enemy> target) {
 
     SoundManager::get->Play("item_hit_blunt");
     Effects::Play("battle_crit", target->refHolder->targetForHit->Position());
-    The::Battle()->HitEnemy(target, ComputeDamage(processedDMG), FloatingTextType::Normal, false, false, false);
+    run::Battle()->HitEnemy(target, ComputeDamage(processedDMG), FloatingTextType::Normal, false, false, false);
 
     constexpr float kFlightTime = 0.5f;
     const Vec3 landing = target->object->Position() + Vec3(Direction() * processedThrowback, 0, 0);

@@ -1,7 +1,7 @@
 #include "battle/specials/kinds/special_attack_sniper.h"
 
 #include "battle/fighters/enemy.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/effects/effects.h"
 #include "foundation/services/sound_manager.h"
@@ -15,7 +15,7 @@ void SpecialAttackSniper::Init(Shared<SpecialAttackData> attackData, int attackL
 }
 
 void SpecialAttackSniper::DoSpecialAttack() {
-    if (const Ref<Enemy> target = The::Battle()->GetHighestHPEnemyOnScreen(IsPlayer())) Run(AimSequence(target));
+    if (const Ref<Enemy> target = run::Battle()->GetHighestHPEnemyOnScreen(IsPlayer())) Run(AimSequence(target));
 }
 
 Sequence SpecialAttackSniper::AimSequence(Ref<Enemy> target) {
@@ -43,7 +43,7 @@ void SpecialAttackSniper::Shoot(Ref<Enemy> target) {
     Effects::Play("battle_crit", viseur->Position());
     target->ResetMovement();
     const float factor = target->type == EnemyType::Base ? 1 : eliteAndBossMultiplier;
-    The::Battle()->HitEnemy(target, ComputeDamage(factor * static_cast<float>(dmg)), FloatingTextType::Snipe, false,
+    run::Battle()->HitEnemy(target, ComputeDamage(factor * static_cast<float>(dmg)), FloatingTextType::Snipe, false,
                             false, false);
     target->Kickback(processedKickback);
 }

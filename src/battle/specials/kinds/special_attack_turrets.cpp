@@ -2,9 +2,9 @@
 
 #include "battle/field/level.h"
 #include "battle/field/parallax_element.h"
+#include "battle/run/run_context.h"
 #include "battle/specials/kinds/turret.h"
 #include "battle/specials/special_attack_data.h"
-#include "battle/the.h"
 
 namespace zolvane {
 
@@ -24,7 +24,7 @@ void SpecialAttackTurrets::DoSpecialAttack() {
     if (Count(turrets) >= processedMaxTurretsAmount) return;
 
     // On the ground, so that it is left behind when the party walks on.
-    const Ref<Turret> turret = Clone(turretPrefab, The::Field()->parallax.at(0)->object);
+    const Ref<Turret> turret = Clone(turretPrefab, run::Field()->parallax.at(0)->object);
     turret->object->SetPosition(NextPosition());
     if (!IsPlayer()) turret->object->SetLocalRotation({0, 180, 0});
     turret->Init(heroSource, ComputeDamage(processedDMG), turretsAttackEveryXSeconds);

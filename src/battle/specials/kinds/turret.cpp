@@ -3,7 +3,7 @@
 #include "bag/combat/throwable.h"
 #include "battle/fighters/enemy.h"
 #include "battle/fighters/hero.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/services/sound_manager.h"
 
@@ -22,7 +22,7 @@ void Turret::Init(Ref<Hero> source, int shotDamage, float shotCooldown) {
     damage = shotDamage;
     cooldown = shotCooldown;
     cooldownCounter = Random::Range(0.0f, cooldown);
-    battle = The::Battle();
+    battle = run::Battle();
     battle->turrets.push_back(this);
     battle->UpdateAgentsOrder();
 }

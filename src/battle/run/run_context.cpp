@@ -1,29 +1,36 @@
-#include "bag/run_context.h"
+#include "battle/run/run_context.h"
 
 #include "bag/grid/bag_zone.h"
 #include "bag/loot/paid_items_loot_zone.h"
+#include "battle/field/level_manager.h"
 #include "battle/run/game_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/boot/reload_scene_settings.h"
 #include "foundation/config/remote_configs_loader.h"
 #include "foundation/content/game_assets.h"
+#include "foundation/content/game_settings.h"
 #include "foundation/economy/economy_manager.h"
 #include "foundation/services/sound_manager.h"
 #include "services/bridges/zolvane_iap.h"
 #include "ui_ingame/ui_manager.h"
 
-namespace zolvane::run {
+namespace zolvane {
+namespace run {
 
 bool IsPvp() {
     return ReloadSceneSettings::pvpMode;
 }
 
+bool UsesPaidItems() {
+    return RemoteConfigsLoader::PaidIGItems.usesPaidItems;
+}
+
 bool LootHasPrices() {
-    return IsPvp() || RemoteConfigsLoader::PaidIGItems.usesPaidItems;
+    return IsPvp() || UsesPaidItems();
 }
 
 bool IsPaidStory() {
-    return !IsPvp() && RemoteConfigsLoader::PaidIGItems.usesPaidItems;
+    return !IsPvp() && UsesPaidItems();
 }
 
 bool HasExtendableBags() {
@@ -38,6 +45,34 @@ int Coins() {
     return R::get->economyManager->GetValue(CurrencyType::Ingame);
 }
 
+Ref<GameManager> Game() {
+    return R::get->game;
+}
+
+Ref<BattleManager> Battle() {
+    return R::get->game->battleManager;
+}
+
+Ref<Level> Field() {
+    return R::get->levelManager->level;
+}
+
+Ref<MenuIngame> Hud() {
+    return R::get->ui->menuIngame;
+}
+
+Ref<MenuBank> Bank() {
+    return R::get->ui->menuBank;
+}
+
+Ref<MenuCards> StatCards() {
+    return R::get->ui->menuCards;
+}
+
+const EnemiesGlobalSettings& EnemySettings() {
+    return *R::get->GS->enemiesGlobalSettings;
+}
+
 Ref<Bag> PlayerBag() {
     return R::get->game->bagZone->bag;
 }
@@ -50,18 +85,6 @@ Ref<TemporaryZone> Stock() {
     return R::get->game->pvpLootZone->tempZone;
 }
 
-Ref<BattleManager> Battle() {
-    return R::get->game->battleManager;
-}
-
-Ref<MenuIngame> Hud() {
-    return R::get->ui->menuIngame;
-}
-
-Ref<MenuCards> StatCards() {
-    return R::get->ui->menuCards;
-}
-
 Shared<ItemsSettings> Catalogue() {
     return GameAssets::Items();
 }
@@ -70,4 +93,11 @@ void PlaySound(const std::string& name) {
     if (!name.empty()) SoundManager::get->Play(name);
 }
 
-}  // namespace zolvane::run
+}  // namespace run
+
+void Replay(Ref<Object> effect) {
+    effect->SetActive(false);
+    effect->SetActive(true);
+}
+
+}  // namespace zolvane
