@@ -155,7 +155,7 @@ set xrange [-1:{x}]
 set xtics ({", ".join(tics)}) scale 0
 set ytics 0,20,100
 set grid ytics lc rgb '#e4e4e4'
-set key top left opaque
+set key below horizontal
 set style fill solid 0.85 noborder
 set boxwidth 0.8
 {arrows}
