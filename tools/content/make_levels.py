@@ -29,25 +29,25 @@ class Level:
 
 LEVELS = [
     Level("Plains", "Morning", 10, "Slime Mushroom", "", "MiniBossSlimeShooter", 0.75),
-    Level("Beach", "Morning", 10, "Slime Crab Seagull", "SlimeElite", "BossOctopus", 1.4),
-    Level("Swamp", "Morning", 12, "Mushroom Zombie Frog SlimeTank", "ZombieElite", "BossToad", 1.3),
+    Level("Beach", "Morning", 10, "Slime Crab Seagull", "SlimeElite", "BossOctopus", 1.5),
+    Level("Swamp", "Morning", 12, "Mushroom Zombie Frog SlimeTank", "ZombieElite", "BossToad", 1.4),
     Level("IceLake", "Morning", 12, "Slime Penguin Seagull YetiTank", "PenguinElite", "BossWalrus", 1.45),
     Level("Cave", "Morning", 15, "Spider Bat Mole GolemTank", "SpiderElite", "SpiderQueen", 1.0),
-    Level("Jungle", "Morning", 15, "Snake Spider Monkey Flytrap", "SnakeElite", "BossIdol", 1.1),
-    Level("CastleRuins", "Morning", 15, "Zombie Skeleton Bat KnightTank", "SkeletonElite", "BossLich", 1.1),
+    Level("Jungle", "Morning", 15, "Snake Spider Monkey Flytrap", "SnakeElite", "BossIdol", 1.15),
+    Level("CastleRuins", "Morning", 15, "Zombie Skeleton Bat KnightTank", "SkeletonElite", "BossLich", 1.15),
     Level("DesertRuins", "Morning", 15, "Mummy Scarab Bomb GolemTank", "MummyElite", "BossSphinx", 1.05),
-    Level("WinterForest", "Morning", 15, "Penguin Owl Snowman YetiTank", "SnowmanElite", "BossTreant", 1.05),
+    Level("WinterForest", "Morning", 15, "Penguin Owl Snowman YetiTank", "SnowmanElite", "BossTreant", 1.1),
     Level("Desert", "Morning", 15, "Scarab Scorpion Cactus SandSnake", "ScorpionElite", "BossDjinn", 1.05),
 
     Level("Plains", "Sunset", 15, "Slime Bee SlimeShooter Mole SlimeTank", "SlimeElite", "MiniBossSlimeShooter", 1.05),
-    Level("Beach", "Sunset", 15, "Crab Seagull Pufferfish TurtleTank", "CrabElite", "BossOctopus", 1.0),
+    Level("Beach", "Sunset", 15, "Crab Seagull Pufferfish TurtleTank", "CrabElite", "BossOctopus", 1.05),
     Level("Swamp", "Sunset", 15, "Zombie Frog Ghost Snake SlimeTank", "ZombieElite SnakeElite", "BossToad", 0.95),
-    Level("IceLake", "Sunset", 15, "Penguin Pufferfish Snowman Seagull YetiTank", "PenguinElite", "BossWalrus"),
+    Level("IceLake", "Sunset", 15, "Penguin Pufferfish Snowman Seagull YetiTank", "PenguinElite", "BossWalrus", 1.05),
     Level("Cave", "Sunset", 15, "Spider Mole Bomb Bat GolemTank", "SpiderElite SlimeElite", "SpiderQueen"),
     Level("Jungle", "Sunset", 15, "Snake Bee Monkey Frog TurtleTank", "SnakeElite SpiderElite", "BossIdol"),
     Level("CastleRuins", "Sunset", 15, "Skeleton Bomb Ghost Bat KnightTank", "SkeletonElite", "BossLich"),
-    Level("DesertRuins", "Sunset", 15, "Scarab Mummy SandSnake Skeleton GolemTank", "MummyElite", "BossSphinx", 0.95),
-    Level("WinterForest", "Sunset", 15, "Mushroom Owl Mole Snowman YetiTank", "SnowmanElite", "BossTreant"),
+    Level("DesertRuins", "Sunset", 15, "Scarab Mummy SandSnake Skeleton GolemTank", "MummyElite", "BossSphinx", 0.9),
+    Level("WinterForest", "Sunset", 15, "Mushroom Owl Mole Snowman YetiTank", "SnowmanElite", "BossTreant", 0.95),
     Level("Desert", "Sunset", 15, "Scorpion Cactus Monkey Bomb TurtleTank", "ScorpionElite", "BossDjinn", 0.95),
 
     Level("Plains", "Night", 15, "Slime Bat Zombie SlimeShooter Ghost SlimeTank", "SlimeElite ZombieElite",
@@ -55,11 +55,11 @@ LEVELS = [
     Level("Beach", "Night", 15, "Crab Skeleton Pufferfish Seagull Ghost TurtleTank", "CrabElite SkeletonElite",
           "BossOctopus", 1.1),
     Level("Swamp", "Night", 15, "Zombie Ghost Flytrap Spider Frog SlimeTank", "ZombieElite SpiderElite",
-          "BossToad", 1.05),
+          "BossToad", 1.0),
     Level("IceLake", "Night", 15, "Penguin Owl Crab Snowman Pufferfish YetiTank", "PenguinElite SnowmanElite",
           "BossWalrus", 1.05),
     Level("Cave", "Night", 15, "Spider Bat Skeleton Mole SlimeShooter GolemTank", "SpiderElite ScorpionElite",
-          "SpiderQueen", 1.1),
+          "SpiderQueen", 1.05),
     Level("Jungle", "Night", 15, "Snake Monkey Bat Flytrap Scarab GolemTank", "SnakeElite SpiderElite",
           "BossIdol", 1.05),
     Level("CastleRuins", "Night", 15, "Skeleton Ghost Zombie Owl Bomb KnightTank", "SkeletonElite ZombieElite",
@@ -82,7 +82,7 @@ DELAY_SPREAD = 0.3
 WAVES_BETWEEN_NEWCOMERS = 2
 HARD_WAVE_EVERY = 3
 # A hard wave comes faster; it is also shorter, so that it is a rush and not a wall.
-HARD_WAVE_SHARE = 0.65
+HARD_WAVE_SHARE = 0.5
 ELITE_WAVE_EVERY = 5
 ELITE_ENTERS_AT = 4.0
 BOSS_ENTERS_AT = 3.0
