@@ -29,29 +29,29 @@ class Level:
 
 LEVELS = [
     Level("Plains", "Morning", 10, "Slime Mushroom", "", "MiniBossSlimeShooter", 0.75),
-    Level("Beach", "Morning", 10, "Slime Crab Seagull", "SlimeElite", "BossOctopus", 1.5),
-    Level("Swamp", "Morning", 12, "Mushroom Zombie Frog SlimeTank", "ZombieElite", "BossToad", 1.4),
+    Level("Beach", "Morning", 10, "Slime Crab Seagull", "SlimeElite", "BossOctopus", 1.6),
+    Level("Swamp", "Morning", 12, "Mushroom Zombie Frog SlimeTank", "ZombieElite", "BossToad", 1.5),
     Level("IceLake", "Morning", 12, "Slime Penguin Seagull YetiTank", "PenguinElite", "BossWalrus", 1.45),
     Level("Cave", "Morning", 15, "Spider Bat Mole GolemTank", "SpiderElite", "SpiderQueen", 1.0),
-    Level("Jungle", "Morning", 15, "Snake Spider Monkey Flytrap", "SnakeElite", "BossIdol", 1.15),
+    Level("Jungle", "Morning", 15, "Snake Spider Monkey Flytrap", "SnakeElite", "BossIdol", 1.2),
     Level("CastleRuins", "Morning", 15, "Zombie Skeleton Bat KnightTank", "SkeletonElite", "BossLich", 1.15),
     Level("DesertRuins", "Morning", 15, "Mummy Scarab Bomb GolemTank", "MummyElite", "BossSphinx", 1.05),
-    Level("WinterForest", "Morning", 15, "Penguin Owl Snowman YetiTank", "SnowmanElite", "BossTreant", 1.1),
+    Level("WinterForest", "Morning", 15, "Penguin Owl Snowman YetiTank", "SnowmanElite", "BossTreant", 1.15),
     Level("Desert", "Morning", 15, "Scarab Scorpion Cactus SandSnake", "ScorpionElite", "BossDjinn", 1.05),
 
-    Level("Plains", "Sunset", 15, "Slime Bee SlimeShooter Mole SlimeTank", "SlimeElite", "MiniBossSlimeShooter", 1.05),
+    Level("Plains", "Sunset", 15, "Slime Bee SlimeShooter Mole SlimeTank", "SlimeElite", "MiniBossSlimeShooter", 1.1),
     Level("Beach", "Sunset", 15, "Crab Seagull Pufferfish TurtleTank", "CrabElite", "BossOctopus", 1.05),
     Level("Swamp", "Sunset", 15, "Zombie Frog Ghost Snake SlimeTank", "ZombieElite SnakeElite", "BossToad", 0.95),
     Level("IceLake", "Sunset", 15, "Penguin Pufferfish Snowman Seagull YetiTank", "PenguinElite", "BossWalrus", 1.05),
     Level("Cave", "Sunset", 15, "Spider Mole Bomb Bat GolemTank", "SpiderElite SlimeElite", "SpiderQueen"),
-    Level("Jungle", "Sunset", 15, "Snake Bee Monkey Frog TurtleTank", "SnakeElite SpiderElite", "BossIdol"),
+    Level("Jungle", "Sunset", 15, "Snake Bee Monkey Frog TurtleTank", "SnakeElite SpiderElite", "BossIdol", 1.05),
     Level("CastleRuins", "Sunset", 15, "Skeleton Bomb Ghost Bat KnightTank", "SkeletonElite", "BossLich"),
     Level("DesertRuins", "Sunset", 15, "Scarab Mummy SandSnake Skeleton GolemTank", "MummyElite", "BossSphinx", 0.9),
     Level("WinterForest", "Sunset", 15, "Mushroom Owl Mole Snowman YetiTank", "SnowmanElite", "BossTreant", 0.95),
     Level("Desert", "Sunset", 15, "Scorpion Cactus Monkey Bomb TurtleTank", "ScorpionElite", "BossDjinn", 0.95),
 
     Level("Plains", "Night", 15, "Slime Bat Zombie SlimeShooter Ghost SlimeTank", "SlimeElite ZombieElite",
-          "MiniBossSlimeShooter", 1.05),
+          "MiniBossSlimeShooter", 1.1),
     Level("Beach", "Night", 15, "Crab Skeleton Pufferfish Seagull Ghost TurtleTank", "CrabElite SkeletonElite",
           "BossOctopus", 1.1),
     Level("Swamp", "Night", 15, "Zombie Ghost Flytrap Spider Frog SlimeTank", "ZombieElite SpiderElite",
@@ -67,22 +67,22 @@ LEVELS = [
     Level("DesertRuins", "Night", 15, "Mummy Scarab Ghost SandSnake Cactus KnightTank", "MummyElite ScorpionElite",
           "BossSphinx", 1.05),
     Level("WinterForest", "Night", 15, "Penguin Owl Ghost Snowman Monkey YetiTank", "SnowmanElite PenguinElite",
-          "BossTreant", 1.15),
+          "BossTreant", 1.1),
     Level("Desert", "Night", 15, "Scorpion SandSnake Cactus Mummy Bomb GolemTank", "ScorpionElite MummyElite",
-          "BossDjinn", 1.0),
+          "BossDjinn", 0.95),
 ]
 
 # A wave's power budget, and the power that arrives each second, both growing with every wave.
-FIRST_WAVE_POWER = 20
-POWER_PER_WAVE = 10
-FIRST_WAVE_FLOW = 2.8
-FLOW_PER_WAVE = 0.42
+FIRST_WAVE_POWER = 29
+POWER_PER_WAVE = 9
+FIRST_WAVE_FLOW = 3.15
+FLOW_PER_WAVE = 0.38
 DELAY_SPREAD = 0.3
 
 WAVES_BETWEEN_NEWCOMERS = 2
 HARD_WAVE_EVERY = 3
 # A hard wave comes faster; it is also shorter, so that it is a rush and not a wall.
-HARD_WAVE_SHARE = 0.5
+HARD_WAVE_SHARE = 0.57
 ELITE_WAVE_EVERY = 5
 ELITE_ENTERS_AT = 4.0
 BOSS_ENTERS_AT = 3.0
