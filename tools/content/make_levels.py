@@ -29,7 +29,7 @@ class Level:
 
 LEVELS = [
     Level("Plains", "Morning", 10, "Slime Mushroom", "", "MiniBossSlimeShooter", 0.75),
-    Level("Beach", "Morning", 10, "Slime Crab Seagull", "SlimeElite", "BossOctopus", 1.6),
+    Level("Beach", "Morning", 10, "Slime Crab Seagull", "SlimeElite", "BossOctopus", 1.5),
     Level("Swamp", "Morning", 12, "Mushroom Zombie Frog SlimeTank", "ZombieElite", "BossToad", 1.6),
     Level("IceLake", "Morning", 12, "Slime Penguin Seagull YetiTank", "PenguinElite", "BossWalrus", 1.45),
     Level("Cave", "Morning", 15, "Spider Bat Mole GolemTank", "SpiderElite", "SpiderQueen", 1.05),
@@ -73,8 +73,8 @@ LEVELS = [
 ]
 
 # A wave's power budget, and the power that arrives each second, both growing with every wave.
-FIRST_WAVE_POWER = 29
-POWER_PER_WAVE = 9
+FIRST_WAVE_POWER = 20
+POWER_PER_WAVE = 10
 FIRST_WAVE_FLOW = 3.15
 FLOW_PER_WAVE = 0.38
 DELAY_SPREAD = 0.3
