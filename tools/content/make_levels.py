@@ -28,64 +28,66 @@ class Level:
 
 
 LEVELS = [
-    Level("Plains", "Morning", 5, "Slime Mushroom", "", "MiniBossSlimeShooter", 0.75),
-    Level("Beach", "Morning", 8, "Slime Crab Seagull", "SlimeElite", "BossOctopus", 0.8),
-    Level("Swamp", "Morning", 10, "Mushroom Zombie Frog SlimeTank", "ZombieElite", "BossToad", 0.85),
-    Level("IceLake", "Morning", 12, "Slime Penguin Seagull YetiTank", "PenguinElite", "BossWalrus", 0.9),
-    Level("Cave", "Morning", 15, "Spider Bat Mole GolemTank", "SpiderElite", "SpiderQueen", 0.9),
-    Level("Jungle", "Morning", 15, "Snake Spider Monkey Flytrap", "SnakeElite", "BossIdol", 0.95),
-    Level("CastleRuins", "Morning", 15, "Zombie Skeleton Bat KnightTank", "SkeletonElite", "BossLich", 0.95),
-    Level("DesertRuins", "Morning", 15, "Mummy Scarab Bomb GolemTank", "MummyElite", "BossSphinx"),
-    Level("WinterForest", "Morning", 15, "Penguin Owl Snowman YetiTank", "SnowmanElite", "BossTreant"),
-    Level("Desert", "Morning", 15, "Scarab Scorpion Cactus SandSnake", "ScorpionElite", "BossDjinn"),
+    Level("Plains", "Morning", 10, "Slime Mushroom", "", "MiniBossSlimeShooter", 0.75),
+    Level("Beach", "Morning", 10, "Slime Crab Seagull", "SlimeElite", "BossOctopus", 1.5),
+    Level("Swamp", "Morning", 12, "Mushroom Zombie Frog SlimeTank", "ZombieElite", "BossToad", 1.6),
+    Level("IceLake", "Morning", 12, "Slime Penguin Seagull YetiTank", "PenguinElite", "BossWalrus", 1.45),
+    Level("Cave", "Morning", 15, "Spider Bat Mole GolemTank", "SpiderElite", "SpiderQueen", 1.05),
+    Level("Jungle", "Morning", 15, "Snake Spider Monkey Flytrap", "SnakeElite", "BossIdol", 1.3),
+    Level("CastleRuins", "Morning", 15, "Zombie Skeleton Bat KnightTank", "SkeletonElite", "BossLich", 1.15),
+    Level("DesertRuins", "Morning", 15, "Mummy Scarab Bomb GolemTank", "MummyElite", "BossSphinx", 1.05),
+    Level("WinterForest", "Morning", 15, "Penguin Owl Snowman YetiTank", "SnowmanElite", "BossTreant", 1.15),
+    Level("Desert", "Morning", 15, "Scarab Scorpion Cactus SandSnake", "ScorpionElite", "BossDjinn", 1.05),
 
-    Level("Plains", "Sunset", 15, "Slime Bee SlimeShooter Mole SlimeTank", "SlimeElite", "MiniBossSlimeShooter"),
-    Level("Beach", "Sunset", 15, "Crab Seagull Pufferfish TurtleTank", "CrabElite", "BossOctopus"),
-    Level("Swamp", "Sunset", 15, "Zombie Frog Ghost Snake SlimeTank", "ZombieElite SnakeElite", "BossToad"),
-    Level("IceLake", "Sunset", 15, "Penguin Pufferfish Snowman Seagull YetiTank", "PenguinElite", "BossWalrus"),
+    Level("Plains", "Sunset", 15, "Slime Bee SlimeShooter Mole SlimeTank", "SlimeElite", "MiniBossSlimeShooter", 1.15),
+    Level("Beach", "Sunset", 15, "Crab Seagull Pufferfish TurtleTank", "CrabElite", "BossOctopus", 1.05),
+    Level("Swamp", "Sunset", 15, "Zombie Frog Ghost Snake SlimeTank", "ZombieElite SnakeElite", "BossToad", 1.0),
+    Level("IceLake", "Sunset", 15, "Penguin Pufferfish Snowman Seagull YetiTank", "PenguinElite", "BossWalrus", 1.05),
     Level("Cave", "Sunset", 15, "Spider Mole Bomb Bat GolemTank", "SpiderElite SlimeElite", "SpiderQueen"),
-    Level("Jungle", "Sunset", 15, "Snake Bee Monkey Frog TurtleTank", "SnakeElite SpiderElite", "BossIdol"),
-    Level("CastleRuins", "Sunset", 15, "Skeleton Bomb Ghost Bat KnightTank", "SkeletonElite", "BossLich"),
-    Level("DesertRuins", "Sunset", 15, "Scarab Mummy SandSnake Skeleton GolemTank", "MummyElite", "BossSphinx"),
-    Level("WinterForest", "Sunset", 15, "Mushroom Owl Mole Snowman YetiTank", "SnowmanElite", "BossTreant"),
-    Level("Desert", "Sunset", 15, "Scorpion Cactus Monkey Bomb TurtleTank", "ScorpionElite", "BossDjinn"),
+    Level("Jungle", "Sunset", 15, "Snake Bee Monkey Frog TurtleTank", "SnakeElite SpiderElite", "BossIdol", 1.05),
+    Level("CastleRuins", "Sunset", 15, "Skeleton Bomb Ghost Bat KnightTank", "SkeletonElite", "BossLich", 0.95),
+    Level("DesertRuins", "Sunset", 15, "Scarab Mummy SandSnake Skeleton GolemTank", "MummyElite", "BossSphinx", 0.9),
+    Level("WinterForest", "Sunset", 15, "Mushroom Owl Mole Snowman YetiTank", "SnowmanElite", "BossTreant", 0.95),
+    Level("Desert", "Sunset", 15, "Scorpion Cactus Monkey Bomb TurtleTank", "ScorpionElite", "BossDjinn", 0.95),
 
     Level("Plains", "Night", 15, "Slime Bat Zombie SlimeShooter Ghost SlimeTank", "SlimeElite ZombieElite",
-          "MiniBossSlimeShooter", 1.05),
+          "MiniBossSlimeShooter", 1.1),
     Level("Beach", "Night", 15, "Crab Skeleton Pufferfish Seagull Ghost TurtleTank", "CrabElite SkeletonElite",
-          "BossOctopus", 1.05),
+          "BossOctopus", 1.1),
     Level("Swamp", "Night", 15, "Zombie Ghost Flytrap Spider Frog SlimeTank", "ZombieElite SpiderElite",
-          "BossToad", 1.05),
+          "BossToad", 1.0),
     Level("IceLake", "Night", 15, "Penguin Owl Crab Snowman Pufferfish YetiTank", "PenguinElite SnowmanElite",
           "BossWalrus", 1.05),
     Level("Cave", "Night", 15, "Spider Bat Skeleton Mole SlimeShooter GolemTank", "SpiderElite ScorpionElite",
-          "SpiderQueen", 1.1),
+          "SpiderQueen", 1.05),
     Level("Jungle", "Night", 15, "Snake Monkey Bat Flytrap Scarab GolemTank", "SnakeElite SpiderElite",
-          "BossIdol", 1.1),
+          "BossIdol", 1.05),
     Level("CastleRuins", "Night", 15, "Skeleton Ghost Zombie Owl Bomb KnightTank", "SkeletonElite ZombieElite",
-          "BossLich", 1.1),
+          "BossLich", 0.95),
     Level("DesertRuins", "Night", 15, "Mummy Scarab Ghost SandSnake Cactus KnightTank", "MummyElite ScorpionElite",
-          "BossSphinx", 1.1),
+          "BossSphinx", 1.05),
     Level("WinterForest", "Night", 15, "Penguin Owl Ghost Snowman Monkey YetiTank", "SnowmanElite PenguinElite",
-          "BossTreant", 1.15),
-    Level("Desert", "Night", 15, "Scorpion SandSnake Bomb Cactus Mummy GolemTank", "ScorpionElite MummyElite",
-          "BossDjinn", 1.15),
+          "BossTreant", 1.05),
+    Level("Desert", "Night", 15, "Scorpion SandSnake Cactus Mummy Bomb GolemTank", "ScorpionElite MummyElite",
+          "BossDjinn", 0.9),
 ]
 
 # A wave's power budget, and the power that arrives each second, both growing with every wave.
 FIRST_WAVE_POWER = 20
-POWER_PER_WAVE = 11
-FIRST_WAVE_FLOW = 2.8
-FLOW_PER_WAVE = 0.2
+POWER_PER_WAVE = 10
+FIRST_WAVE_FLOW = 3.15
+FLOW_PER_WAVE = 0.38
 DELAY_SPREAD = 0.3
 
 WAVES_BETWEEN_NEWCOMERS = 2
 HARD_WAVE_EVERY = 3
+# A hard wave comes faster; it is also shorter, so that it is a rush and not a wall.
+HARD_WAVE_SHARE = 0.57
 ELITE_WAVE_EVERY = 5
 ELITE_ENTERS_AT = 4.0
 BOSS_ENTERS_AT = 3.0
 # The share of the budget that the rank and file keep beside an elite or a boss.
-ELITE_ESCORT = 0.7
+ELITE_ESCORT = 0.4
 BOSS_ESCORT = 0.3
 
 # In-run coins of the paid-items mode.
@@ -143,8 +145,9 @@ class LevelBuilder:
         if elites and (index + 1) % ELITE_WAVE_EVERY == 0:
             turn = index // ELITE_WAVE_EVERY
             elite = self.use_alone(elites[turn % len(elites)])
-            return escorted({"I": elite, "S": ELITE_ENTERS_AT, "MA": turn + 1}, ELITE_ESCORT)
-        return {"H": (index + 1) % HARD_WAVE_EVERY == 0, "mP": round(budget), "B": [{"I": crowd}]}
+            return escorted({"I": elite, "S": ELITE_ENTERS_AT, "MA": 1}, ELITE_ESCORT)
+        hard = (index + 1) % HARD_WAVE_EVERY == 0
+        return {"H": hard, "mP": round(budget * (HARD_WAVE_SHARE if hard else 1)), "B": [{"I": crowd}]}
 
     def use_alone(self, enemy):
         return self.use(enemy, preset({enemy: 1}, ELITE_ENTERS_AT))

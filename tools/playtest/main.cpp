@@ -99,6 +99,7 @@ int Main(int count, char** arguments) {
     commandLine.add_option("--seed", options.seed, "Of every random draw");
     commandLine.add_option("--now", now, "The device's clock at the start, as in 2026-01-05T12:00:00");
     commandLine.add_option("--language", options.language, "The device's language, as in EN or ZH-CN");
+    commandLine.add_option("--wave-log", options.waveLog, "Appends a line of JSON for each story wave to this file");
     commandLine.add_option("--size", size, "Of the screen and of shots")->capture_default_str();
     commandLine.add_option("script", script, "One command to a line; - reads standard input")->required();
     CLI11_PARSE(commandLine, count, arguments);

@@ -6,6 +6,7 @@
 #include "foundation/boot/r.h"
 #include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_manager.h"
+#include "playtest/wave_log.h"
 #include "scenes/application.h"
 
 namespace zolvane::playtest {
@@ -35,6 +36,7 @@ Session::Session(Options given) : options(std::move(given)) {
     Clock::Fix(options.now);
     Device::OverrideLanguage(DeviceLanguage(options.language));
     Screen::FitTo({options.width, options.height});
+    if (!options.waveLog.empty()) waveLog = std::make_unique<WaveLog>(options.waveLog);
     game = std::make_unique<Application>(options.dataFolder);
     Step();
 }
@@ -58,6 +60,7 @@ void Session::Step() {
     game->Loop().Step(kFrame);
     ++tally.frames;
     CountRunEnd();
+    if (waveLog) waveLog->Observe(tally);
 }
 
 void Session::Frames(int count) {

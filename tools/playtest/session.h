@@ -14,6 +14,8 @@ class Application;
 
 namespace zolvane::playtest {
 
+class WaveLog;
+
 /// Something that was asked of the game could not be done, or was not so.
 class Failure : public std::runtime_error {
 public:
@@ -29,6 +31,8 @@ struct Options {
     /// Of the window that is stood in for, and so of screenshots.
     int width = 563;
     int height = 1218;
+    /// Where to append a line for each story wave; none when empty.
+    std::string waveLog;
 };
 
 /// What is counted over a whole script, across restarts.
@@ -107,6 +111,7 @@ private:
     Options options;
     std::unique_ptr<Application> game;
     std::unique_ptr<Offscreen> offscreen;
+    std::unique_ptr<WaveLog> waveLog;
     Vec2 pointer;
     /// The last run whose end is in the tally.
     std::uint64_t countedRun = 0;
