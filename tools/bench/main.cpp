@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string_view>
 #include <thread>
 
 #include "bag/grid/bag.h"
@@ -23,6 +25,12 @@
 #include "playtest/player.h"
 
 // Measures the real game. The last line that it prints is one JSON object with every figure.
+//
+// "--phase NAME" (repeatable) measures only the phases named, after whatever they need to start from: start, sim,
+// scenes, crowd30, crowd300, drawn. Frames of a crowd that is full pass through Benchmark::TimedFrame alone, so that
+//     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*Benchmark::TimedFrame*' \
+//         build/zolvane-bench --phase crowd300
+// counts the instructions of exactly kTimedFrames frames of 300 enemies.
 
 namespace zolvane::playtest {
 namespace {
@@ -58,17 +66,22 @@ double Percentile(std::vector<double> samples, int percent) {
     return samples.at((samples.size() - 1) * percent / 100);
 }
 
+constexpr std::array kPhases{"start", "sim", "scenes", "crowd30", "crowd300", "drawn"};
+
 class Benchmark {
 public:
-    explicit Benchmark(const std::string& dataFolder) : session({.dataFolder = dataFolder}) {}
+    /// Measures the `phases` named, or every one if there are none.
+    Benchmark(const std::string& dataFolder, std::set<std::string_view> phases)
+        : session({.dataFolder = dataFolder}), phases(std::move(phases)) {}
 
     Json Run() {
         // Everything is drawn into one buffer, as it would be into a window.
         gpu.Capture(kWidth, kHeight, [this] {
             MeasureStart();
-            MeasureSimulation();
-            MeasureSceneChanges();
-            MeasureBattle();
+            if (Wants("sim")) MeasureSimulation();
+            session.SetLevel(kLevel);
+            if (Wants("scenes")) MeasureSceneChanges();
+            if (Wants("crowd30") || Wants("crowd300") || Wants("drawn")) MeasureBattle();
         });
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -78,9 +91,11 @@ public:
     }
 
 private:
+    bool Wants(std::string_view phase) const { return phases.empty() || phases.contains(phase); }
+
     void Report(const char* key, double value, const char* meaning) {
-        std::printf("%-20s %9.2f  %s\n", key, value, meaning);
-        figures.Set(key, std::round(value * 100) / 100);
+        std::printf("%-20s %10.3f  %s\n", key, value, meaning);
+        figures.Set(key, std::round(value * 1000) / 1000);
     }
 
     void Draw() {
@@ -97,7 +112,8 @@ private:
             const int due = FloorToInt(MillisecondsSince(begun) / 1000 / Session::kFrame);
             session.Frames(due - std::exchange(frames, due));
         }
-        Report("start_s", MillisecondsSince(processStart) / 1000, "seconds to the first playable frame");
+        if (Wants("start"))
+            Report("start_s", MillisecondsSince(processStart) / 1000, "seconds to the first playable frame");
     }
 
     void MeasureSimulation() {
@@ -108,7 +124,6 @@ private:
     }
 
     void MeasureSceneChanges() {
-        session.SetLevel(kLevel);
         std::vector<double> changes;
         for (int round = 0; round < 5; ++round) {
             for (const auto load : {&R::LoadNextLevel, &R::LoadMainMenu}) {
@@ -170,28 +185,46 @@ private:
         The::Battle()->SpawnEnemy(R::get->GS->GetEnemyPrefabFromID(Random::Pick(kKinds)))->StartGame();
     }
 
-    std::vector<double> TimeFrames(int crowd) {
+    void Frame(int crowd) {
+        Reinforce(crowd);
+        session.Frames(1);
+        drawCalls = std::max(drawCalls, Count(renderer.Build(kDensity).Batches()));
+    }
+
+    /// A frame of a full crowd; a function of its own, so that a profiler can tell these frames from the others.
+    [[gnu::noinline]] double TimedFrame(int crowd) {
+        return Milliseconds([&] { Frame(crowd); });
+    }
+
+    /// Until the crowd is full, and then as many frames as are timed; those where it falls short are not counted.
+    std::vector<double> TimeFrames(int crowd, bool timed) {
         std::vector<double> frames;
         while (Count(frames) < kTimedFrames) {
-            const bool full = Count(The::Battle()->enemies) >= crowd - 1;
-            const double taken = Milliseconds([&] {
-                Reinforce(crowd);
-                session.Frames(1);
-                drawCalls = std::max(drawCalls, Count(renderer.Build(kDensity).Batches()));
-            });
-            if (full) frames.push_back(taken);
+            if (Count(The::Battle()->enemies) < crowd - 1) {
+                Frame(crowd);
+            } else if (!timed) {
+                return frames;
+            } else {
+                frames.push_back(TimedFrame(crowd));
+            }
         }
         return frames;
     }
 
     void MeasureBattle() {
         StageBattle();
-        const std::vector<double> few = TimeFrames(30);
-        const std::vector<double> many = TimeFrames(300);
-        Report("frame_ms_mean_300", Mean(many), "update and draw list with 300 enemies, mean");
-        Report("frame_ms_p99_300", Percentile(many, 99), "the same, 99th percentile");
-        Report("growth_30_to_300", Mean(many) / Mean(few), "that mean over the mean with 30");
-        Report("draw_calls", drawCalls, "the most in any of those frames");
+        const std::vector<double> few = TimeFrames(30, Wants("crowd30"));
+        if (!few.empty()) Report("frame_ms_mean_30", Mean(few), "update and draw list with 30 enemies, mean");
+        const std::vector<double> many = TimeFrames(300, Wants("crowd300"));
+        if (!many.empty()) {
+            Report("frame_ms_mean_300", Mean(many), "update and draw list with 300 enemies, mean");
+            Report("frame_ms_p99_300", Percentile(many, 99), "the same, 99th percentile");
+        }
+        if (!few.empty() && !many.empty()) {
+            Report("growth_30_to_300", Mean(many) / Mean(few), "that mean over the mean with 30");
+        }
+        if (!few.empty() || !many.empty()) Report("draw_calls", drawCalls, "the most in any of those frames");
+        if (!Wants("drawn")) return;
 
         double whole = 0;
         double bare = 0;
@@ -216,6 +249,7 @@ private:
     Gpu gpu;
     Renderer renderer;
     Session session;
+    std::set<std::string_view> phases;
     Json figures = Json::Object();
     int drawCalls = 0;
 };
@@ -223,12 +257,21 @@ private:
 }  // namespace
 }  // namespace zolvane::playtest
 
-int main() {
+int main(int argc, char** argv) {
     using namespace zolvane;
+    std::set<std::string_view> phases;
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view phase = at + 1 < argc && std::string_view(argv[at]) == "--phase" ? argv[++at] : "";
+        if (std::ranges::find(playtest::kPhases, phase) == playtest::kPhases.end()) {
+            std::fprintf(stderr, "usage: %s [--phase start|sim|scenes|crowd30|crowd300|drawn]...\n", argv[0]);
+            return 2;
+        }
+        phases.insert(phase);
+    }
     Log::SetMinimumLevel(LogLevel::Error);
     std::string folder = (std::filesystem::temp_directory_path() / "zolvane-bench-XXXXXX").string();
     if (!mkdtemp(folder.data())) return 1;
-    Guard("the benchmark", [&] { std::puts(playtest::Benchmark(folder).Run().Dump().c_str()); });
+    Guard("the benchmark", [&] { std::puts(playtest::Benchmark(folder, phases).Run().Dump().c_str()); });
     std::filesystem::remove_all(folder);
     return FaultCount() == 0 ? 0 : 1;
 }
