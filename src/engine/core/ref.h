@@ -48,6 +48,8 @@ public:
     std::uint64_t Key() const { return handle.Key(); }
     /// Has the memory bring in what a later look at this reference reads first, for loops that wait on memory.
     void Prefetch() const { __builtin_prefetch(&slots[handle.slot]); }
+    /// What a look at this reference reads first, for a walk that asks the memory for it ahead of the look.
+    const void* LookupAddress() const { return &slots[handle.slot]; }
 
 protected:
     RefBase() = default;

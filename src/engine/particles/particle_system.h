@@ -135,6 +135,7 @@ protected:
 
 private:
     void LateUpdate() override;
+    DrawingRole Role() const override { return DrawingRole::Particles; }
     bool ClimbsInLateUpdate() const override {
         return (flight.climbsNext || flight.burstDue > 0) && (IsPlaying() || flight.unfinished);
     }

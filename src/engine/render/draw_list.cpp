@@ -17,8 +17,7 @@ uint8_t ToByte(float value) {
     return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
 }
 
-// Inlined where it is used, as every corner of every quad takes one.
-[[gnu::always_inline]] inline DrawList::Uv ToUv(Vec2 uv) {
+DrawList::Uv ToUv(Vec2 uv) {
     const auto fixed = [](float value) { return static_cast<uint16_t>(std::clamp(value, 0.f, 1.f) * 65535 + 0.5f); };
     return {fixed(uv.x), fixed(uv.y)};
 }
@@ -178,54 +177,19 @@ private:
     size_t older = 0;
 };
 
-DrawList::DrawList() : ownAtlas(std::make_unique<Atlas>()), atlas(*ownAtlas) {}
-
-DrawList::DrawList(Atlas& shared) : atlas(shared) {}
+DrawList::DrawList() {
+    constexpr size_t kFirstRoom = 4096;
+    vertices.reserve(kFirstRoom);
+}
 
 void DrawList::Begin(Vec2 screenSize, float newDensity) {
     if (atlas.Full()) atlas.StartAgain();
-    vertexCount = 0;
+    vertices.clear();
     batches.clear();
     masks.clear();
     clips = {{.box = {{0, 0}, screenSize}}};
     white = ToUv(atlas.White());
     density = newDensity;
-}
-
-void DrawList::BeginShare(const DrawList& whole) {
-    share = true;
-    vertexCount = 0;
-    quadKinds.clear();
-    clips = {whole.clips.front()};
-    masks = whole.masks;
-    white = whole.white;
-    density = whole.density;
-}
-
-void DrawList::ClipTo(const ClipState& state) {
-    clips.resize(1);
-    if (state.nested) clips.push_back(state.clip);
-}
-
-void DrawList::Append(const DrawList& share, size_t first, size_t end) {
-    Fill(share, first, end, Place(share, first, end));
-}
-
-size_t DrawList::Place(const DrawList& share, size_t first, size_t end) {
-    // Most steps that paint nothing are off screen; a list that has never held a vertex has no place to point at.
-    if (first == end) return vertexCount;
-    const size_t at = vertexCount;
-    Extend(end - first);
-    const int firstQuad = static_cast<int>(at / 4);
-    for (size_t quad = first / 4; quad < end / 4; ++quad) {
-        AddToBatch(share.quadKinds[quad], firstQuad + static_cast<int>(quad - first / 4));
-    }
-    return at;
-}
-
-void DrawList::Fill(const DrawList& share, size_t first, size_t end, size_t at) {
-    if (first == end) return;
-    std::copy(share.vertices.get() + first, share.vertices.get() + end, vertices.get() + at);
 }
 
 void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts) {
@@ -361,34 +325,18 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, Shading& s
     }
 }
 
-// Writing a quad's vertices through one pointer spares checking for room, and finding the end again, for each.
 DrawList::Vertex* DrawList::Extend(size_t count) {
-    constexpr size_t kFirstRoom = 4096;
-    // Doubling is enough for a quad, not always for a share put in at once.
-    if (vertexCount + count > vertexRoom) {
-        const size_t room = std::max({2 * vertexRoom, vertexCount + count, kFirstRoom});
-        // Raw room, which painting is the first to write: it holds vertices from the start, as raw memory holds any
-        // aggregate, and none needs destroying. Vec2 copies by a constructor of its own, so the kept vertices are
-        // copied one by one rather than moved as bytes.
-        static_assert(std::is_aggregate_v<Vertex> && std::is_trivially_destructible_v<Vertex>);
-        std::unique_ptr<Vertex[], FreeRoom> grown(static_cast<Vertex*>(::operator new(room * sizeof(Vertex))));
-        std::uninitialized_copy_n(vertices.get(), vertexCount, grown.get());
-        vertices = std::move(grown);
-        vertexRoom = room;
-    }
-    return &vertices[std::exchange(vertexCount, vertexCount + count)];
+    const size_t at = vertices.size();
+    vertices.resize(at + count);
+    return &vertices[at];
 }
 
+// Joins the quad just added to the last batch, or starts a batch with it.
 void DrawList::CountQuad(bool effects, float area) {
-    const QuadKind kind{effects, area < kSmallQuadArea};
-    if (share) return quadKinds.push_back(kind);
-    AddToBatch(kind, static_cast<int>(vertexCount / 4) - 1);
-}
-
-void DrawList::AddToBatch(QuadKind kind, int quad) {
+    const bool small = area < kSmallQuadArea;
     const bool joins = !batches.empty() && batches.back().quads < kQuadsPerBatch &&
-                       (batches.back().effects == kind.effects || (!kind.effects && kind.small));
-    if (!joins) batches.push_back({.firstQuad = quad, .effects = kind.effects});
+                       (batches.back().effects == effects || (!effects && small));
+    if (!joins) batches.push_back({.firstQuad = static_cast<int>(vertices.size() / 4) - 1, .effects = effects});
     ++batches.back().quads;
 }
 

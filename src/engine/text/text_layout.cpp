@@ -284,11 +284,8 @@ const std::optional<Patch>& TextLayout::Rasters::Find(DrawList& list, Pass& pass
 }
 
 void TextLayout::Rasters::End(const DrawList& list, const Pass& pass) {
-    // What was found while the atlas took new bitmaps, or could take nothing more, may be found otherwise next time;
-    // so may what a thread painting beside others found missing.
-    if (pass.keeping && list.atlas.Revision() == foundAt && !list.atlas.Full() && !SharedPainting::GaveUp()) {
-        keptAt = foundAt;
-    }
+    // What was found while the atlas took new bitmaps, or could take nothing more, may be found otherwise next time.
+    if (pass.keeping && list.atlas.Revision() == foundAt && !list.atlas.Full()) keptAt = foundAt;
 }
 
 void TextLayout::DrawLetter(DrawList& list, const Affine& placement, const Letter& letter,
