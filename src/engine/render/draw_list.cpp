@@ -228,12 +228,11 @@ void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Color
     const Uv low = ToUv(patch.uv.min);
     const Uv high = ToUv(patch.uv.max);
     const auto [multiply, add] = colors;
-    Vertex* quad = Extend(4);
-    quad[0] = {corner, low, white, multiply, add};
-    quad[1] = {corner + across, {high.u, low.v}, white, multiply, add};
-    quad[2] = {corner + across + upward, high, white, multiply, add};
-    quad[3] = {corner + upward, {low.u, high.v}, white, multiply, add};
-    CountQuad(add != Pixel{}, std::abs(placement.Determinant()) * size.x * size.y);
+    const Vertex quad[] = {{corner, low, white, multiply, add},
+                           {corner + across, {high.u, low.v}, white, multiply, add},
+                           {corner + across + upward, high, white, multiply, add},
+                           {corner + upward, {low.u, high.v}, white, multiply, add}};
+    AddQuad(quad, add != Pixel{}, std::abs(placement.Determinant()) * size.x * size.y);
 }
 
 // Out of line, so that the frame of this longer way is not set up for every whole quad.
@@ -286,7 +285,7 @@ void DrawList::AddUncut(const Affine& placement, const Patch& patch, Shading& sh
     const Uv low = ToUv(UvOf(patch, areaSize, uvSize, patch.area.min));
     const Uv high = ToUv(UvOf(patch, areaSize, uvSize, patch.area.max));
     const std::array<Uv, 4> uvs{low, Uv{high.u, low.v}, high, Uv{low.u, high.v}};
-    Vertex* quad = Extend(4);
+    Room<Vertex, 4> quad;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Colors& shaded = shading.At(corners[i]);
         quad[i] = {placement.Apply(corners[i]), uvs[i], white, shaded.multiply, shaded.add};
@@ -294,15 +293,12 @@ void DrawList::AddUncut(const Affine& placement, const Patch& patch, Shading& sh
     Rect bounds{quad[0].position, quad[0].position};
     for (size_t i = 1; i < corners.size(); ++i) bounds = Union(bounds, {quad[i].position, quad[i].position});
     const Vec2 size = bounds.Size();
-    CountQuad(HasEffects(shading.paint), size.x * size.y);
+    AddQuad(std::span<const Vertex, 4>(&quad[0], 4), HasEffects(shading.paint), size.x * size.y);
 }
 
 void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, Shading& shading, const Patch* maskPatch) {
     if (polygon.count < 3) return;
-    // Four corners are one quad in their own order, which goes straight into the list.
-    const bool oneQuad = polygon.count == 4;
-    Room<Vertex, Polygon::kMostCorners> room;
-    Vertex* fan = oneQuad ? Extend(4) : &room[0];
+    Room<Vertex, Polygon::kMostCorners> fan;
     const Vec2 areaSize = patch.area.Size();
     const Vec2 uvSize = patch.uv.Size();
     for (size_t i = 0; i < polygon.count; ++i) {
@@ -314,30 +310,22 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, Shading& s
     }
     const bool effects = maskPatch || HasEffects(shading.paint);
     const Vec2 size = polygon.Bounds(&Polygon::Corner::screen).Size();
-    if (oneQuad) return CountQuad(effects, size.x * size.y);
+    // Four corners are one quad in their own order.
+    if (polygon.count == 4) return AddQuad(std::span<const Vertex, 4>(&fan[0], 4), effects, size.x * size.y);
     for (size_t i = 1; i + 1 < polygon.count; i += 2) {
-        Vertex* quad = Extend(4);
-        quad[0] = fan[0];
-        quad[1] = fan[i];
-        quad[2] = fan[i + 1];
-        quad[3] = fan[std::min(i + 2, polygon.count - 1)];
-        CountQuad(effects, size.x * size.y);
+        const Vertex quad[] = {fan[0], fan[i], fan[i + 1], fan[std::min(i + 2, polygon.count - 1)]};
+        AddQuad(quad, effects, size.x * size.y);
     }
 }
 
-DrawList::Vertex* DrawList::Extend(size_t count) {
-    const size_t at = vertices.size();
-    vertices.resize(at + count);
-    return &vertices[at];
-}
-
-// Joins the quad just added to the last batch, or starts a batch with it.
-void DrawList::CountQuad(bool effects, float area) {
+// Adds a quad, to the last batch or to a batch of its own.
+void DrawList::AddQuad(std::span<const Vertex, 4> quad, bool effects, float area) {
     const bool small = area < kSmallQuadArea;
     const bool joins = !batches.empty() && batches.back().quads < kQuadsPerBatch &&
                        (batches.back().effects == effects || (!effects && small));
-    if (!joins) batches.push_back({.firstQuad = static_cast<int>(vertices.size() / 4) - 1, .effects = effects});
+    if (!joins) batches.push_back({.firstQuad = static_cast<int>(vertices.size() / 4), .effects = effects});
     ++batches.back().quads;
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
 }
 
 void DrawList::PushClip(const Rect& box) {

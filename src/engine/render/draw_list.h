@@ -124,9 +124,7 @@ private:
                 bool crossesClip);
     void AddUncut(const Affine& placement, const Patch& patch, Shading& shading, std::span<const Vec2, 4> corners);
     void AddPolygon(const Polygon& polygon, const Patch& patch, Shading& shading, const Patch* maskPatch);
-    /// Room for `count` more vertices at the end, to be written through the pointer returned.
-    Vertex* Extend(size_t count);
-    void CountQuad(bool effects, float area);
+    void AddQuad(std::span<const Vertex, 4> quad, bool effects, float area);
 
     /// Its capacity is kept from frame to frame.
     std::vector<Vertex> vertices;
