@@ -325,7 +325,7 @@ void DrawList::AddQuad(std::span<const Vertex, 4> quad, bool effects, float area
                        (batches.back().effects == effects || (!effects && small));
     if (!joins) batches.push_back({.firstQuad = static_cast<int>(vertices.size() / 4), .effects = effects});
     ++batches.back().quads;
-    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    for (const Vertex& corner : quad) vertices.push_back(corner);
 }
 
 void DrawList::PushClip(const Rect& box) {
