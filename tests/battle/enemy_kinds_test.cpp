@@ -6,8 +6,11 @@
 #include "battle/fighters/kinds/enemy_skeleton.h"
 #include "battle/fighters/kinds/enemy_tunneler.h"
 #include "battle/run/boosters_manager.h"
+#include "engine/platform/assets.h"
+#include "foundation/content/content_builders.h"
 #include "foundation/economy/economy_manager.h"
 #include "foundation/economy/loots_economy_data.h"
+#include "support/temp_folder.h"
 
 namespace zolvane {
 
@@ -156,6 +159,31 @@ TEST_F(EnemyKinds, AFreezersHitFreezesAnItem) {
     Engage("Snowman");
     ASSERT_TRUE(game->WaitFor([] { return LifeLost() > 0; }));
     EXPECT_TRUE(run()->bagZone->bag->currentItems.at(0)->frozen);
+}
+
+// An entry of the enemies data is read for the kind that it names: a member of another kind is as wrong as a misspelt
+// one, and so is a kind that does not exist.
+TEST(EnemyEntries, AreReadForTheirOwnKindAlone) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"own", R"("kind": "EnemyTunneler", "tunnelFX": "fx/mound", "playerDistanceComeOut": 2)", ""},
+        {"inherited", R"("kind": "EnemyFreezer", "prefabThrowable": "fx/ice", "shootFrom": [0, 1])", ""},
+        {"other", R"("kind": "EnemyBrawler", "tunnelFX": "fx/mound")", "[0].tunnelFX: unknown member"},
+        {"unknown", R"("kind": "EnemyDragon")", "[0].kind: not a kind of enemy"},
+    };
+    const std::string previous = engine::Assets::Root();
+    for (const auto& [id, entry, problem] : cases) {
+        const TempFolder assets;
+        assets.Write("data/enemies.json", R"({"templates": [{"typeID": "Slime", )" + entry + "}]}");
+        engine::Assets::SetRoot(assets.Path());
+        if (problem.empty()) {
+            EXPECT_NO_THROW(LoadEnemiesGlobalSettings()) << id;
+        } else {
+            EXPECT_THAT([] { LoadEnemiesGlobalSettings(); },
+                        testing::ThrowsMessage<JsonError>(testing::HasSubstr(problem)))
+                << id;
+        }
+    }
+    engine::Assets::SetRoot(previous);
 }
 
 }  // namespace

@@ -38,16 +38,7 @@ public:
         if (size > kLargest) return ::operator new(size);
         Stack& stack = stacks[ListOf(size)];
         if (stack.count == 0) return Fresh(size);
-        void* const block = stack.blocks[--stack.count];
-        // Blocks go back in any order, so the next one given is rarely at hand: asked for now, it comes before it is
-        // taken and written.
-        if (stack.count > 0) {
-            const char* const next = static_cast<const char*>(stack.blocks[stack.count - 1]);
-            for (std::size_t line = 0; line < std::min(Rounded(size), kPrefetched); line += kCacheLine) {
-                __builtin_prefetch(next + line, 1);
-            }
-        }
-        return block;
+        return stack.blocks[--stack.count];
     }
 
     /// `size` is the one the block was taken with.
@@ -55,16 +46,13 @@ public:
         if (size > kLargest) return ::operator delete(memory, size);
         Stack& stack = stacks[ListOf(size)];
         if (stack.count == stack.capacity && !Grow(stack)) {
-            return ::operator delete(memory, Rounded(size), Alignment(size));
+            return ::operator delete(memory, Rounded(size));
         }
         stack.blocks[stack.count++] = memory;
     }
 
 private:
     static constexpr std::size_t kStep = 16;
-    static constexpr std::size_t kCacheLine = 64;
-    /// As much of the next block as is asked for ahead: all of a tween's.
-    static constexpr std::size_t kPrefetched = 512;
     static_assert(kStep >= sizeof(void*) && kStep <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
     /// The free blocks of one size, most recently freed last. Kept apart from the blocks, so that taking one reads
@@ -75,14 +63,7 @@ private:
         std::size_t capacity;
     };
 
-    /// Tweens and sequences are read from their start in every frame, each wherever it lies: begun on a cache line, the
-    /// first lines of a block hold as much of what a step reads as they can. Smaller blocks are packed as the heap
-    /// packs them.
-    static constexpr std::size_t kLinedFrom = 256;
-    static constexpr std::align_val_t Alignment(std::size_t size) {
-        return std::align_val_t(Rounded(size) >= kLinedFrom ? kCacheLine : __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    }
-    static void* Fresh(std::size_t size) { return ::operator new(Rounded(size), Alignment(size)); }
+    static void* Fresh(std::size_t size) { return ::operator new(Rounded(size)); }
 
     /// False if there is no memory for more.
     static bool Grow(Stack& stack) noexcept {

@@ -46,8 +46,8 @@ public:
     friend bool operator==(const RefBase& a, const Entity* b) { return a.Find() == b; }
     /// Stays the same after the target is gone, and is never used again: fit for a map's key.
     std::uint64_t Key() const { return handle.Key(); }
-    /// Has the memory bring in what a later look at this reference reads first, for loops that wait on memory.
-    void Prefetch() const { __builtin_prefetch(&slots[handle.slot]); }
+    /// What a look at this reference reads first, for a walk that asks the memory for it ahead of the look.
+    const void* LookupAddress() const { return &slots[handle.slot]; }
 
 protected:
     RefBase() = default;

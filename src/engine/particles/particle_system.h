@@ -94,6 +94,7 @@ protected:
 
 private:
     void LateUpdate() override;
+    DrawingRole Role() const override { return DrawingRole::Particles; }
     /// Carries the particles along with the emitter, if they follow it, and finds where new ones are born.
     void FollowEmitter(bool givingBirth);
     int TakeBirths(float seconds);

@@ -276,7 +276,6 @@ Bitmap Artwork::Draw(int width, int height) const {
 
 std::optional<Patch> Artwork::Rasterized(Atlas& atlas, float scale) const {
     if (rasterGeneration != atlas.Generation()) {
-        if (SharedPainting::Here()) return SharedPainting::GiveUp();
         rasterGeneration = atlas.Generation();
         rasters.clear();
     }
@@ -287,7 +286,6 @@ std::optional<Patch> Artwork::Rasterized(Atlas& atlas, float scale) const {
     for (const Raster& raster : rasters) {
         if (RasterServes(raster.scale, scale)) return raster.patch;
     }
-    if (SharedPainting::Here()) return SharedPainting::GiveUp();
     if (!atlas.HasRoom()) return std::nullopt;
 
     scale = std::min(RasterStep(side * scale <= kOversampledUpToSide ? scale * kOversampling : scale), largest);

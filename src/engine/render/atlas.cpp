@@ -26,34 +26,7 @@ Bitmap WithBorder(const Bitmap& bitmap) {
     return padded;
 }
 
-struct PaintingThread {
-    bool shared = false;
-    bool gaveUp = false;
-};
-thread_local PaintingThread paintingThread;
-
 }  // namespace
-
-SharedPainting::SharedPainting() {
-    paintingThread = {.shared = true};
-}
-
-SharedPainting::~SharedPainting() {
-    paintingThread = {};
-}
-
-bool SharedPainting::Here() {
-    return paintingThread.shared;
-}
-
-std::nullopt_t SharedPainting::GiveUp() {
-    paintingThread.gaveUp = true;
-    return std::nullopt;
-}
-
-bool SharedPainting::GaveUp() {
-    return paintingThread.gaveUp;
-}
 
 Atlas::Atlas() : size(kFirstSide) {
     Clear();

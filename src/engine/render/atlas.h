@@ -109,24 +109,6 @@ private:
     bool full = false;
 };
 
-/// A frame may be painted on several threads at once. Each may read the atlas and what has been rasterised into it, and
-/// none may change them: a thread that would have to gives up instead, and the frame is then painted on one thread.
-class SharedPainting {
-public:
-    /// Marks the calling thread as one that paints beside others, until the scope ends.
-    SharedPainting();
-    ~SharedPainting();
-    SharedPainting(const SharedPainting&) = delete;
-    SharedPainting& operator=(const SharedPainting&) = delete;
-
-    /// Whether the calling thread paints beside others.
-    static bool Here();
-    /// Gives up the calling thread's attempt, and returns nothing for a lookup to hand back.
-    static std::nullopt_t GiveUp();
-    /// Whether the calling thread, painting beside others, has given up: what it found since is not to be kept.
-    static bool GaveUp();
-};
-
 /// The smallest of the scales at which things are rasterised that is not below `scale`. Having few of them lets
 /// whatever grows or shrinks on screen reuse its bitmaps.
 float RasterStep(float scale);

@@ -17,8 +17,7 @@ uint8_t ToByte(float value) {
     return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
 }
 
-// Inlined where it is used, as every corner of every quad takes one.
-[[gnu::always_inline]] inline DrawList::Uv ToUv(Vec2 uv) {
+DrawList::Uv ToUv(Vec2 uv) {
     const auto fixed = [](float value) { return static_cast<uint16_t>(std::clamp(value, 0.f, 1.f) * 65535 + 0.5f); };
     return {fixed(uv.x), fixed(uv.y)};
 }
@@ -178,54 +177,19 @@ private:
     size_t older = 0;
 };
 
-DrawList::DrawList() : ownAtlas(std::make_unique<Atlas>()), atlas(*ownAtlas) {}
-
-DrawList::DrawList(Atlas& shared) : atlas(shared) {}
+DrawList::DrawList() {
+    constexpr size_t kFirstRoom = 4096;
+    vertices.reserve(kFirstRoom);
+}
 
 void DrawList::Begin(Vec2 screenSize, float newDensity) {
     if (atlas.Full()) atlas.StartAgain();
-    vertexCount = 0;
+    vertices.clear();
     batches.clear();
     masks.clear();
     clips = {{.box = {{0, 0}, screenSize}}};
     white = ToUv(atlas.White());
     density = newDensity;
-}
-
-void DrawList::BeginShare(const DrawList& whole) {
-    share = true;
-    vertexCount = 0;
-    quadKinds.clear();
-    clips = {whole.clips.front()};
-    masks = whole.masks;
-    white = whole.white;
-    density = whole.density;
-}
-
-void DrawList::ClipTo(const ClipState& state) {
-    clips.resize(1);
-    if (state.nested) clips.push_back(state.clip);
-}
-
-void DrawList::Append(const DrawList& share, size_t first, size_t end) {
-    Fill(share, first, end, Place(share, first, end));
-}
-
-size_t DrawList::Place(const DrawList& share, size_t first, size_t end) {
-    // Most steps that paint nothing are off screen; a list that has never held a vertex has no place to point at.
-    if (first == end) return vertexCount;
-    const size_t at = vertexCount;
-    Extend(end - first);
-    const int firstQuad = static_cast<int>(at / 4);
-    for (size_t quad = first / 4; quad < end / 4; ++quad) {
-        AddToBatch(share.quadKinds[quad], firstQuad + static_cast<int>(quad - first / 4));
-    }
-    return at;
-}
-
-void DrawList::Fill(const DrawList& share, size_t first, size_t end, size_t at) {
-    if (first == end) return;
-    std::copy(share.vertices.get() + first, share.vertices.get() + end, vertices.get() + at);
 }
 
 void DrawList::Add(const Affine& placement, const Patch& patch, const Paint& paint, std::span<const HalfPlane> cuts) {
@@ -264,12 +228,11 @@ void DrawList::AddWhole(const Affine& placement, const Patch& patch, const Color
     const Uv low = ToUv(patch.uv.min);
     const Uv high = ToUv(patch.uv.max);
     const auto [multiply, add] = colors;
-    Vertex* quad = Extend(4);
-    quad[0] = {corner, low, white, multiply, add};
-    quad[1] = {corner + across, {high.u, low.v}, white, multiply, add};
-    quad[2] = {corner + across + upward, high, white, multiply, add};
-    quad[3] = {corner + upward, {low.u, high.v}, white, multiply, add};
-    CountQuad(add != Pixel{}, std::abs(placement.Determinant()) * size.x * size.y);
+    const Vertex quad[] = {{corner, low, white, multiply, add},
+                           {corner + across, {high.u, low.v}, white, multiply, add},
+                           {corner + across + upward, high, white, multiply, add},
+                           {corner + upward, {low.u, high.v}, white, multiply, add}};
+    AddQuad(quad, add != Pixel{}, std::abs(placement.Determinant()) * size.x * size.y);
 }
 
 // Out of line, so that the frame of this longer way is not set up for every whole quad.
@@ -322,7 +285,7 @@ void DrawList::AddUncut(const Affine& placement, const Patch& patch, Shading& sh
     const Uv low = ToUv(UvOf(patch, areaSize, uvSize, patch.area.min));
     const Uv high = ToUv(UvOf(patch, areaSize, uvSize, patch.area.max));
     const std::array<Uv, 4> uvs{low, Uv{high.u, low.v}, high, Uv{low.u, high.v}};
-    Vertex* quad = Extend(4);
+    Room<Vertex, 4> quad;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Colors& shaded = shading.At(corners[i]);
         quad[i] = {placement.Apply(corners[i]), uvs[i], white, shaded.multiply, shaded.add};
@@ -330,15 +293,12 @@ void DrawList::AddUncut(const Affine& placement, const Patch& patch, Shading& sh
     Rect bounds{quad[0].position, quad[0].position};
     for (size_t i = 1; i < corners.size(); ++i) bounds = Union(bounds, {quad[i].position, quad[i].position});
     const Vec2 size = bounds.Size();
-    CountQuad(HasEffects(shading.paint), size.x * size.y);
+    AddQuad(std::span<const Vertex, 4>(&quad[0], 4), HasEffects(shading.paint), size.x * size.y);
 }
 
 void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, Shading& shading, const Patch* maskPatch) {
     if (polygon.count < 3) return;
-    // Four corners are one quad in their own order, which goes straight into the list.
-    const bool oneQuad = polygon.count == 4;
-    Room<Vertex, Polygon::kMostCorners> room;
-    Vertex* fan = oneQuad ? Extend(4) : &room[0];
+    Room<Vertex, Polygon::kMostCorners> fan;
     const Vec2 areaSize = patch.area.Size();
     const Vec2 uvSize = patch.uv.Size();
     for (size_t i = 0; i < polygon.count; ++i) {
@@ -350,46 +310,22 @@ void DrawList::AddPolygon(const Polygon& polygon, const Patch& patch, Shading& s
     }
     const bool effects = maskPatch || HasEffects(shading.paint);
     const Vec2 size = polygon.Bounds(&Polygon::Corner::screen).Size();
-    if (oneQuad) return CountQuad(effects, size.x * size.y);
+    // Four corners are one quad in their own order.
+    if (polygon.count == 4) return AddQuad(std::span<const Vertex, 4>(&fan[0], 4), effects, size.x * size.y);
     for (size_t i = 1; i + 1 < polygon.count; i += 2) {
-        Vertex* quad = Extend(4);
-        quad[0] = fan[0];
-        quad[1] = fan[i];
-        quad[2] = fan[i + 1];
-        quad[3] = fan[std::min(i + 2, polygon.count - 1)];
-        CountQuad(effects, size.x * size.y);
+        const Vertex quad[] = {fan[0], fan[i], fan[i + 1], fan[std::min(i + 2, polygon.count - 1)]};
+        AddQuad(quad, effects, size.x * size.y);
     }
 }
 
-// Writing a quad's vertices through one pointer spares checking for room, and finding the end again, for each.
-DrawList::Vertex* DrawList::Extend(size_t count) {
-    constexpr size_t kFirstRoom = 4096;
-    // Doubling is enough for a quad, not always for a share put in at once.
-    if (vertexCount + count > vertexRoom) {
-        const size_t room = std::max({2 * vertexRoom, vertexCount + count, kFirstRoom});
-        // Raw room, which painting is the first to write: it holds vertices from the start, as raw memory holds any
-        // aggregate, and none needs destroying. Vec2 copies by a constructor of its own, so the kept vertices are
-        // copied one by one rather than moved as bytes.
-        static_assert(std::is_aggregate_v<Vertex> && std::is_trivially_destructible_v<Vertex>);
-        std::unique_ptr<Vertex[], FreeRoom> grown(static_cast<Vertex*>(::operator new(room * sizeof(Vertex))));
-        std::uninitialized_copy_n(vertices.get(), vertexCount, grown.get());
-        vertices = std::move(grown);
-        vertexRoom = room;
-    }
-    return &vertices[std::exchange(vertexCount, vertexCount + count)];
-}
-
-void DrawList::CountQuad(bool effects, float area) {
-    const QuadKind kind{effects, area < kSmallQuadArea};
-    if (share) return quadKinds.push_back(kind);
-    AddToBatch(kind, static_cast<int>(vertexCount / 4) - 1);
-}
-
-void DrawList::AddToBatch(QuadKind kind, int quad) {
+// Adds a quad, to the last batch or to a batch of its own.
+void DrawList::AddQuad(std::span<const Vertex, 4> quad, bool effects, float area) {
+    const bool small = area < kSmallQuadArea;
     const bool joins = !batches.empty() && batches.back().quads < kQuadsPerBatch &&
-                       (batches.back().effects == kind.effects || (!kind.effects && kind.small));
-    if (!joins) batches.push_back({.firstQuad = quad, .effects = kind.effects});
+                       (batches.back().effects == effects || (!effects && small));
+    if (!joins) batches.push_back({.firstQuad = static_cast<int>(vertices.size() / 4), .effects = effects});
     ++batches.back().quads;
+    for (const Vertex& corner : quad) vertices.push_back(corner);
 }
 
 void DrawList::PushClip(const Rect& box) {

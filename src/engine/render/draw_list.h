@@ -66,21 +66,7 @@ public:
         bool effects = false;
     };
 
-    /// Where painting is clipped, as PushClip, PushMask and PopClip leave it.
-    struct Clip {
-        Rect box;
-        std::optional<size_t> mask;
-    };
-    /// The clip at hand, and whether it is any more than the screen's edge.
-    struct ClipState {
-        Clip clip;
-        bool nested = false;
-    };
-
-    /// A list of its own, with an atlas of its own.
     DrawList();
-    /// A list that paints a share of another's frame, on another thread: see BeginShare.
-    explicit DrawList(Atlas& shared);
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
@@ -110,72 +96,39 @@ public:
     void PopClip();
     /// Whether anything inside this box of the screen could be seen.
     bool Shows(const Rect& box) const { return clips.back().box.Overlaps(box); }
-    ClipState Clipping() const { return {clips.back(), clips.size() > 1}; }
-
-    /// Empties a share of `whole`'s frame, which then paints with `whole`'s density and masks as they stand. A share
-    /// keeps how each quad is to be batched, not the batches.
-    void BeginShare(const DrawList& whole);
-    /// Paints under a clip that `whole` was under, until the next call.
-    void ClipTo(const ClipState& state);
-    /// Adds the vertices that a share painted, from `first` up to `end`, batched as if they had been painted here.
-    void Append(const DrawList& share, size_t first, size_t end);
-    /// Append in two halves, so that the copying may be shared out: Place batches the vertices and makes room for them
-    /// at the end, and returns where that is; Fill copies them there. Fills of different vertices may run on several
-    /// threads at once, once all are placed.
-    size_t Place(const DrawList& share, size_t first, size_t end);
-    void Fill(const DrawList& share, size_t first, size_t end, size_t at);
 
     /// Bitmap pixels to make for each pixel of the virtual screen.
     float RasterDensity() const { return density * atlas.Detail(); }
     Vec2 ScreenSize() const { return clips.front().box.max; }
-    std::span<const Vertex> Vertices() const { return {vertices.get(), vertexCount}; }
+    std::span<const Vertex> Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
-private:
-    std::unique_ptr<Atlas> ownAtlas;
-
-public:
-    Atlas& atlas;
+    Atlas atlas;
 
 private:
+    /// Where painting is clipped, as PushClip, PushMask and PopClip leave it.
+    struct Clip {
+        Rect box;
+        std::optional<size_t> mask;
+    };
     struct Mask {
         Affine fromScreen;
         std::vector<Patch> shape;
     };
-    /// What batching needs to know of a quad.
-    struct QuadKind {
-        bool effects = false;
-        bool small = false;
-    };
     class Polygon;
     class Shading;
 
-    // What every quad goes through is inlined down to the batch it joins, as calls and the arguments they reload cost a
-    // good part of painting a whole quad. Only cutting takes a call.
-    [[gnu::always_inline]] void AddPatch(const Affine& placement, const Patch& patch, Shading& shading,
-                                         std::span<const HalfPlane> cuts);
-    [[gnu::always_inline]] void AddWhole(const Affine& placement, const Patch& patch, const Colors& colors);
+    void AddPatch(const Affine& placement, const Patch& patch, Shading& shading, std::span<const HalfPlane> cuts);
+    void AddWhole(const Affine& placement, const Patch& patch, const Colors& colors);
     void AddCut(const Affine& placement, const Patch& patch, Shading& shading, std::span<const HalfPlane> cuts,
                 bool crossesClip);
     void AddUncut(const Affine& placement, const Patch& patch, Shading& shading, std::span<const Vec2, 4> corners);
     void AddPolygon(const Polygon& polygon, const Patch& patch, Shading& shading, const Patch* maskPatch);
-    [[gnu::always_inline]] Vertex* Extend(size_t count);
-    [[gnu::always_inline]] void CountQuad(bool effects, float area);
-    [[gnu::always_inline]] void AddToBatch(QuadKind kind, int quad);
+    void AddQuad(std::span<const Vertex, 4> quad, bool effects, float area);
 
-    struct FreeRoom {
-        void operator()(Vertex* room) const { ::operator delete(room); }
-    };
-    /// Only the first `vertexCount` are the frame's: the rest is room kept from frames before. It grows into raw
-    /// memory, and nothing is written into what it adds: a frame that needs more than any before would otherwise fill a
-    /// megabyte or more at once, page by page, before painting into it.
-    std::unique_ptr<Vertex[], FreeRoom> vertices;
-    size_t vertexRoom = 0;
-    size_t vertexCount = 0;
+    /// Its capacity is kept from frame to frame.
+    std::vector<Vertex> vertices;
     std::vector<Batch> batches;
-    /// In a share, one for each quad in the order painted, in place of the batches.
-    std::vector<QuadKind> quadKinds;
-    bool share = false;
     std::vector<Clip> clips{1};
     std::vector<Mask> masks;
     Uv white;

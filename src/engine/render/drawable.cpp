@@ -1,7 +1,6 @@
 #include "engine/render/drawable.h"
 
 #include <algorithm>
-#include <mutex>
 #include <set>
 
 #include "engine/core/fault.h"
@@ -27,10 +26,7 @@ int Sorting::FindLayerIndex() const {
     const std::vector<std::string>& layers = Layers();
     const auto found = std::ranges::find(layers, layer);
     if (found == layers.end()) {
-        // The renderer may walk several parts of the tree at once.
-        static std::mutex reporting;
         static std::set<std::string> reported;
-        const std::scoped_lock lock(reporting);
         if (reported.insert(layer).second) ReportFault("unknown sorting layer \"" + layer + '"');
     }
     foundLayer = layer;

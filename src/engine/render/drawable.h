@@ -59,6 +59,9 @@ private:
 class SortingGroup : public Component {
 public:
     Sorting sorting;
+
+private:
+    DrawingRole Role() const override { return DrawingRole::SortingGroup; }
 };
 
 /// Sweeps the shine across the drawable on its object. Enabling it plays it.

@@ -87,11 +87,9 @@ struct SlicedPatches {
 };
 
 // Hundreds of life bars and panels are sliced alike frame after frame, so their patches are kept, one set in each slot.
-// A key must match bit for bit: then the patches are what slicing would make again. Each thread that paints keeps its
-// own, so that none waits for another, made when it first slices: every thread of the process has room for what is
-// thread-local, and most never paint.
+// A key must match bit for bit: then the patches are what slicing would make again.
 using Slicings = std::array<SlicedPatches, 1024>;
-thread_local std::unique_ptr<Slicings> slicings;
+std::unique_ptr<Slicings> slicings;
 
 // Pictures differ in where their rasters lie, and bars of one picture in their area and scale: those words are enough
 // to spread keys over the slots.

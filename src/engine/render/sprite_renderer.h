@@ -27,6 +27,9 @@ public:
 
     Rect LocalBounds() const;
     Rect WorldBounds() const;
+
+private:
+    DrawingRole Role() const override { return DrawingRole::Sprite; }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/event.h"
@@ -9,7 +10,23 @@
 namespace engine {
 
 class Object;
+class Renderer;
 class Tween;
+
+/// What a component is to the renderer. The classes that draw, or that bear on how what is under them is drawn, say
+/// which they are; every other component is None.
+enum class DrawingRole : std::uint8_t {
+    None,
+    Sprite,
+    Image,
+    Text,
+    Particles,
+    SortingGroup,
+    Canvas,
+    CanvasGroup,
+    RectClip,
+    Mask
+};
 
 /// One piece of behaviour on an object, made by Object::Add. Cloning an object copy-constructs its components, so
 /// their members must be copyable; Refs into the cloned tree then lead into the clone.
@@ -53,6 +70,9 @@ protected:
 private:
     friend class Lifecycle;
     friend class Object;
+    friend class Renderer;
+
+    virtual DrawingRole Role() const { return DrawingRole::None; }
 
     // The defaults take the component off that hook's per-frame list, so only overrides cost anything.
     virtual void Update() { life.updates = false; }

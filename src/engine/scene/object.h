@@ -113,14 +113,6 @@ public:
     /// (0) whenever one is added, removed, enabled or disabled, as nothing else about them can change what it says.
     std::uint64_t DrawingNote() const { return drawingNote; }
     void KeepDrawingNote(std::uint64_t note) const { drawingNote = note; }
-    /// Has the memory bring in what the renderer reads of an object, for walks that wait on memory: the flags, the
-    /// children, the components and the placement, which span three lines of cache.
-    void Prefetch() const {
-        // One address in each of those lines wherever the object lies, as the heap starts it on a multiple of 16 bytes.
-        __builtin_prefetch(&children);
-        __builtin_prefetch(&offset);
-        __builtin_prefetch(reinterpret_cast<const char*>(&sizeDelta + 1) - 1);
-    }
 
     // These find by kind, subclasses included; the searches take in this object and inactive ones, in tree order.
     template <class T>

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -240,6 +242,8 @@ void SequenceRun::WaitFor(Wait next, std::coroutine_handle<> frame) {
     waitingSinceFrame = Time::FrameCount();
     const bool real = wait.kind == Wait::Kind::RealSeconds;
     dueTime = (real ? Time::RealNow() : Time::Now()) + wait.seconds - kTimeTolerance;
+    // A time that is no number never falls due, and would have no place in the queue.
+    if (std::isnan(dueTime)) dueTime = std::numeric_limits<double>::infinity();
     switch (wait.kind) {
         case Wait::Kind::PhysicsStep:
             queue = Queue::PhysicsStep;

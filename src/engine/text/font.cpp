@@ -200,7 +200,6 @@ float Glyph::Kerning(const Glyph& next) const {
 
 std::optional<Patch> Glyph::Rasterized(Atlas& atlas, float emPixels, float outline) const {
     if (rasterGeneration != atlas.Generation()) {
-        if (SharedPainting::Here()) return SharedPainting::GiveUp();
         rasterGeneration = atlas.Generation();
         rasters.clear();
     }
@@ -210,7 +209,6 @@ std::optional<Patch> Glyph::Rasterized(Atlas& atlas, float emPixels, float outli
     for (const Raster& raster : rasters) {
         if (raster.outlineSteps == outlineSteps && RasterServes(raster.emPixels, emPixels)) return raster.patch;
     }
-    if (SharedPainting::Here()) return SharedPainting::GiveUp();
     if (atlas.Full()) return std::nullopt;
 
     Raster raster{RasterStep(emPixels <= kOversampledUpToEmPixels ? emPixels * kOversampling : emPixels), outlineSteps};

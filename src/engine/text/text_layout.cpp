@@ -44,15 +44,6 @@ bool MayBreakBetween(char32_t before, char32_t after, bool phraseStart) {
     return kNeverEndALine.find(before) == kNeverEndALine.npos;
 }
 
-// Lets a layout's claim go however the pass ends.
-struct ClaimRelease {
-    std::atomic_flag& flag;
-    bool held;
-    ~ClaimRelease() {
-        if (held) flag.clear(std::memory_order_release);
-    }
-};
-
 struct Line {
     size_t first = 0;
     size_t end = 0;
@@ -214,8 +205,6 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     // A wave only moves letters, so all of a text's letters are as large on screen as the text.
     const Vec2 stretch = StretchOf(placement);
     const float unitPixels = std::max(stretch.x, stretch.y);
-    const bool mayKeep = !drawing.held.test_and_set(std::memory_order_acquire);
-    const ClaimRelease release{drawing.held, mayKeep};
     const auto opacityOf = [&](const Letter& letter) {
         return paint.tint.a * color.a * letter.lettering.color.value_or(kWhite).a;
     };
@@ -228,7 +217,7 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     // All the edges go first, so that none covers a neighbouring letter.
     const auto drawEdges = [&](float drop) {
         Rasters& edges = rasters[1];
-        Rasters::Pass pass = edges.Begin(list, unitPixels, edge.outline, letters.size(), mayKeep);
+        Rasters::Pass pass = edges.Begin(list, unitPixels, edge.outline, letters.size());
         Paint ink{.grey = paint.grey};
         for (const Letter& letter : letters) {
             // Edges pile up under the letters, and would muddy a fading text if they did not fade sooner.
@@ -244,7 +233,7 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     if (edge.outline > 0) drawEdges(0);
 
     Rasters& glyphs = rasters[0];
-    Rasters::Pass pass = glyphs.Begin(list, unitPixels, 0, letters.size(), mayKeep);
+    Rasters::Pass pass = glyphs.Begin(list, unitPixels, 0, letters.size());
     Paint fill = paint;
     for (const Letter& letter : letters) {
         const Color own = letter.glyph ? letter.lettering.color.value_or(color) : kWhite;
@@ -262,10 +251,8 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
 }
 
 TextLayout::Rasters::Pass TextLayout::Rasters::Begin(const DrawList& list, float newUnitPixels, float newOutline,
-                                                     size_t letterCount, bool mayKeep) {
+                                                     size_t letterCount) {
     Pass pass{newUnitPixels, newOutline};
-    // What is kept may be changing on another thread meanwhile.
-    if (!mayKeep) return pass;
     pass.reading = keptAt == list.atlas.Revision() && unitPixels == newUnitPixels && density == list.RasterDensity() &&
                    outline == newOutline;
     pass.keeping = !pass.reading;
@@ -285,16 +272,12 @@ TextLayout::Rasters::Pass TextLayout::Rasters::Begin(const DrawList& list, float
 const std::optional<Patch>& TextLayout::Rasters::Find(DrawList& list, Pass& pass, const Letter& letter) {
     const float emPixels = letter.lettering.size * pass.unitPixels * list.RasterDensity();
     std::optional<Patch> patch = letter.glyph->Rasterized(list.atlas, emPixels, pass.outline);
-    if (!pass.keeping) return pass.found = patch;
     return patches.emplace_back(patch);
 }
 
 void TextLayout::Rasters::End(const DrawList& list, const Pass& pass) {
-    // What was found while the atlas took new bitmaps, or could take nothing more, may be found otherwise next time;
-    // so may what a thread painting beside others found missing.
-    if (pass.keeping && list.atlas.Revision() == foundAt && !list.atlas.Full() && !SharedPainting::GaveUp()) {
-        keptAt = foundAt;
-    }
+    // What was found while the atlas took new bitmaps, or could take nothing more, may be found otherwise next time.
+    if (pass.keeping && list.atlas.Revision() == foundAt && !list.atlas.Full()) keptAt = foundAt;
 }
 
 void TextLayout::DrawLetter(DrawList& list, const Affine& placement, const Letter& letter,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +37,7 @@ public:
     int LineCount() const { return lineCount; }
     std::optional<std::string> LinkAt(Vec2 point) const;
 
-    /// `color` is that of letters without one of their own; `paint` applies to all, edges and pictures too. Threads
-    /// painting beside each other may draw the same layout at once.
+    /// `color` is that of letters without one of their own; `paint` applies to all, edges and pictures too.
     void Draw(DrawList& list, const Affine& placement, Color color, const TextEdge& edge, const Paint& paint,
               const TextWave& wave = {}) const;
 
@@ -59,18 +57,17 @@ private:
     class Rasters {
     public:
         /// One pass over the letters, in which Next gives each glyph's place in turn. It reads the places kept, or
-        /// finds them and keeps them for the next pass; one that may not touch what is kept only finds them.
+        /// finds them and keeps them for the next pass.
         struct Pass {
             float unitPixels = 0;
             float outline = 0;
             bool reading = false;
             bool keeping = false;
             size_t next = 0;
-            std::optional<Patch> found;  // by a pass that keeps nothing
         };
 
         /// `unitPixels` is how many pixels of the virtual screen a unit of the text covers.
-        Pass Begin(const DrawList& list, float unitPixels, float outline, size_t letterCount, bool mayKeep);
+        Pass Begin(const DrawList& list, float unitPixels, float outline, size_t letterCount);
         const std::optional<Patch>& Next(DrawList& list, Pass& pass, const Letter& letter) {
             return pass.reading ? patches[pass.next++] : Find(list, pass, letter);
         }
@@ -98,15 +95,6 @@ private:
     int lineCount = 0;
     /// Of the letters themselves, and of their edges.
     mutable std::array<Rasters, 2> rasters;
-    /// Held while a pass may change the rasters: texts that share a layout may be painted on two threads at once, and
-    /// the one that finds it held only reads the atlas. A copy starts out free.
-    struct Claim {
-        mutable std::atomic_flag held;
-        Claim() = default;
-        Claim(const Claim&) {}
-        Claim& operator=(const Claim&) { return *this; }
-    };
-    Claim drawing;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ private:
         if (space == Space::World) return StopUpdating();
         FitToScreen();
     }
+    DrawingRole Role() const override { return DrawingRole::Canvas; }
 };
 
 /// Fades, and switches off the input of, everything under it.
@@ -45,6 +46,9 @@ public:
     bool interactable = true;
     /// When false the pointer passes through.
     bool blocksPointer = true;
+
+private:
+    DrawingRole Role() const override { return DrawingRole::CanvasGroup; }
 };
 
 /// An image or a text: drawn in its object's rectangle, under a canvas.
@@ -55,12 +59,18 @@ public:
 };
 
 /// Hides, from the eye and the pointer, whatever of its subtree lies outside its rectangle.
-class RectClip : public Component {};
+class RectClip : public Component {
+private:
+    DrawingRole Role() const override { return DrawingRole::RectClip; }
+};
 
 /// Shows its subtree only where the image on its object is opaque.
 class Mask : public Component {
 public:
     bool showImage = true;
+
+private:
+    DrawingRole Role() const override { return DrawingRole::Mask; }
 };
 
 }  // namespace engine

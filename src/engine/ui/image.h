@@ -19,6 +19,9 @@ public:
 
     /// Gives the object the sprite's own size.
     void SetNativeSize();
+
+private:
+    DrawingRole Role() const override { return DrawingRole::Image; }
 };
 
 }  // namespace engine

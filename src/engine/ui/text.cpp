@@ -27,12 +27,6 @@ struct Text::Setting {
     static const TextLayout& Refresh(std::shared_ptr<const Setting>& kept, const Text& text, const TextFrame& frame) {
         if (!kept || kept->frame != frame || kept->fontSize != text.fontSize ||
             kept->fontRevision != Font::Revision()) {
-            // Threads painting beside others find their texts laid out beforehand; one that is not stops the attempt.
-            if (SharedPainting::Here()) {
-                SharedPainting::GiveUp();
-                static const TextLayout kNothing;
-                return kNothing;
-            }
             kept = Recent(text, frame);
         }
         return kept->layout;

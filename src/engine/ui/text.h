@@ -50,6 +50,7 @@ public:
 private:
     struct Setting;
 
+    DrawingRole Role() const override { return DrawingRole::Text; }
     void Replace(std::string value, bool isLiteral);
 
     std::string text;

@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <atomic>
-#include <chrono>
-#include <cstring>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -254,211 +249,21 @@ TEST_F(Drawing, ACrowdOfFlashingSpritesTakesFewDrawCalls) {
     EXPECT_LE(list.Batches().size(), 2u);
 }
 
-// What a frame came to: every vertex, byte for byte, and the batches.
-struct Frame {
-    std::vector<std::byte> vertices;
-    std::vector<std::array<int, 3>> batches;
-    bool operator==(const Frame&) const = default;
-};
-
-Frame FrameOf(const DrawList& list) {
-    const auto bytes = std::as_bytes(list.Vertices());
-    Frame frame{{bytes.begin(), bytes.end()}, {}};
-    for (const DrawList::Batch& batch : list.Batches()) {
-        frame.batches.push_back({batch.firstQuad, batch.quads, batch.effects});
-    }
-    return frame;
-}
-
-TEST_F(Drawing, AFramePaintedOnSeveralThreadsIsTheFramePaintedOnOne) {
-    // Enough of every kind of step to be shared out, and crowds wide enough to be walked apart: sprites with effects
-    // at several depths and in sorting groups, filled slices, texts, clips and masks.
-    Scenes::Root()->DestroyChildren();
-    for (int i = 0; i < 240; ++i) {
-        const Node block =
-            WorldBlock(kRed).At(i % 12 - 6, i / 24 - 5).Edit<SpriteRenderer>([&](SpriteRenderer& sprite) {
-                sprite.flash = i % 3 == 0 ? 0.5f : 0;
-                sprite.sorting.order = i % 4;
-            });
-        if (i % 10 == 0) {
-            block.With<SortingGroup>([&](SortingGroup& group) { group.sorting.order = -i % 3; })
-                .Holds(
-                    {WorldBlock(kBlue).Edit<SpriteRenderer>([](SpriteRenderer& sprite) { sprite.sorting.order = 2; }),
-                     WorldBlock(kGreen)});
-        }
-        block.Under(Scenes::Root());
-        block.object->SetLocalPosition(block.object->LocalPosition() + Vec3(0, 0, i % 7));
-    }
-    const Node text = Node("Label").Size(600, 200).At(0, 500).With<Text>([](Text& text) { text.SetText("AB"); });
-    const Node page = OverlayCanvas("Canvas").Holds({text});
-    for (int i = 0; i < 70; ++i) {
-        page.Holds({Block(kGreen, "test/frame").Size(300, 60).At(0, i * 10 - 300).Filled(Fill::Rightwards, i / 70.f)});
-    }
-    page.Holds({Node("View").Size(600, 300).At(0, -700).With<RectClip>().Holds({
-        Block(kBlue, "test/disc").With<Mask>().Holds({Block(kRed).Size(500).Rotate(30)}),
-    })});
-    page.Under(Scenes::Root());
-    engine.Step(0.01f);
-
-    // Each renderer settles, then meets letters that its atlas lacks, then a picture that it lacks, and draws each
-    // again in the frame after.
-    const auto frames = [&](Renderer& renderer) {
-        renderer.Build(1);
-        renderer.Build(1);
-        const int sharedBefore = renderer.SharedFrames();
-        text.Get<Text>()->SetText("ABQZ");
-        engine.Step(0.01f);
-        std::vector<Frame> seen{FrameOf(renderer.Build(1)), FrameOf(renderer.Build(1))};
-        const Node added = WorldSprite("Added", "test/doll").At(0, 3);
-        added.Under(Scenes::Root());
-        engine.Step(0.01f);
-        seen.push_back(FrameOf(renderer.Build(1)));
-        seen.push_back(FrameOf(renderer.Build(1)));
-        const int sharedAfter = renderer.SharedFrames();
-        added.object->Destroy();
-        text.Get<Text>()->SetText("AB");
-        engine.Step(0.01f);
-        return std::tuple{seen, sharedBefore, sharedAfter};
-    };
-    Renderer alone(0);
-    const auto [byOne, noneBefore, noneAfter] = frames(alone);
-    Renderer shared(3);
-    const auto [bySeveral, sharedBefore, sharedAfter] = frames(shared);
-
-    EXPECT_EQ(noneAfter, 0);
-    EXPECT_GE(sharedBefore, 1) << "the settled frame was shared";
-    EXPECT_EQ(sharedAfter, sharedBefore + 2) << "the frames that met new letters or pictures were painted on one";
-    ASSERT_EQ(byOne.size(), bySeveral.size());
-    for (size_t i = 0; i < byOne.size(); ++i) EXPECT_TRUE(byOne[i] == bySeveral[i]) << "frame " << i;
-}
-
-TEST_F(Drawing, ACrowdBelowTheTopIsWalkedOnSeveralThreadsAsOnOne) {
-    // Crowds under a sorting group and an overlay canvas, which their runs add to, with groups, canvases, clips, texts,
-    // idle objects and a crowd of their own among them, which the walk of the upper one leaves to be walked apart in
-    // turn.
-    Scenes::Root()->DestroyChildren();
-    const Node group = Node("Group").With<SortingGroup>([](SortingGroup& group) { group.sorting.order = 1; });
-    Ref<Object> below;
-    for (int i = 0; i < 100; ++i) {
-        const Node block = WorldBlock(i % 2 ? kRed : kBlue).At(i % 9 - 4, i / 9 - 5);
-        block.object->SetLocalPosition(block.object->LocalPosition() + Vec3(0, 0, i % 5));
-        if (i % 7 == 0) block.With<SortingGroup>([&](SortingGroup& inner) { inner.sorting.order = i % 3 - 1; });
-        if (i % 11 == 0) block.Holds({WorldCanvas("Bar").Holds({Block(kGreen).Size(1)})});
-        if (i % 13 == 0) block.Inactive();
-        if (i >= 90) block.Named("Idle").object->Components().front()->SetEnabled(false);
-        if (i == 40) {
-            for (int j = 0; j < 80; ++j) block.Holds({WorldBlock(kGreen).At(j % 10 * 0.1f, 0)});
-            below = block.object;
-        }
-        block.Under(group.object);
-    }
-    group.Under(Scenes::Root());
-    const Node page = OverlayCanvas("Page");
-    Ref<Text> label;
-    for (int i = 0; i < 100; ++i) {
-        const Node item = Block(i % 2 ? kGreen : kRed).Size(100, 20).At(0, i * 8 - 400);
-        if (i % 9 == 0) item.With<RectClip>().Holds({Block(kBlue).Size(300)});
-        if (i % 17 == 0) item.With<Canvas>().Sorted("Default", i % 3);
-        if (i % 20 == 0) item.Holds({OverlayCanvas("Inner", 2).Holds({Block(kWhite).Size(50)})});
-        if (i % 6 == 0) {
-            const Node text =
-                Node("Label").Size(100, 20).With<Text>([&](Text& text) { text.SetText(std::to_string(i)); });
-            item.Holds({text});
-            label = text.Get<Text>();
-        }
-        item.Under(page.object);
-    }
-    page.Under(Scenes::Root());
-    engine.Step(0.01f);
-
-    // The crowd below then thins out, and fills again, as a text in the other changes. Once the letters are in the
-    // atlas, every frame is shared: the texts that the helpers walked are laid out by the time they paint.
-    const auto frames = [&](Renderer& renderer) {
-        label->SetText("96");
-        engine.Step(0.01f);
-        std::vector<Frame> seen;
-        for (int i = 0; i < 3; ++i) seen.push_back(FrameOf(renderer.Build(1)));
-        const int settled = renderer.SharedFrames();
-        for (int thinned : {40, 0}) {
-            for (int j = 0; j < 80; ++j) below->Children()[j]->SetActive(j >= thinned);
-            label->SetText(std::to_string(thinned + 1));
-            engine.Step(0.01f);
-            for (int i = 0; i < 2; ++i) seen.push_back(FrameOf(renderer.Build(1)));
-        }
-        return std::pair{seen, renderer.SharedFrames() - settled};
-    };
-    Renderer alone(0);
-    const auto [byOne, sharedByOne] = frames(alone);
-    Renderer shared(3);
-    const auto [bySeveral, sharedBySeveral] = frames(shared);
-    ASSERT_GT(byOne[0].vertices.size(), 0u);
-    EXPECT_EQ(sharedByOne, 0);
-    EXPECT_EQ(sharedBySeveral, 4);
-    for (size_t i = 0; i < byOne.size(); ++i) EXPECT_TRUE(byOne[i] == bySeveral[i]) << "frame " << i;
-}
-
-// A step may paint nothing, as one off screen does, or more than the whole frame had room for, as a burst of
-// particles does; either may come first in a list that has never held a vertex.
-TEST(DrawList, KeepsWhatAShareAddsWhateverTheRoom) {
-    DrawList whole;
-    whole.Begin({1000, 1000}, 1);
-    DrawList share(whole.atlas);
-    share.BeginShare(whole);
-    whole.Append(share, 0, 0);
-    EXPECT_TRUE(whole.Vertices().empty());
-    const auto paint = [](DrawList& list, int quad) {
+// A frame that needs more vertices than any before keeps all that it painted, in one batch.
+TEST(DrawList, GrowsPastItsRoomAndKeepsEveryQuad) {
+    constexpr int kQuads = 1100;
+    DrawList list;
+    list.Begin({1000, 1000}, 1);
+    for (int quad = 0; quad < kQuads; ++quad) {
         list.Add({}, list.Solid({Vec2(quad % 100, quad / 100), Vec2(quad % 100, quad / 100) + 0.5f}), {.tint = kWhite});
-    };
-    for (int quad = 0; quad < 1100; ++quad) paint(share, quad);
-    whole.Append(share, 0, share.Vertices().size());
-    paint(whole, 1100);
-
-    ASSERT_EQ(whole.Vertices().size(), share.Vertices().size() + 4);
-    EXPECT_EQ(std::memcmp(whole.Vertices().data(), share.Vertices().data(), std::span(share.Vertices()).size_bytes()),
-              0);
-    ASSERT_EQ(whole.Batches().size(), 1u);
-    EXPECT_EQ(whole.Batches()[0].quads, 1101);
-}
-
-// A helper takes part in a run at most once, and the run ends only once every helper that took part has finished. One
-// that comes after the calling thread has finished is left out, and never does that run's work later; but each does
-// take part in a run that waits for it.
-TEST(PaintingCrew, EachHelperTakesPartOnceAtMostAndIsWaitedFor) {
-    constexpr int kRuns = 200;
-    PaintingCrew crew(3);
-    std::vector<std::array<std::atomic<int>, 4>> started(kRuns);
-    std::vector<std::array<std::atomic<int>, 4>> ended(kRuns);
-    std::vector<std::array<int, 4>> atEnd(kRuns);
-    for (int run = 0; run < kRuns; ++run) {
-        // Woken ahead or not, and sometimes woken for nothing.
-        if (run % 3 == 0) crew.Wake();
-        if (run % 5 == 0) {
-            crew.Dismiss();
-            continue;
-        }
-        const bool waitsForAll = run % 2 == 0;
-        crew.Run([&, run](int number) {
-            auto& began = started[run];
-            began[number].fetch_add(1);
-            if (number > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (number == 0 && waitsForAll && began[1] + began[2] + began[3] < 3 &&
-                   std::chrono::steady_clock::now() < until) {
-                std::this_thread::yield();
-            }
-            ended[run][number].fetch_add(1);
-        });
-        for (int number = 0; number < 4; ++number) {
-            atEnd[run][number] = started[run][number].load();
-            ASSERT_EQ(ended[run][number].load(), atEnd[run][number]) << "run " << run << ", " << number;
-            ASSERT_LE(atEnd[run][number], 1) << "run " << run << ", " << number;
-            if (number == 0 || waitsForAll) ASSERT_EQ(atEnd[run][number], 1) << "run " << run << ", " << number;
-        }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    for (int run = 0; run < kRuns; ++run) {
-        for (int number = 0; number < 4; ++number) EXPECT_EQ(started[run][number].load(), atEnd[run][number]);
+    ASSERT_EQ(list.Vertices().size(), 4u * kQuads);
+    for (int quad = 0; quad < kQuads; ++quad) {
+        ASSERT_EQ(list.Vertices()[4 * quad].position, Vec2(quad % 100, quad / 100)) << quad;
+        ASSERT_EQ(list.Vertices()[4 * quad + 2].position, Vec2(quad % 100, quad / 100) + 0.5f) << quad;
     }
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].quads, kQuads);
 }
 
 }  // namespace

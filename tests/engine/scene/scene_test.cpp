@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -323,6 +324,31 @@ TEST_F(SceneTest, AStoppedSequenceIsFreedAtTheEndOfTheFrameWhateverItWaitedFor) 
         EXPECT_THAT(trace, testing::Contains("a " + id + " kept freed")) << id;
         EXPECT_THAT(trace, testing::Not(testing::Contains("a " + id))) << id;
     }
+}
+
+// A wait for a time that is no number, as a division by zero makes, never falls due, and stopping it disturbs none of
+// the timed waits beside it.
+TEST_F(SceneTest, AWaitOfNoNumberOfSecondsNeverEndsAndLeavesTheOthersOnTime) {
+    const Ref<Probe> probe = Live("a");
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    SequenceHandle lost;
+    for (const bool real : {false, true}) {
+        const std::string clock = real ? "real " : "";
+        const auto wait = [real](float seconds) { return real ? RealSeconds(seconds) : Seconds(seconds); };
+        probe->Run(probe->Holding(clock + "0.1s", wait(0.1f)));
+        lost = probe->Run(probe->Holding(clock + "never", wait(none)));
+        probe->Run(probe->Holding(clock + "0.2s", wait(0.2f)));
+        probe->Run(probe->Holding(clock + "0.3s", wait(0.3f)));
+    }
+    Wait(0.15f);
+    lost.Stop();
+    Wait(0.5f);
+    std::vector<std::string> game;
+    std::vector<std::string> real;
+    for (const std::string& note : trace) (note.starts_with("a real") ? real : game).push_back(note);
+    EXPECT_THAT(game, ElementsAre("a 0.1s", "a 0.1s freed", "a 0.2s", "a 0.2s freed", "a 0.3s", "a 0.3s freed"));
+    EXPECT_THAT(real, ElementsAre("a real 0.1s", "a real 0.1s freed", "a real never freed", "a real 0.2s",
+                                  "a real 0.2s freed", "a real 0.3s", "a real 0.3s freed"));
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsSequenceAndIsCounted) {

@@ -223,43 +223,5 @@ TEST_F(TextSetting, ATextIsSetAsIfNoOtherTextHadBeenSetBeforeIt) {
     }
 }
 
-// Texts set alike share a layout, which threads painting beside each other may draw at once at different sizes: what
-// they paint must be what one thread paints, frame after frame, as texts grow, shrink and change.
-TEST_F(TextSetting, TextsPaintedOnSeveralThreadsAreThosePaintedOnOne) {
-    Screen::FitTo({375, 812});
-    const Node page = OverlayCanvas("Canvas").Under(Scenes::Root());
-    std::vector<Node> labels;
-    for (int i = 0; i < 300; ++i) {
-        labels.push_back(
-            Node("Label").Size(120, 50).At(i % 10 * 70 - 320, i / 10 * 50 - 750).With<Text>([&](Text& text) {
-                text.fontSize = 30;
-                text.edge = {.color = kWhite, .outline = 0.1f, .shadow = 0.05f};
-                text.SetText(i % 50 ? std::to_string(i % 7) : "<i>a</i> <sprite=coin>");
-            }));
-        page.Holds({labels.back()});
-    }
-    RichText::SetSpriteAlias("coin", "test/disc");
-    const auto frames = [&](Renderer& renderer) {
-        std::vector<std::vector<std::byte>> seen;
-        for (int frame = 0; frame < 8; ++frame) {
-            for (size_t i = 0; i < labels.size(); i += 3) labels[i].object->SetLocalScale(Vec3(1 + 0.3f * (frame % 3)));
-            labels[1].Get<Text>()->SetText(frame < 4 ? "1" : "<b>changed</b>");
-            Frames(1);
-            const auto bytes = std::as_bytes(renderer.Build(1).Vertices());
-            seen.emplace_back(bytes.begin(), bytes.end());
-        }
-        return std::pair{seen, renderer.SharedFrames()};
-    };
-    Renderer alone(0);
-    const auto [byOne, noneShared] = frames(alone);
-    Renderer shared(3);
-    const auto [bySeveral, sharedFrames] = frames(shared);
-
-    EXPECT_EQ(noneShared, 0);
-    EXPECT_GE(sharedFrames, 4) << "frames that met no new glyph were shared";
-    ASSERT_EQ(byOne.size(), bySeveral.size());
-    for (size_t i = 0; i < byOne.size(); ++i) EXPECT_TRUE(byOne[i] == bySeveral[i]) << "frame " << i;
-}
-
 }  // namespace
 }  // namespace engine
