@@ -3,7 +3,7 @@
 #include "battle/field/level.h"
 #include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
-#include "battle/the.h"
+#include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/content/new_level_data.h"
@@ -49,7 +49,7 @@ void WaveLog::Observe(const Tally& tally) {
                                            .runsEnded = tally.runsWon + tally.runsLost,
                                            .level = R::get->currentLevelGlobal,
                                            .wave = run->currentWave,
-                                           .waves = The::Field()->data->maxWave(),
+                                           .waves = run::Field()->data->maxWave(),
                                            .lifeAtStart = life,
                                            .life = life,
                                            .lowestLife = life});
