@@ -197,14 +197,15 @@ TEST_F(RunPopups, StatRowsShowLifeAsAPercentageAndKeepUnknownStatsSecret) {
     EXPECT_EQ(row(StatType::Damage)->textValue->GetText(), "0");
     EXPECT_NE(row(StatType::Damage)->textValue->color, row(StatType::Damage)->cappedColor);
 
-    // Life is a share of the base life, the rest bonuses on top of it.
+    // Life is a share of the base life; every other row shows the bonus itself, as a plain number.
     R::get->stats->LevelUpSkill(StatType::Damage);
     R::get->stats->LevelUpSkill(StatType::MaxHealth);
     Ui()->menuPause->statsPanel->Show(false);
-    const std::string damage = row(StatType::Damage)->textValue->GetText();
-    const std::string life = row(StatType::MaxHealth)->textValue->GetText();
-    EXPECT_EQ(damage.front(), '+') << damage;
-    EXPECT_GT(std::stof(life), 100) << life;
+    const float damage = R::get->stats->GetStatBonus(StatType::Damage);
+    const float life = R::get->stats->GetStatBonus(StatType::MaxHealth);
+    ASSERT_GT(damage, 0);
+    EXPECT_EQ(row(StatType::Damage)->textValue->GetText(), ToText(damage));
+    EXPECT_EQ(row(StatType::MaxHealth)->textValue->GetText(), ToText(life + 100));
 }
 
 TEST_F(RunPopups, GivingUpLeavesNoRunToResume) {

@@ -80,7 +80,9 @@ std::vector<bool> PhraseStarts(std::u32string_view text) {
         }
         wordStart = next;
     }
-    words->setText(icu::UnicodeString());
+    // The iterator keeps a reference to its text: leave it one that outlives this call.
+    static const icu::UnicodeString kNoText;
+    words->setText(kNoText);
     return starts;
 }
 

@@ -28,10 +28,7 @@ void StatCartel::Refresh() {
     textUnit->object->SetActive(discovered && stat->isPercent);
 
     if (const std::optional<float> value = ComputeValue()) {
-        // Life is a share of the base life, every other stat of the run a bonus on top of it: "Damage +8 %" beside
-        // "Max Health 108 %", not "Damage 8 %".
-        const bool bonus = computingType == StatComputingType::Full && type != StatType::MaxHealth && *value > 0;
-        textValue->SetText((bonus ? "+" : "") + ToText(*value));
+        textValue->SetText(ToText(*value));
         textValue->color = textUnit->color = ValueColor(*value);
     }
 }
