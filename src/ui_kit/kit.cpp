@@ -3,8 +3,8 @@
 #include <glm/common.hpp>
 
 #include "foundation/services/translator.h"
-#include "ui_ingame/popups/popup_base.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
+#include "ui_kit/popup_base.h"
 
 namespace zolvane::kit {
 namespace {

@@ -25,7 +25,7 @@
 #include "meta/pvp/pvp_manager.h"
 #include "ui_ingame/hud/menu_ingame.h"
 #include "ui_ingame/loot/loot_sell_zone.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 
 namespace zolvane {
 

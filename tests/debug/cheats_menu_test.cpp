@@ -18,7 +18,7 @@
 #include "meta/gear/gear_manager.h"
 #include "meta/pvp/pvp_ranking_manager.h"
 #include "playtest/player.h"
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 
 namespace zolvane {
 namespace {

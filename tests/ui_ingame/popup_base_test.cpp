@@ -1,4 +1,4 @@
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 
 #include "support/stage.h"
 #include "ui_ingame/popups/generic_popup.h"

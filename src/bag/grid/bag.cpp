@@ -24,7 +24,7 @@
 #include "meta/pvp/pvp_manager.h"
 #include "ui_ingame/cards/menu_cards.h"
 #include "ui_ingame/hud/menu_ingame.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 
 namespace zolvane {
 

@@ -18,7 +18,7 @@
 #include "foundation/stats/gear_global_settings.h"
 #include "meta/league/social_mode_manager.h"
 #include "meta/pvp/pvp_manager.h"
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 
 namespace zolvane {
 namespace {

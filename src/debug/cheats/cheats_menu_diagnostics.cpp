@@ -13,7 +13,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/save/serializable_save_data.h"
 #include "foundation/stats/stats_settings.h"
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 
 namespace zolvane {
 namespace {

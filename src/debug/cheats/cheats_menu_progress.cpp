@@ -13,7 +13,7 @@
 #include "meta/gear/gear_manager.h"
 #include "meta/progress_track/progress_track_manager.h"
 #include "meta/pvp/pvp_manager.h"
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 #include "ui_menu/collection/collection_screen.h"
 #include "ui_menu/collection/enemies_tab.h"
 #include "ui_menu/frame/main_menu.h"

@@ -13,7 +13,7 @@
 #include "debug/cheats/cheat_stat_item.h"
 #include "debug/cheats/cheats_menu.h"
 #include "foundation/boot/r.h"
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 
 namespace zolvane {
 

@@ -12,7 +12,7 @@
 #include "ui_ingame/pvp/pvp_start_cooldown_ui.h"
 #include "ui_ingame/pvp/time_up_screen.h"
 #include "ui_ingame/shop/popup_gameplay_upgrades.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 #include "ui_menu/progress_track/progress_track_cartel.h"
 #include "ui_menu/widgets/button_purchase.h"

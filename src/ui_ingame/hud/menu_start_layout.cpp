@@ -1,6 +1,6 @@
 #include "ui_ingame/hud/menu_start.h"
 #include "ui_ingame/tutorial/tutorial_tweening_text_manager.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 
 namespace zolvane {

@@ -5,8 +5,8 @@
 #include "foundation/economy/economy_manager.h"
 #include "ui_ingame/bank/menu_bank.h"
 #include "ui_ingame/ui_manager.h"
-#include "ui_ingame/widgets/buttons.h"
 #include "ui_ingame/widgets/currency_widgets.h"
+#include "ui_kit/buttons.h"
 
 namespace zolvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui_ingame/loot/loot_screen.h"
-#include "ui_ingame/widgets/buttons.h"
 #include "ui_ingame/widgets/currency_widgets.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 
 namespace zolvane {

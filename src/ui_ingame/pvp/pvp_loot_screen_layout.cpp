@@ -2,7 +2,7 @@
 
 #include "ui_ingame/loot/loot_screen.h"
 #include "ui_ingame/pvp/pvp_layout_parts.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 
 namespace zolvane {

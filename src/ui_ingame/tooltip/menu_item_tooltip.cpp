@@ -13,7 +13,7 @@
 #include "foundation/stats/skin_data.h"
 #include "meta/skins/items_skins_manager.h"
 #include "ui_ingame/tooltip/item_description.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 
 namespace zolvane {
 namespace {

@@ -1,5 +1,5 @@
 #include "ui_ingame/tooltip/menu_item_tooltip.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 
 namespace zolvane {

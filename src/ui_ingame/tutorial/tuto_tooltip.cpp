@@ -2,7 +2,7 @@
 
 #include "foundation/save/save_manager.h"
 #include "foundation/services/localization.h"
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 
 namespace zolvane {
 namespace {

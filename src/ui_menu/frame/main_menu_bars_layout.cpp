@@ -1,6 +1,6 @@
 #include "ui_ingame/bank/menu_bank.h"
-#include "ui_ingame/widgets/buttons.h"
 #include "ui_ingame/widgets/notification.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 #include "ui_menu/frame/main_menu_panel_top.h"
 #include "ui_menu/frame/main_menu_tab_bar.h"

@@ -3,7 +3,7 @@
 #include "foundation/boot/r.h"
 #include "ui_ingame/bank/menu_bank.h"
 #include "ui_ingame/popups/popup_summary.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 #include "ui_menu/frame/main_menu.h"
 
 namespace zolvane {

@@ -4,7 +4,7 @@
 #include "foundation/services/sound_manager.h"
 #include "meta/gear/gear_instance.h"
 #include "meta/gear/gear_manager.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 #include "ui_menu/frame/main_menu.h"
 #include "ui_menu/gear/main_menu_gear.h"
 

@@ -1,4 +1,4 @@
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 #include "ui_menu/gear/gear_fusion_screen.h"
 #include "ui_menu/gear/main_menu_gear.h"

@@ -1,6 +1,6 @@
-#include "ui_ingame/widgets/buttons.h"
 #include "ui_ingame/widgets/generic_states_handler.h"
 #include "ui_ingame/widgets/ui_animation.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 #include "ui_menu/frame/menu_metrics.h"
 #include "ui_menu/heroes/hero_details_menu.h"

@@ -1,5 +1,5 @@
-#include "ui_ingame/widgets/buttons.h"
 #include "ui_ingame/widgets/hero_portrait.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 #include "ui_menu/heroes/hero_skin_selection_screen.h"
 #include "ui_menu/heroes/hero_widgets.h"

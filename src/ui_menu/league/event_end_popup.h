@@ -3,7 +3,7 @@
 #include "foundation/prelude.h"
 
 #include "foundation/economy/currency_type.h"
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 
 namespace zolvane {
 

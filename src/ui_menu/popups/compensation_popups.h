@@ -4,7 +4,7 @@
 
 #include "foundation/economy/currency_type.h"
 #include "foundation/prelude.h"
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 
 namespace zolvane {
 

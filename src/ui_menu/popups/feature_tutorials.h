@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 
 namespace zolvane {
 

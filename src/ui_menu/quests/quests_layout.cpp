@@ -1,5 +1,5 @@
 #include "ui_ingame/widgets/better_fill_bar.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 #include "ui_menu/frame/menu_metrics.h"
 #include "ui_menu/quests/panel_mission_completed.h"

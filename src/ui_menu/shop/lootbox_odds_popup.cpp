@@ -5,7 +5,7 @@
 #include "foundation/stats/gear_global_settings.h"
 #include "foundation/stats/loot_probability_provider.h"
 #include "meta/gear/gear_manager.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 
 namespace zolvane {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/prelude.h"
 #include "foundation/stats/gear_types.h"
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 
 namespace zolvane {
 

@@ -1,4 +1,4 @@
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 #include "ui_menu/shop/lootbox_button.h"
 #include "ui_menu/shop/lootbox_odds_popup.h"

@@ -3,7 +3,7 @@
 #include "foundation/economy/currency_type.h"
 #include "foundation/economy/placement_transaction.h"
 #include "foundation/prelude.h"
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/theme.h"
 
 namespace zolvane {

@@ -1,9 +1,9 @@
 #include "ui_menu/widgets/sub_screen_tab.h"
 
 #include "ui_ingame/widgets/better_fill_bar.h"
-#include "ui_ingame/widgets/buttons.h"
 #include "ui_ingame/widgets/locked_icon_visual.h"
 #include "ui_ingame/widgets/notification.h"
+#include "ui_kit/buttons.h"
 #include "ui_kit/kit.h"
 
 namespace zolvane {

@@ -1,4 +1,4 @@
-#include "ui_ingame/widgets/buttons.h"
+#include "ui_kit/buttons.h"
 
 #include "foundation/services/sound_manager.h"
 

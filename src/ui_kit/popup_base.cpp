@@ -1,4 +1,4 @@
-#include "ui_ingame/popups/popup_base.h"
+#include "ui_kit/popup_base.h"
 
 namespace zolvane {
 namespace {
