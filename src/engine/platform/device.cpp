@@ -16,10 +16,10 @@ namespace engine {
 namespace {
 
 #ifdef __GLIBC__
-// Beside the main thread, the renderer's helpers and the atlas's picture threads allocate in bursts, and the threads
-// that make sounds and write files now and then. The C library gives each thread that meets a busy heap a heap of its
-// own, much of which stays resident once touched: two are enough here, and keep some 10 MB free. Set before main, ahead
-// of any thread, and over the environment's own setting, which the library reads first.
+// Beside the main thread, the atlas's picture threads allocate in bursts, and the threads that make sounds and write
+// files now and then. The C library gives each thread that meets a busy heap a heap of its own, much of which stays
+// resident once touched: two are enough here, and keep some 10 MB free. Set before main, ahead of any thread, and over
+// the environment's own setting, which the library reads first.
 [[maybe_unused]] const int fewerHeaps = mallopt(M_ARENA_MAX, 2);
 #endif
 
