@@ -24,6 +24,7 @@
 #include "ui_ingame/popups/popup_summary.h"
 #include "ui_ingame/popups/run_end/popup_win_lose.h"
 #include "ui_ingame/popups/unlock_popups.h"
+#include "ui_ingame/toasts/toasts.h"
 #include "ui_ingame/ui_manager.h"
 #include "ui_ingame/widgets/stat_cartel.h"
 #include "ui_menu/shop/purchase_element.h"
@@ -93,6 +94,19 @@ TEST_F(RunPopups, TheVideoPaysTheMultipliedReward) {
     WatchVideo();
     AwaitMenu();
     EXPECT_EQ(Wallet(Soft), 240);
+}
+
+// On the narrowest screen, the default, the toast reaches furthest towards the middle; the height is the same on all.
+TEST_F(RunPopups, TheVictoryShowsItsEmblemBelowTheQuestToastAndItsLastChoiceOnScreen) {
+    Ui()->menuWin->Show(40, false);
+    Ui()->questCompletedCartel->Show(MakeShared<Quest>());
+    game->Wait(1.5f);
+    const Rect toast = Ui()->questCompletedCartel->cont->WorldRect();
+    for (const char* shown : {"PopupWin/Emblem", "PopupWin/Ribbon", "PopupWin/Star"}) {
+        EXPECT_FALSE(toast.Overlaps(game->Find(shown)->WorldRect())) << shown;
+    }
+    game->Wait(4);
+    EXPECT_GT(game->Find("PopupWin/NoThanks")->WorldRect().min.y, 0);
 }
 
 TEST_F(RunPopups, ABoosterThatLastsOneRunStillDoublesItsEndReward) {

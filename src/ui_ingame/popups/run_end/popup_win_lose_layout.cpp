@@ -12,7 +12,14 @@ using namespace kit;
 
 namespace {
 
-constexpr float kEmblemY = 760;
+// From the middle of the screen. The top of the screen is left to the toasts, which come as a run ends: the emblem
+// stands below the quest toast's place, and what follows it is packed close enough to keep the whole popup above the
+// bottom edge.
+constexpr float kEmblemY = 530;
+constexpr float kEmblemSide = 340;
+constexpr float kUnderRibbonY = 135;
+constexpr float kProgressY = -255;
+constexpr float kPayoutY = -550;
 
 /// The emblem on its sunburst, over the title's ribbon.
 Node Heading(std::string titleKey, Tone tone, std::string_view emblem, Color rays) {
@@ -21,9 +28,9 @@ Node Heading(std::string titleKey, Tone tone, std::string_view emblem, Color ray
         .At(0, kEmblemY)
         .Holds({
             Rays(1300, rays),
-            Icon("Glow", "fx/glow", 760).Tint(rays),
-            Swaying(Icon("Emblem", emblem, 400), 3),
-            Ribbon("Ribbon", std::move(titleKey), tone, 720).At(0, -280).Scale(1.35f),
+            Icon("Glow", "fx/glow", 680).Tint(rays),
+            Swaying(Icon("Emblem", emblem, kEmblemSide), 3),
+            Ribbon("Ribbon", std::move(titleKey), tone, 720).At(0, -225).Scale(1.35f),
         });
 }
 
@@ -44,30 +51,33 @@ Node Payout(Ref<PopupWinLose> popup) {
     video->callToActionOnEnabled = video->shineOnEnabled = true;
     video->callToActionRatio = 0.95f;
     popup->delayedCloseButton = true;
-    return Node("Payout").Size(0).At(0, -400).Holds({
-        Panel("Reward")
-            .Size(kDialogContentWidth, 270)
-            .Holds({
-                Caption("Caption", "Popups.Reward", kSmall).At(0, 84).Tint(kMuted),
-                Label("Amount", kHuge).Width(680).At(0, -18).As(popup->textReward),
-            }),
-        Node(video)
-            .Size(680, 190)
-            .At(0, -310)
-            .As(popup->buttonPurchase)
-            .Holds({
-                Badge("Multiplier", Tone::Red, 120)
-                    .CenterAt(Anchor::TopRight, -20, -14)
-                    .Rotate(-12)
-                    .As(popup->multiplierText),
-            }),
-        QuietButton("NoThanks", {})
-            .Width(kDialogContentWidth)
-            .At(0, -520)
-            .As(popup->closeButton)
-            .As(popup->buttonCloseText)
-            .OnClick(popup, &PopupWinLose::GetSmallReward),
-    });
+    return Node("Payout")
+        .Size(0)
+        .At(0, kPayoutY)
+        .Holds({
+            Panel("Reward")
+                .Size(kDialogContentWidth, 240)
+                .Holds({
+                    Caption("Caption", "Popups.Reward", kSmall).At(0, 72).Tint(kMuted),
+                    Label("Amount", kHuge).Width(680).At(0, -18).As(popup->textReward),
+                }),
+            Node(video)
+                .Size(680, 190)
+                .At(0, -265)
+                .As(popup->buttonPurchase)
+                .Holds({
+                    Badge("Multiplier", Tone::Red, 120)
+                        .CenterAt(Anchor::TopRight, -20, -14)
+                        .Rotate(-12)
+                        .As(popup->multiplierText),
+                }),
+            QuietButton("NoThanks", {})
+                .Width(kDialogContentWidth)
+                .At(0, -455)
+                .As(popup->closeButton)
+                .As(popup->buttonCloseText)
+                .OnClick(popup, &PopupWinLose::GetSmallReward),
+        });
 }
 
 }  // namespace
@@ -103,18 +113,18 @@ Ref<PopupWin> BuildPopupWin() {
     const auto popup = Node("PopupWin").Add<PopupWin>();
     PopupFrame(popup, Layer("Content").Holds({
                           Heading("Popups.Win.Title", Tone::Blue, "icons/trophy", kGold),
-                          Star(-290, -40, 170, 0.7f),
-                          Star(290, -40, 170, 0.9f),
+                          Star(-260, -40, 150, 0.7f),
+                          Star(260, -40, 150, 0.9f),
                           Caption("Completion", "Popups.Win.Complete", kHeading)
                               .Width(kDialogWidth)
-                              .At(0, 310)
+                              .At(0, kUnderRibbonY)
                               .Tint(kGold)
                               .As(popup->completionText),
-                          Node(BuildProgressBarWinLose()).At(0, -90).As(popup->progressBar),
+                          Node(BuildProgressBarWinLose()).At(0, kProgressY).As(popup->progressBar),
                           Payout(popup),
                           Caption("Reduced", "Popups.Win.Reduced", kSmall)
                               .Width(kDialogWidth)
-                              .At(0, -225)
+                              .At(0, kProgressY - 135)
                               .Tint(kMuted)
                               .As(popup->reducedRewardsText),
                           Node(Effects::Template("popup_win_finale")).At(0, kEmblemY).Inactive().As(popup->finaleFX),
@@ -127,8 +137,8 @@ Ref<PopupLose> BuildPopupLose() {
     const auto popup = Node("PopupLose").Add<PopupLose>();
     PopupFrame(popup, Layer("Content").Holds({
                           Heading("Popups.Lose.Title", Tone::Red, "icons/skull", kViolet.WithAlpha(0.5f)),
-                          Caption("Advice", "Popups.Lose.Advice").Width(kDialogWidth).At(0, 310).Tint(kMuted),
-                          Node(BuildProgressBarWinLose()).At(0, -90).As(popup->progressBar),
+                          Caption("Advice", "Popups.Lose.Advice").Width(kDialogWidth).At(0, kUnderRibbonY).Tint(kMuted),
+                          Node(BuildProgressBarWinLose()).At(0, kProgressY).As(popup->progressBar),
                           Payout(popup),
                       }));
     return popup;
@@ -136,12 +146,14 @@ Ref<PopupLose> BuildPopupLose() {
 
 Ref<PopupWinSocialMode> BuildPopupWinSocialMode() {
     const auto popup = Node("PopupWinSocialMode").Add<PopupWinSocialMode>();
-    PopupFrame(popup, Layer("Content").Holds({
-                          Heading("Popups.League.Title", Tone::Violet, "icons/league", kGem),
-                          Caption("Caption", "Popups.League.Tokens").Width(kDialogWidth).At(0, 200).Tint(kMuted),
-                          Label("Tokens", kHuge).Width(kDialogWidth).At(0, 60).As(popup->tokensText),
-                          Payout(popup),
-                      }));
+    PopupFrame(
+        popup,
+        Layer("Content").Holds({
+            Heading("Popups.League.Title", Tone::Violet, "icons/league", kGem),
+            Caption("Caption", "Popups.League.Tokens").Width(kDialogWidth).At(0, kUnderRibbonY - 110).Tint(kMuted),
+            Label("Tokens", kHuge).Width(kDialogWidth).At(0, kUnderRibbonY - 250).As(popup->tokensText),
+            Payout(popup),
+        }));
     return popup;
 }
 
