@@ -232,6 +232,20 @@ TEST_F(EnemyHits, FloatingTextsMadeAheadAreTakenInTheirOrderOnlyWhenNoneIsBack) 
     EXPECT_TRUE(ahead.back()->object->IsActiveSelf());
 }
 
+TEST_F(EnemyHits, EachFloatingTextIsDrawnOverThoseShownBeforeItEvenWhenItComesBackFromThePool) {
+    // A text back from the pool lies in the tree before the texts made since, which tree order alone would draw over
+    // it: a new number would hide behind an old one, and two could read as one.
+    const auto orderOf = [](const Ref<FloatingText>& text) { return text->canvas->sorting.order; };
+    for (int shown = 0; shown < 8; ++shown) battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Normal);
+    game->Wait(1);
+    const Ref<FloatingText> reused = battle()->poolFloatingText.front();
+    battle()->ShowFloatingText({0, 4, 0}, 6, FloatingTextType::Normal);
+    ASSERT_TRUE(reused->object->IsActiveSelf());
+    for (const Ref<FloatingText>& other : battle()->object->GetAllInChildren<FloatingText>()) {
+        if (other != reused) EXPECT_LT(orderOf(other), orderOf(reused));
+    }
+}
+
 TEST_F(EnemyHits, AFloatingTextPopsRisesSettlesAndFades) {
     const Ref<FloatingText> text = battle()->poolFloatingText.front();
     battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Luck);

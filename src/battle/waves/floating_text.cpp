@@ -42,13 +42,20 @@ T Between(T from, T to, float done) {
     return done == 1 ? to : from + (to - from) * done;
 }
 
+/// Numbers from hits close together land close together. Each is drawn over those shown before it, and its heavy edge
+/// covers what of them lies behind it, so that two numbers read as two and not as one long one ("15" and "6" as "156").
+constexpr int kFirstOrder = 100;
+/// Once in that many showings the count starts again, and one text may be drawn under the few before it.
+constexpr int kOrders = 1 << 20;
+int shownTexts = 0;
+
 Node Style(std::string name, std::uint32_t color, float fontSize = 54) {
     return Node(std::move(name)).Size(700, 120).Inactive().With<Text>([&](Text& text) {
         text.SetEnabled(false);
         text.color = Color::Hex(color);
         text.fontSize = fontSize;
         text.wrap = false;
-        text.edge = {.color = kit::kInk, .outline = 0.13f, .shadow = 0.07f};
+        text.edge = {.color = kit::kInk, .outline = 0.26f, .shadow = 0.09f};
     });
 }
 
@@ -96,6 +103,8 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
         previous->SetEnabled(false);
     }
     currentText->object->SetActive(true);
+    canvas->sorting.order = kFirstOrder + shownTexts;
+    shownTexts = (shownTexts + 1) % kOrders;
     object->SetActive(true);
     object->SetPosition(start);
     object->SetLocalScale(0);
@@ -143,7 +152,8 @@ Ref<FloatingText> BuildFloatingText() {
     root.Inactive();
     const auto text = root.Add<FloatingText>();
     root.Holds({WorldCanvas("Canvas")
-                    .Sorted(layers::kDrag, 100)
+                    .Sorted(layers::kDrag, kFirstOrder)
+                    .As(text->canvas)
                     .Holds({
                         Style("Normal", 0xffffff).As(text->textNormal),
                         Style("Crit", 0xffc531).As(text->textCrit),

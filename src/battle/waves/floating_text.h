@@ -18,6 +18,8 @@ public:
     Ref<Text> textFree;
     Ref<Text> textBoosted;
     Ref<Text> currentText;
+    /// What draws the texts in the world, each over the ones shown before it.
+    Ref<Canvas> canvas;
 
     void Init() { Hide(); }
     void Hide();
