@@ -8,7 +8,6 @@ using namespace kit;
 Ref<TestStoreSheet> TestStoreSheet::Open(const std::string& productName, const std::string& price) {
     const Node root = OverlayCanvas("TestStore", kSystemOrder);
     const auto sheet = root.Add<TestStoreSheet>();
-    const float halfWidth = (kDialogContentWidth - kGap) / 2;
     root.Holds({
         Dimmer(),
         Dialog("TestStore.Title", Tone::Blue)
@@ -26,14 +25,14 @@ Ref<TestStoreSheet> TestStoreSheet::Open(const std::string& productName, const s
                 TextButton("Buy", Tone::Gold, "TestStore.Buy")
                     .Width(kDialogContentWidth)
                     .OnClick(sheet, &TestStoreSheet::Choose, Choice::Buy),
-                Row("Others").Holds({
-                    TextButton("Defer", Tone::Blue, "TestStore.Defer")
-                        .Width(halfWidth)
-                        .OnClick(sheet, &TestStoreSheet::Choose, Choice::Defer),
-                    TextButton("Cancel", Tone::Red, "Common.Cancel")
-                        .Width(halfWidth)
-                        .OnClick(sheet, &TestStoreSheet::Choose, Choice::Cancel),
-                }),
+                TextButton("Cancel", Tone::Red, "Common.Cancel")
+                    .Width(kDialogContentWidth)
+                    .OnClick(sheet, &TestStoreSheet::Choose, Choice::Cancel),
+                // What a phone's store does while a payment waits for someone's approval, for trying that path; the
+                // notice says that it buys nothing, so it is the quiet choice.
+                QuietButton("Defer", "TestStore.Defer")
+                    .Width(kDialogContentWidth)
+                    .OnClick(sheet, &TestStoreSheet::Choose, Choice::Defer),
             }),
     });
     root.Under(Scenes::KeptRoot());
