@@ -207,8 +207,7 @@ TEST_F(EnemyHits, FloatingTextsComeFromAPoolThatGrowsAndRefillsOnRealTime) {
 }
 
 TEST_F(EnemyHits, FloatingTextsMadeAheadAreTakenInTheirOrderOnlyWhenNoneIsBack) {
-    // Handed out in any other order, the texts would lie in another order in the tree, and overlapping ones would be
-    // drawn the other way round.
+    // Texts made ahead for a crowded moment wait until none is back in the pool, and go in the order they were made.
     for (int placed = 0; placed < 4; ++placed) Place("Slime", 3);
     game->Frames(10);
     const std::deque<Ref<FloatingText>> ahead = battle()->floatingTextsAhead;
