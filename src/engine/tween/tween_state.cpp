@@ -392,6 +392,7 @@ void TweenState::AdvanceAll() {
     realTime.TakeDue();
     std::ranges::sort(walk.due, {}, [](const auto& call) { return call->launch; });
     walk.on = true;
+    walk.at = 0;
     walk.lastBefore = launches;
     walk.next = 0;
     // Tweens that callbacks start meanwhile wait for the next frame.
