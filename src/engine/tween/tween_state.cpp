@@ -436,12 +436,10 @@ void TweenState::StepCall(std::shared_ptr<TweenState> call) {
 void TweenState::File(std::shared_ptr<TweenState> call) {
     TweenState& state = *call;
     TimerQueue& timers = state.unscaled ? realTime : gameTime;
-    // Only a call that waits for one moment can leave its time to the shared clock; a paused one, one that repeats
-    // or one watched every frame counts alone.
-    const bool plain = !state.paused && !state.onUpdate && state.loops == 1;
-    if (state.counted && (state.counted != &timers || !plain)) state.CountAlone();
-    if (!state.counted && plain) {
-        // It reads the shared clock again where that gives back exactly its own count.
+    // It comes counting alone, and leaves its time to the shared clock again where that gives back exactly its own
+    // count. Only a call that waits for one moment can: a paused one, one that repeats or one watched every frame
+    // counts alone.
+    if (!state.paused && !state.onUpdate && state.loops == 1) {
         const double reading = timers.ReadingFor(state.launch);
         const double elapsed = state.elapsed;
         if (elapsed >= 0 && elapsed <= reading && std::fmod(elapsed, timers.finest) == 0) {
@@ -600,7 +598,7 @@ void TweenState::Advance() {
     // Nearly every frame of a tween is one inside its first loop, after its start: GoTo's way there, without the checks
     // for a start, a new loop or the end, none of which can pass. A listed tween is alive, so that goes unchecked too.
     if (started && loopsDone == 0 && time + kTimeTolerance < duration) {
-        // A battle keeps hundreds of delayed calls waiting, and a frame of one that nothing watches changes nothing.
+        // A delayed call stepped a little before its time, or counting alone: nothing to show unless it is watched.
         if (idle && !finished && !onUpdate) return;
         if (duration > 0) {
             finished = false;

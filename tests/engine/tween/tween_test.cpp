@@ -356,35 +356,48 @@ TEST_F(TweenTest, ACallOfNoNumberOrNegativeTimeFiresAtOnceAndOneDelayedByNoNumbe
 }
 
 TEST_F(TweenTest, ACallFiresInTheFrameInWhichItsOwnSumOfTheStepsReachesItsTime) {
-    // Uneven steps, a few of them so small that one sum of all the steps would no longer be exact.
+    // Uneven steps after a long first one, and a few tiny ones: a single sum of them all would round where a call's own
+    // count does not.
     std::uint32_t seed = 12345;
     const auto next = [&] { return (seed = seed * 1664525 + 1013904223) >> 8; };
-    const float lengths[] = {0.05f, 0.3f, 1.0f / 3, 0.7f, 2.5f};
+    std::vector<float> steps{1e5f};
+    for (int frame = 1; frame < 600; ++frame) {
+        const std::uint32_t pick = next();
+        steps.push_back(pick % 97 == 0   ? 1e-30f
+                        : pick % 89 == 0 ? 1e-40f
+                                         : 1e-5f + static_cast<float>(pick % 10000) * 1e-8f);
+    }
+    // Each call is timed to the hair, just reached or just missed in some frame by the count it kept when it stepped
+    // alone, where a sum that rounded otherwise would make it fire a frame early or late.
     struct Call {
+        std::size_t launchedBefore;
         float seconds;
-        double sum = 0;
-        int due = 0;
+        std::size_t due = 0;
         int fired = 0;
     };
     std::vector<std::unique_ptr<Call>> calls;
-    for (int frame = 1; frame <= 600; ++frame) {
-        if (frame % 7 == 1) {
-            auto& call = *calls.emplace_back(std::make_unique<Call>(Call{lengths[next() % 5]}));
-            Tween::After(object, call.seconds, [&call] { call.fired = Time::FrameCount(); });
+    for (std::size_t launch = 1; launch + 40 < steps.size(); launch += 7) {
+        const std::size_t frames = 5 + next() % 30;
+        double sum = 0;
+        for (std::size_t frame = launch; frame < launch + frames; ++frame) sum += steps[frame];
+        const float reached = static_cast<float>(sum) + 1e-5f;
+        const float seconds = next() % 2 == 0 ? reached : std::nextafter(reached, 1.0f);
+        calls.push_back(std::make_unique<Call>(Call{launch, seconds}));
+        sum = 0;
+        for (std::size_t frame = launch; !calls.back()->due; ++frame) {
+            sum += steps[frame];
+            if (static_cast<float>(sum) + 1e-5f >= seconds) calls.back()->due = frame + 1;
         }
-        const std::uint32_t pick = next();
-        const float step = pick % 97 == 0   ? 1e-30f
-                           : pick % 89 == 0 ? 1e-40f
-                                            : 0.001f + static_cast<float>(pick % 50000) * 1e-6f;
-        // As each call counted its time when it stepped alone.
-        for (auto& call : calls) {
-            if (call->due) continue;
-            call->sum += step;
-            if (static_cast<float>(call->sum) + 1e-5f >= call->seconds) call->due = frame;
-        }
-        loop.Step(step);
     }
-    for (const auto& call : calls) EXPECT_EQ(call->fired, call->due) << call->seconds;
+    auto call = calls.begin();
+    for (std::size_t frame = 0; frame < steps.size(); ++frame) {
+        for (; call != calls.end() && (*call)->launchedBefore == frame; ++call) {
+            Call& launched = **call;
+            Tween::After(object, launched.seconds, [&launched] { launched.fired = Time::FrameCount(); });
+        }
+        loop.Step(steps[frame]);
+    }
+    for (const auto& timed : calls) EXPECT_EQ(timed->fired, static_cast<int>(timed->due)) << timed->launchedBefore;
 }
 
 TEST_F(TweenTest, AnEndedTweenLetsGoOfItsCallbacksByTheNextFrameAndARunningOneKeepsThem) {
