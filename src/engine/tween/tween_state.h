@@ -112,8 +112,10 @@ private:
     void Unfile();
     /// Its own count of the time, from the shared clock that it no longer reads.
     void CountAlone();
-    static void StepCall(std::shared_ptr<TweenState> call);
     static void StepTween(TweenState& state);
+    static void StepCall(std::shared_ptr<TweenState> call);
+    /// Notes which delayed call of this frame's walk steps next.
+    static void NoteNextDue();
     /// Empties the handles and gives up the place.
     void Retire();
     Tween Handle() const;
