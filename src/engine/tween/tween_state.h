@@ -104,6 +104,10 @@ private:
     };
 
     void Advance();
+    static void StepTween(TweenState& state);
+    static void StepCall(std::shared_ptr<TweenState> call);
+    /// Notes which delayed call of this frame's walk steps next.
+    static void NoteNextDue();
     /// Files a delayed call in its timer queue by when it next has something to do.
     static void File(std::shared_ptr<TweenState> call);
     /// When that is, on the clock it counts.
@@ -112,10 +116,6 @@ private:
     void Unfile();
     /// Its own count of the time, from the shared clock that it no longer reads.
     void CountAlone();
-    static void StepTween(TweenState& state);
-    static void StepCall(std::shared_ptr<TweenState> call);
-    /// Notes which delayed call of this frame's walk steps next.
-    static void NoteNextDue();
     /// Empties the handles and gives up the place.
     void Retire();
     Tween Handle() const;
