@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/retired.h"
+
 namespace engine {
 namespace detail {
 namespace {
@@ -55,6 +57,7 @@ Handle InClone(Handle original) {
 
 Slot* slots = &emptySlot;
 bool cloning = false;
+void (*entityRetired)(std::uint64_t key) = nullptr;
 
 void RefBase::Fail() const {
     throw std::logic_error(handle.slot == 0 ? "an empty reference was used" : "a destroyed object was used");
@@ -79,6 +82,7 @@ Entity::~Entity() {
 void Entity::Retire() {
     if (std::exchange(destroyed, true)) return;
     detail::slots[handle.slot].entity = nullptr;
+    if (detail::entityRetired) detail::entityRetired(handle.Key());
     detail::TheRegistry().freeSlots.push_back(handle.slot);
 }
 

@@ -118,9 +118,6 @@ namespace {
 /// Sums of frame times fall a hair short of round figures; this keeps that from costing a whole frame.
 constexpr double kTimeTolerance = 1e-5;
 
-/// Every run that has not been freed, in no order.
-std::vector<std::shared_ptr<SequenceRun>> runs;
-std::uint64_t starts = 0;
 /// Those ended since the runs were last freed.
 std::vector<SequenceRun*> endedRuns;
 
@@ -142,6 +139,11 @@ Timeline waitingForRealTime;
 /// In the order the runs were started, and those that started waiting since the last pass, in any order.
 std::vector<SequenceRun*> conditions;
 std::vector<SequenceRun*> newConditions;
+
+/// Every run that has not been freed, in no order. Defined after the lists above, so that runs still there at exit are
+/// freed while those lists are: freeing a run's frame may stop another.
+std::vector<std::shared_ptr<SequenceRun>> runs;
+std::uint64_t starts = 0;
 
 bool StartedBefore(const SequenceRun* first, const SequenceRun* second) {
     return first->start < second->start;

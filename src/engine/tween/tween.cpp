@@ -15,6 +15,16 @@ const Tween& Set(const Tween& tween, Field TweenState::* field, Value value) {
     return tween;
 }
 
+/// The same, for a setting that changes when a delayed call is due.
+template <class Field, class Value>
+const Tween& Retime(const Tween& tween, Field TweenState::* field, Value value) {
+    if (TweenState* const state = TweenState::Of(tween)) {
+        state->*field = std::move(value);
+        state->TimingChanged();
+    }
+    return tween;
+}
+
 }  // namespace
 
 Tween::Tween(const Tween& other) {
@@ -36,6 +46,7 @@ const Tween& Tween::Loops(int count, LoopType type) const {
     if (TweenState* const state = TweenState::Of(*this)) {
         state->loops = count < 0 ? kEndless : count == 0 ? 1 : count;
         state->loopType = type;
+        state->TimingChanged();
     }
     return *this;
 }
@@ -44,10 +55,10 @@ const Tween& Tween::Eased(Curve curve) const {
     return Set(*this, &TweenState::curve, std::move(curve));
 }
 const Tween& Tween::Delay(float seconds) const {
-    return Set(*this, &TweenState::delay, seconds);
+    return Retime(*this, &TweenState::delay, seconds);
 }
 const Tween& Tween::Unscaled(bool unscaled) const {
-    return Set(*this, &TweenState::unscaled, unscaled);
+    return Retime(*this, &TweenState::unscaled, unscaled);
 }
 const Tween& Tween::Relative() const {
     return Set(*this, &TweenState::relative, true);
@@ -56,7 +67,7 @@ const Tween& Tween::OnStart(Action action) const {
     return Set(*this, &TweenState::onStart, std::move(action));
 }
 const Tween& Tween::OnUpdate(Action action) const {
-    return Set(*this, &TweenState::onUpdate, std::move(action));
+    return Retime(*this, &TweenState::onUpdate, std::move(action));
 }
 const Tween& Tween::OnStepComplete(Action action) const {
     return Set(*this, &TweenState::onStepComplete, std::move(action));
@@ -65,10 +76,10 @@ const Tween& Tween::OnComplete(Action action) const {
     return Set(*this, &TweenState::onComplete, std::move(action));
 }
 const Tween& Tween::Pause() const {
-    return Set(*this, &TweenState::paused, true);
+    return Retime(*this, &TweenState::paused, true);
 }
 const Tween& Tween::Resume() const {
-    return Set(*this, &TweenState::paused, false);
+    return Retime(*this, &TweenState::paused, false);
 }
 
 const Tween& Tween::Id(std::string_view id) const {

@@ -10,6 +10,8 @@
 
 namespace engine::detail {
 
+struct TimerQueue;
+
 /// What a Tween handle leads to: the clock, loops and callbacks. Each kind says what a moment of its time looks like.
 class TweenState {
 public:
@@ -38,6 +40,8 @@ public:
     static TweenList All();
     static void AdvanceAll();
     static void FreeEnded();
+    /// Told of each entity as it goes: the delayed calls aimed at it end at the next sweep.
+    static void TargetRetired(std::uint64_t key);
 
     bool IsAlive() const { return !ended && target; }
     void SetId(std::string_view value);
@@ -45,6 +49,8 @@ public:
     void Complete(bool withCallbacks);
     /// Takes it off the lists: a timeline moves it from now on.
     void HandOver();
+    /// For a delayed call whose delay, loops, clock, pause or update callback changed, as it waits for its time.
+    void TimingChanged();
 
     /// All the loops together, without the delay. Endless ones count once.
     float TotalSeconds() const { return duration * static_cast<float>(loops < 1 ? 1 : loops); }
@@ -73,7 +79,8 @@ public:
     Action onComplete;
 
 protected:
-    /// Shows nothing while it runs, as a delayed call: only its start, loops and end can be seen.
+    /// A delayed call, which shows nothing while it runs: only its start, loops and end can be seen. It waits in a
+    /// timer queue rather than among the tweens that step every frame.
     bool idle = false;
 
     /// Reads the starting value.
@@ -86,6 +93,8 @@ protected:
     virtual void Interrupt() {}
 
 private:
+    friend struct TimerQueue;
+
     /// A kind as it is made. Its handles are emptied before any of the kind's own members go, as what those hold may
     /// look at them while it is destroyed.
     template <class Kind>
@@ -95,6 +104,18 @@ private:
     };
 
     void Advance();
+    static void StepTween(TweenState& state);
+    static void StepCall(std::shared_ptr<TweenState> call);
+    /// Notes which delayed call of this frame's walk steps next.
+    static void NoteNextDue();
+    /// Files a delayed call in its timer queue by when it next has something to do.
+    static void File(std::shared_ptr<TweenState> call);
+    /// When that is, on the clock it counts.
+    double DueTime() const;
+    /// Takes it out of the queue, to the calls freed at the end of the frame.
+    void Unfile();
+    /// Its own count of the time, from the shared clock that it no longer reads.
+    void CountAlone();
     /// Empties the handles and gives up the place.
     void Retire();
     Tween Handle() const;
@@ -123,6 +144,15 @@ private:
     Listing* targetListing = nullptr;
     /// Counts the launches: the running tweens are listed in its order.
     std::uint64_t launch = 0;
+
+    // A delayed call's wait.
+    /// The queue it waits in, if it is not stepping in this frame.
+    TimerQueue* queue = nullptr;
+    /// Its key there.
+    double dueTime = 0;
+    /// The clock whose reading less `countedFrom` is its elapsed time; none while it counts alone.
+    TimerQueue* counted = nullptr;
+    double countedFrom = 0;
 };
 
 }  // namespace engine::detail

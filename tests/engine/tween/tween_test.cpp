@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -259,6 +260,144 @@ TEST_F(TweenTest, ADelayedCallEndsAndLoopsWithATweenOfItsLengthAndIsWatchedOnceA
     EXPECT_THAT(seen,
                 ElementsAre("tween" + end, "call" + end, "watched end" + end, "tween" + secondEnd, "call" + secondEnd));
     EXPECT_EQ(updates, std::stoi(end) - asked);
+}
+
+TEST_F(TweenTest, CallsDueInOneFrameFireInLaunchOrderAmongTheTweensAndSeeWhatTheEarlierOnesDid) {
+    std::vector<std::string> seen;
+    const auto note = [&](const char* what) { return [&seen, what] { seen.emplace_back(what); }; };
+    Tween killed;
+    Tween watched;
+    Tween::After(object, 0.9f, [&] {
+        seen.emplace_back("first");
+        killed.Kill();
+        watched.OnUpdate(note("watched"));
+        Tween::After(object, 0, note("launched while firing"));
+    });
+    // Started, and waiting for its end, when the first gives it something to do in this very frame.
+    watched = Tween::After(object, 5, note("watched end"));
+    Frames(1);
+    // Launched after the first and due before it, all passed in one long frame.
+    Slide(1, 0.5f).OnComplete(note("tween"));
+    Tween::After(object, 0.1f, note("delayed")).Delay(0.2f);
+    Tween::After(object, 0.3f, note("real time")).Unscaled();
+    killed = Tween::After(object, 0.3f, note("killed"));
+    loop.Step(1);
+    EXPECT_THAT(seen, ElementsAre("first", "watched", "tween", "delayed", "real time"));
+    seen.clear();
+    Frames(1);
+    EXPECT_THAT(seen, ElementsAre("watched", "launched while firing"));
+}
+
+TEST_F(TweenTest, CallsKeepGameOrRealTimeAndStandStillWhilePaused) {
+    Time::scale = 0.5f;
+    std::vector<std::string> seen;
+    const auto note = [&](std::string what) {
+        return [&seen, what] { seen.push_back(what + " " + std::to_string(Time::FrameCount())); };
+    };
+    Tween::After(object, 0.5f, note("game"));
+    Tween::After(object, 0.5f, note("real")).Unscaled();
+    const Tween paused = Tween::After(object, 0.5f, note("paused"));
+    const Tween switched = Tween::After(object, 0.5f, note("switched"));
+    Frames(30);
+    paused.Pause();
+    switched.Unscaled();
+    Frames(30);
+    paused.Resume();
+    Frames(40);
+    EXPECT_THAT(seen, ElementsAre("real 30", "switched 45", "game 60", "paused 90"));
+}
+
+TEST_F(TweenTest, ACallEndsWithItsTargetAndLetsGoOfWhatItHoldsThatFrame) {
+    const Ref<Object> doomed = Object::Create("doomed", Scenes::Root());
+    const Ref<CanvasGroup> removed = object->Add<CanvasGroup>();
+    std::weak_ptr<int> watch;
+    const auto outliving = [&watch] {
+        auto held = std::make_shared<int>();
+        watch = held;
+        return [held] { ADD_FAILURE() << "a call outlived its target"; };
+    };
+    Tween::After(doomed, 1, outliving());
+    removed->After(1, outliving());
+    Frames(1);
+    doomed->Destroy();
+    removed->RemoveFromObject();
+    // In the slot of the one destroyed, with a call of its own.
+    const Ref<Object> heir = Object::Create("heir", Scenes::Root());
+    bool heirsCall = false;
+    Tween::After(heir, 0.5f, [&] { heirsCall = true; });
+    Frames(1);
+    EXPECT_TRUE(watch.expired());
+    Wait(1);
+    EXPECT_TRUE(heirsCall);
+}
+
+TEST_F(TweenTest, ACallOfNoNumberOrNegativeTimeFiresAtOnceAndOneDelayedByNoNumberNeverEnds) {
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    std::vector<std::string> seen;
+    const auto note = [&](std::string what) {
+        return [&seen, what] { seen.push_back(what + " " + std::to_string(Time::FrameCount())); };
+    };
+    const struct {
+        const char* name;
+        float seconds;
+        float delay;
+    } cases[] = {{"no seconds", none, 0}, {"negative seconds", -1, 0},          {"negative delay", 0.5f, -1},
+                 {"on time", 0.2f, 0},    {"delayed by no number", 0.1f, none}, {"after it", 0.3f, 0}};
+    for (const auto& call : cases) {
+        Tween::After(object, call.seconds, note(call.name))
+            .Delay(call.delay)
+            .OnStart(note(std::string(call.name) + " starts"));
+    }
+    Wait(1);
+    EXPECT_THAT(seen,
+                ElementsAre("no seconds starts 1", "no seconds 1", "negative seconds starts 1", "negative seconds 1",
+                            "negative delay starts 1", "negative delay 1", "on time starts 1",
+                            "delayed by no number starts 1", "after it starts 1", "on time 12", "after it 18"));
+}
+
+TEST_F(TweenTest, ACallFiresInTheFrameInWhichItsOwnSumOfTheStepsReachesItsTime) {
+    // Uneven steps after a long first one, and a few tiny ones: a single sum of them all would round where a call's own
+    // count does not.
+    std::uint32_t seed = 12345;
+    const auto next = [&] { return (seed = seed * 1664525 + 1013904223) >> 8; };
+    std::vector<float> steps{1e5f};
+    for (int frame = 1; frame < 600; ++frame) {
+        const std::uint32_t pick = next();
+        steps.push_back(pick % 97 == 0   ? 1e-30f
+                        : pick % 89 == 0 ? 1e-40f
+                                         : 1e-5f + static_cast<float>(pick % 10000) * 1e-8f);
+    }
+    // Each call is timed to the hair, just reached or just missed in some frame by the count it kept when it stepped
+    // alone, where a sum that rounded otherwise would make it fire a frame early or late.
+    struct Call {
+        std::size_t launchedBefore;
+        float seconds;
+        std::size_t due = 0;
+        int fired = 0;
+    };
+    std::vector<std::unique_ptr<Call>> calls;
+    for (std::size_t launch = 1; launch + 40 < steps.size(); launch += 7) {
+        const std::size_t frames = 5 + next() % 30;
+        double sum = 0;
+        for (std::size_t frame = launch; frame < launch + frames; ++frame) sum += steps[frame];
+        const float reached = static_cast<float>(sum) + 1e-5f;
+        const float seconds = next() % 2 == 0 ? reached : std::nextafter(reached, 1.0f);
+        calls.push_back(std::make_unique<Call>(Call{launch, seconds}));
+        sum = 0;
+        for (std::size_t frame = launch; !calls.back()->due; ++frame) {
+            sum += steps[frame];
+            if (static_cast<float>(sum) + 1e-5f >= seconds) calls.back()->due = frame + 1;
+        }
+    }
+    auto call = calls.begin();
+    for (std::size_t frame = 0; frame < steps.size(); ++frame) {
+        for (; call != calls.end() && (*call)->launchedBefore == frame; ++call) {
+            Call& launched = **call;
+            Tween::After(object, launched.seconds, [&launched] { launched.fired = Time::FrameCount(); });
+        }
+        loop.Step(steps[frame]);
+    }
+    for (const auto& timed : calls) EXPECT_EQ(timed->fired, static_cast<int>(timed->due)) << timed->launchedBefore;
 }
 
 TEST_F(TweenTest, AnEndedTweenLetsGoOfItsCallbacksByTheNextFrameAndARunningOneKeepsThem) {
