@@ -57,6 +57,23 @@ TEST_F(ItemsText, ValuesGoByKeyOrderAndAddOrRemoveActions) {
                   "Targeting vide ou manquant pour " + Prefab("sword3")->object->name + kept, "Items mis à jour."}));
 }
 
+// The name, size and pictures of a row say nothing of its levels; a row that has nothing else is worth a warning,
+// whether or not its item is found.
+TEST_F(ItemsText, ARowWithoutLevelValuesIsWarnedAboutAsItIsRead) {
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    Load(R"([{"ItemID": "nothing", "NameKey": "Item.Nothing", "MaxLvl": 3},
+             {"ItemID": "bow", "NameKey": "Item.Bow", "Size": 2, "Prefab_1": "bow", "Prefab_2": "bow2",
+              "Prefab_3": "bow3", "MaxLvl": 3, "TargetingType": "Closest"},
+             {"ItemID": "sword", "NameKey": "Item.Sword", "MaxLvl": 3, "CD_1": 1, "CD_2": 1, "CD_3": 1}])");
+    Log::RemoveListener(listener);
+    EXPECT_THAT(warnings, testing::IsSupersetOf(
+                              {"Item nothing sans propriétés dynamiques", "Item bow sans propriétés dynamiques"}));
+    EXPECT_THAT(warnings, testing::Not(testing::Contains("Item sword sans propriétés dynamiques")));
+}
+
 TEST_F(ItemsText, ABadRowEndsTheUpdateAndABadTextGivesWayToTheBuiltInOne) {
     const float builtIn = Prefab("sword")->maxCooldown;
     const std::string slowSword = R"({"ItemID": "sword", "MaxLvl": 3, "CD_1": 9, "CD_2": 9, "CD_3": 9})";

@@ -187,7 +187,6 @@ Ref<Item> FindLevel(const ItemsSettings& catalogue, std::string_view name, std::
 }
 
 void ApplyRow(const FlatItemJsonEntry& row, Ref<Item> first, const ItemsSettings& catalogue) {
-    if (row.extraData.empty()) Log::Warning("Item {} sans propriétés dynamiques", *row.ItemID);
     int gathered = 0;
     for (Ref<Item> item = first; item; item = item->upgrade) {
         if (item->level == 0 || item->level < row.MaxLvl) ++gathered;
@@ -202,12 +201,13 @@ void ApplyRow(const FlatItemJsonEntry& row, Ref<Item> first, const ItemsSettings
 
         const LevelRecord record(LevelValues(row, item->level));
         targeting = TargetingOf(row, item, targeting);
-        UpdateItemGeneral(item, record, targeting);
         if (const auto cpu = item->itemBattle.As<ItemBattleCPU>()) {
             Log::Info("MAJ CPU {}", item->object->name);
             cpu->flatStatBoost = record.buff.statBoostValue;
             cpu->boostType = record.boostType;
+            UpdateItemGeneral(item, record, targeting);
         } else {
+            UpdateItemGeneral(item, record, targeting);
             UpdateActions(item, record, catalogue);
         }
         // The menus read a template as it stands.
@@ -221,9 +221,14 @@ void ApplyRow(const FlatItemJsonEntry& row, Ref<Item> first, const ItemsSettings
 
 void FlatItemJsonEntry::Fields(JsonFields& f) {
     f("ItemID", ItemID);
+    f("NameKey", NameKey);
     f("TargetingType", TargetingType);
     f("MaxLvl", MaxLvl);
     f("Tier", Tier);
+    f("Size", Size);
+    f("Prefab_1", Prefab_1);
+    f("Prefab_2", Prefab_2);
+    f("Prefab_3", Prefab_3);
     f.Extra(extraData);
 }
 
@@ -236,7 +241,10 @@ ItemRows ParseItemRows(std::string_view text) {
 
 void ApplyItemRows(const ItemRows& rows, const ItemsSettings& catalogue) {
     OrderedMap<std::string, Shared<FlatItemJsonEntry>> latest;
-    for (const auto& row : rows) latest[*row->ItemID] = row;
+    for (const auto& row : rows) {
+        if (row->extraData.empty()) Log::Warning("Item {} sans propriétés dynamiques", *row->ItemID);
+        latest[*row->ItemID] = row;
+    }
 
     for (const auto& [ID, row] : latest) {
         try {
