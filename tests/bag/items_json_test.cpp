@@ -2,8 +2,10 @@
 
 #include "bag/actions/actions.h"
 #include "bag/combat/item_battle.h"
+#include "bag/combat/item_battle_cpu.h"
 #include "foundation/config/remote_configs_loader.h"
 #include "foundation/content/game_settings.h"
+#include "support/error_log.h"
 
 namespace zolvane {
 
@@ -72,6 +74,17 @@ TEST_F(ItemsText, ARowWithoutLevelValuesIsWarnedAboutAsItIsRead) {
     EXPECT_THAT(warnings, testing::IsSupersetOf(
                               {"Item nothing sans propriétés dynamiques", "Item bow sans propriétés dynamiques"}));
     EXPECT_THAT(warnings, testing::Not(testing::Contains("Item sword sans propriétés dynamiques")));
+}
+
+// A CPU takes its bonus before its cooldown, so a cooldown that it cannot have ends the update after the bonus.
+TEST_F(ItemsText, ACpuRowWithACooldownKeepsItsBonusAndEndsTheUpdate) {
+    ErrorLog errors;
+    Load(
+        R"([{"ItemID": "chip", "MaxLvl": 3, "CD_1": 1, "CD_2": 1, "CD_3": 1, "BONUS_1": 30, "BONUS_2": 31, "BONUS_3": 32},
+             {"ItemID": "bow", "MaxLvl": 3, "CD_1": 7, "CD_2": 7, "CD_3": 7}])");
+    EXPECT_EQ(Prefab("chip")->itemBattle.As<ItemBattleCPU>()->flatStatBoost, 30);
+    EXPECT_NE(Prefab("bow")->maxCooldown, 7);
+    EXPECT_THAT(errors.Take(), testing::Contains(testing::StartsWith("Erreur 3 lors de l'import JSON local : ")));
 }
 
 TEST_F(ItemsText, ABadRowEndsTheUpdateAndABadTextGivesWayToTheBuiltInOne) {
