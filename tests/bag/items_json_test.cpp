@@ -87,6 +87,16 @@ TEST_F(ItemsText, ACpuRowWithACooldownKeepsItsBonusAndEndsTheUpdate) {
     EXPECT_THAT(errors.Take(), testing::Contains(testing::StartsWith("Erreur 3 lors de l'import JSON local : ")));
 }
 
+// Levels are looked up as far as the row says; the ones past the last template are missing, and the others still
+// take the row.
+TEST_F(ItemsText, ALevelThatNoTemplateHasIsLoggedAndTheRowStillApplies) {
+    ErrorLog errors;
+    Load(R"([{"ItemID": "dagger", "MaxLvl": 5, "CD_1": 4, "CD_2": 5, "CD_3": 6}])");
+    EXPECT_THAT(errors.Take(), testing::ElementsAre("Prefab non trouvé avec le nom : dagger",
+                                                    "Prefab non trouvé avec le nom : dagger"));
+    EXPECT_EQ(Prefab("dagger3")->maxCooldown, 6);
+}
+
 TEST_F(ItemsText, ABadRowEndsTheUpdateAndABadTextGivesWayToTheBuiltInOne) {
     const float builtIn = Prefab("sword")->maxCooldown;
     const std::string slowSword = R"({"ItemID": "sword", "MaxLvl": 3, "CD_1": 9, "CD_2": 9, "CD_3": 9})";

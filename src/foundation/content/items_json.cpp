@@ -188,9 +188,14 @@ Ref<Item> FindLevel(const ItemsSettings& catalogue, std::string_view name, std::
 
 void ApplyRow(const FlatItemJsonEntry& row, Ref<Item> first, const ItemsSettings& catalogue) {
     int gathered = 0;
+    int levels = 0;
     for (Ref<Item> item = first; item; item = item->upgrade) {
         if (item->level == 0 || item->level < row.MaxLvl) ++gathered;
+        ++levels;
     }
+    // Each level that the row asks for and no template has is looked up in vain.
+    for (int level = levels + 1; level <= row.MaxLvl; ++level)
+        Log::Error("Prefab non trouvé avec le nom : {}", *row.ItemID);
     Log::Info("Récupération de {} items correspondants à la key ({})", gathered, *row.ItemID);
     Log::Info("Mise à jour des items");
 
