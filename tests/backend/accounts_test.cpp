@@ -384,7 +384,7 @@ struct ScriptedApple : AppleSignIn {
     int prompts = 0;
 };
 
-TEST_F(Accounts, AppleReusesAGoodTokenPromptsForAnyOtherAndIsForgottenAtSignOut) {
+TEST_F(Accounts, AppleReusesAGoodTokenPromptsForAnyOtherAndOutlivesASignOut) {
     providers = {ELoginType::Apple};
     const auto logIn = [this] { return Finish(NakamaManager::Instance->LogIn(ELoginType::Apple)); };
     Launch();
@@ -418,9 +418,11 @@ TEST_F(Accounts, AppleReusesAGoodTokenPromptsForAnyOtherAndIsForgottenAtSignOut)
         EXPECT_EQ(apple->prompts, prompts);
     }
 
+    // A sign-out unlinks the identity on this device, and leaves the Apple sign-in for the next login.
     EXPECT_TRUE(Finish(NakamaManager::Instance->LogOut()));
-    EXPECT_FALSE(Prefs::HasKey("AppleUserId"));
-    EXPECT_FALSE(Credentials::HasKey("AppleTokenKey"));
+    EXPECT_EQ(Prefs::GetInt("AppleAuthProvider"), -1);
+    EXPECT_TRUE(Prefs::HasKey("AppleUserId"));
+    EXPECT_TRUE(Credentials::HasKey("AppleTokenKey"));
     AppleSignIn::service = nullptr;
 }
 

@@ -137,7 +137,15 @@ TEST_F(Session, TheClockTakesTheBackendsTimeAndCountsTheTravel) {
 TEST_F(Session, ABadTimeAnswerLeavesTheClockAsItIs) {
     Launch();
     Settle();
-    for (const test_backend::Answer& answer : {Refusal(500, 13), test_backend::Garbage(), test_backend::Answer{}}) {
+    const std::vector<test_backend::Answer> answers = {
+        Refusal(500, 13),
+        test_backend::Garbage(),
+        test_backend::Answer{},
+        // Times that no backend keeps: they would put every session's renewal decades away or make it due at once.
+        {.body = R"({"epoch_seconds": 0})"},
+        {.body = R"({"epoch_seconds": -5})"},
+        {.body = R"({"epoch_seconds": 999999999999})"}};
+    for (const test_backend::Answer& answer : answers) {
         backend.AddFault({.path = "/v2/server_time", .times = 1, .answer = answer});
         TrustedTime::ResetTime();
         const std::int64_t deviceTime = TrustedTime::Timestamp();

@@ -2,8 +2,10 @@
 
 #include "bag/actions/actions.h"
 #include "bag/combat/item_battle.h"
+#include "bag/combat/item_battle_cpu.h"
 #include "foundation/config/remote_configs_loader.h"
 #include "foundation/content/game_settings.h"
+#include "support/error_log.h"
 
 namespace zolvane {
 
@@ -55,6 +57,44 @@ TEST_F(ItemsText, ValuesGoByKeyOrderAndAddOrRemoveActions) {
                       " — on conserve le dernier targeting : Closest",
                   "Targeting vide ou manquant pour " + sword->upgrade->object->name + kept,
                   "Targeting vide ou manquant pour " + Prefab("sword3")->object->name + kept, "Items mis à jour."}));
+}
+
+// The name, size and pictures of a row say nothing of its levels; a row that has nothing else is worth a warning,
+// whether or not its item is found.
+TEST_F(ItemsText, ARowWithoutLevelValuesIsWarnedAboutAsItIsRead) {
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    Load(R"([{"ItemID": "nothing", "NameKey": "Item.Nothing", "MaxLvl": 3},
+             {"ItemID": "bow", "NameKey": "Item.Bow", "Size": 2, "Prefab_1": "bow", "Prefab_2": "bow2",
+              "Prefab_3": "bow3", "MaxLvl": 3, "TargetingType": "Closest"},
+             {"ItemID": "sword", "NameKey": "Item.Sword", "MaxLvl": 3, "CD_1": 1, "CD_2": 1, "CD_3": 1}])");
+    Log::RemoveListener(listener);
+    EXPECT_THAT(warnings, testing::IsSupersetOf(
+                              {"Item nothing sans propriétés dynamiques", "Item bow sans propriétés dynamiques"}));
+    EXPECT_THAT(warnings, testing::Not(testing::Contains("Item sword sans propriétés dynamiques")));
+}
+
+// A CPU takes its bonus before its cooldown, so a cooldown that it cannot have ends the update after the bonus.
+TEST_F(ItemsText, ACpuRowWithACooldownKeepsItsBonusAndEndsTheUpdate) {
+    ErrorLog errors;
+    Load(
+        R"([{"ItemID": "chip", "MaxLvl": 3, "CD_1": 1, "CD_2": 1, "CD_3": 1, "BONUS_1": 30, "BONUS_2": 31, "BONUS_3": 32},
+             {"ItemID": "bow", "MaxLvl": 3, "CD_1": 7, "CD_2": 7, "CD_3": 7}])");
+    EXPECT_EQ(Prefab("chip")->itemBattle.As<ItemBattleCPU>()->flatStatBoost, 30);
+    EXPECT_NE(Prefab("bow")->maxCooldown, 7);
+    EXPECT_THAT(errors.Take(), testing::Contains(testing::StartsWith("Erreur 3 lors de l'import JSON local : ")));
+}
+
+// Levels are looked up as far as the row says; the ones past the last template are missing, and the others still
+// take the row.
+TEST_F(ItemsText, ALevelThatNoTemplateHasIsLoggedAndTheRowStillApplies) {
+    ErrorLog errors;
+    Load(R"([{"ItemID": "dagger", "MaxLvl": 5, "CD_1": 4, "CD_2": 5, "CD_3": 6}])");
+    EXPECT_THAT(errors.Take(), testing::ElementsAre("Prefab non trouvé avec le nom : dagger",
+                                                    "Prefab non trouvé avec le nom : dagger"));
+    EXPECT_EQ(Prefab("dagger3")->maxCooldown, 6);
 }
 
 TEST_F(ItemsText, ABadRowEndsTheUpdateAndABadTextGivesWayToTheBuiltInOne) {

@@ -9,6 +9,7 @@
 #include "battle/run/game_manager.h"
 #include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
+#include "debug/cheats/cheat_stat_item.h"
 #include "debug/console/debug_console.h"
 #include "debug/debug_fixture.h"
 #include "engine/platform/prefs.h"
@@ -41,6 +42,10 @@ protected:
             if (!Cheats()->menuCont->IsActiveSelf()) OpenCheats();
             game->Tap(button->object);
             game->Wait(0.4f);
+            // A console lies over the menu until it is closed.
+            for (const Ref<DebugConsole>& console : Cheats()->object->GetAllInChildren<DebugConsole>()) {
+                if (console != Cheats()->debugConsole) console->Close();
+            }
             for (const Ref<PopupBase>& popup : Cheats()->object->GetAllInChildren<PopupBase>()) {
                 if (!popup->IsOpen()) continue;
                 WorkEveryControl(popup->object, text);
@@ -275,6 +280,15 @@ TEST_F(CheatsTest, TheConsoleShowsTheNewestLinesOfAnyThread) {
     EXPECT_EQ(others.back(), "Line 150");
     Tap("DebugConsole/Buttons/Close");
     EXPECT_FALSE(game->Find("DebugConsole"));
+    EXPECT_TRUE(Cheats()->menuCont->IsActiveSelf()) << "the menu stays open beneath the console";
+}
+
+TEST_F(CheatsTest, TheUpgradeRowsAreLeftAloneOutsideARun) {
+    StartInQuietMenu();
+    const Ref<CheatStatItem> row = Clone(Cheats()->cheatStatItemTemplate, Cheats()->cheatItemsCont);
+    Cheats()->OpenChangeUpgradesPopup();
+    game->Frames(1);
+    EXPECT_TRUE(row);
 }
 
 TEST_F(CheatsTest, EveryControlTakesAwkwardInputInTheMenu) {

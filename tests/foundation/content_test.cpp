@@ -172,5 +172,14 @@ TEST_F(Content, ALeagueLevelNeverEndsAndSpawnsTheLeaguesOwnWaves) {
     EXPECT_EQ(league->GetModifierData(level.modifier)->GetDescription(), "Enemies move 1.5 times as fast.");
 }
 
+TEST_F(Content, EachKindOfLeaguePlayerHasOneMultiplier) {
+    SocialModeSettings league = *GameAssets::League();
+    EXPECT_EQ(league.GetPlayerTypeMultiplier(FakePlayerType::Dolphin), 6);
+    league.pointMultipliers.push_back({FakePlayerType::Whale, 2});
+    EXPECT_THROW(league.GetPlayerTypeMultiplier(FakePlayerType::Dolphin), std::invalid_argument);
+    league.pointMultipliers = {{FakePlayerType::Whale, 10}};
+    EXPECT_THROW(league.GetPlayerTypeMultiplier(FakePlayerType::Nullos), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace zolvane

@@ -36,6 +36,8 @@ TEST_F(LeagueScreen, ARunCostsAnEventTicketThenAPermanentOneThenGems) {
     StartAt({2024, 1, 6, 12});
     Open();
     EXPECT_EQ(Price(), (CurrencyWithAmount{EventTicket, 1})) << "the first free ticket";
+    EXPECT_EQ(Screen()->fightButton->priceText->GetText(),
+              "Fight 1" + R::get->economyManager->GetCurrency(EventTicket).SpriteTag());
     EXPECT_EQ(TextOf("LeagueScreen/TimeLeft"), "2d 11h remaining");
 
     SetOwned(EventTicketPermanent, 1);

@@ -131,9 +131,4 @@ Task<NakamaAuthProvider::ApiClient> AppleAuthProvider::Authenticate() {
     });
 }
 
-void AppleAuthProvider::Forget() {
-    NakamaAuthProvider::Forget();
-    ClearCredential();
-}
-
 }  // namespace zolvane

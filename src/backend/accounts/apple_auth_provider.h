@@ -15,7 +15,6 @@ public:
     Task<LinkResult> Link() override;
     Task<bool> Unlink() override;
     Task<ApiClient> Authenticate() override;
-    void Forget() override;
 };
 
 }  // namespace zolvane

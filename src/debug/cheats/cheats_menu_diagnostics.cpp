@@ -72,11 +72,8 @@ void CheatsMenu::CopyTransitionErrorText() {
 }
 
 void CheatsMenu::InstantiateDebugConsole() {
-    // Behind the menu, so that it never covers a cheat.
-    const Ref<Object> console = debugConsole->object->Clone(object);
-    console->SetAsFirstSibling();
-    console->SetActive(true);
-    HideMenu();
+    // Over the menu, which stays open below it.
+    debugConsole->object->Clone(object)->SetActive(true);
 }
 
 void CheatsMenu::ClearKeyValueStore() {

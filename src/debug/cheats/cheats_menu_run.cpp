@@ -44,9 +44,9 @@ void CheatsMenu::OpenChangeUpgradesPopup() {
 }
 
 void CheatsMenu::InitUpgradesMenu() {
+    if (!NeedRun()) return;
     cheatItemsCont->DestroyChildren();
     cheatStatItems.clear();
-    if (!NeedRun()) return;
 
     const Ref<UpgradesManager> upgrades = R::get->game->upgradesManager;
     for (const auto& [ID, data] : upgrades->dicoUpgrades) {

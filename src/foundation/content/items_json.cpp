@@ -187,11 +187,15 @@ Ref<Item> FindLevel(const ItemsSettings& catalogue, std::string_view name, std::
 }
 
 void ApplyRow(const FlatItemJsonEntry& row, Ref<Item> first, const ItemsSettings& catalogue) {
-    if (row.extraData.empty()) Log::Warning("Item {} sans propriétés dynamiques", *row.ItemID);
     int gathered = 0;
+    int levels = 0;
     for (Ref<Item> item = first; item; item = item->upgrade) {
         if (item->level == 0 || item->level < row.MaxLvl) ++gathered;
+        ++levels;
     }
+    // Each level that the row asks for and no template has is looked up in vain.
+    for (int level = levels + 1; level <= row.MaxLvl; ++level)
+        Log::Error("Prefab non trouvé avec le nom : {}", *row.ItemID);
     Log::Info("Récupération de {} items correspondants à la key ({})", gathered, *row.ItemID);
     Log::Info("Mise à jour des items");
 
@@ -202,12 +206,13 @@ void ApplyRow(const FlatItemJsonEntry& row, Ref<Item> first, const ItemsSettings
 
         const LevelRecord record(LevelValues(row, item->level));
         targeting = TargetingOf(row, item, targeting);
-        UpdateItemGeneral(item, record, targeting);
         if (const auto cpu = item->itemBattle.As<ItemBattleCPU>()) {
             Log::Info("MAJ CPU {}", item->object->name);
             cpu->flatStatBoost = record.buff.statBoostValue;
             cpu->boostType = record.boostType;
+            UpdateItemGeneral(item, record, targeting);
         } else {
+            UpdateItemGeneral(item, record, targeting);
             UpdateActions(item, record, catalogue);
         }
         // The menus read a template as it stands.
@@ -221,9 +226,14 @@ void ApplyRow(const FlatItemJsonEntry& row, Ref<Item> first, const ItemsSettings
 
 void FlatItemJsonEntry::Fields(JsonFields& f) {
     f("ItemID", ItemID);
+    f("NameKey", NameKey);
     f("TargetingType", TargetingType);
     f("MaxLvl", MaxLvl);
     f("Tier", Tier);
+    f("Size", Size);
+    f("Prefab_1", Prefab_1);
+    f("Prefab_2", Prefab_2);
+    f("Prefab_3", Prefab_3);
     f.Extra(extraData);
 }
 
@@ -236,7 +246,10 @@ ItemRows ParseItemRows(std::string_view text) {
 
 void ApplyItemRows(const ItemRows& rows, const ItemsSettings& catalogue) {
     OrderedMap<std::string, Shared<FlatItemJsonEntry>> latest;
-    for (const auto& row : rows) latest[*row->ItemID] = row;
+    for (const auto& row : rows) {
+        if (row->extraData.empty()) Log::Warning("Item {} sans propriétés dynamiques", *row->ItemID);
+        latest[*row->ItemID] = row;
+    }
 
     for (const auto& [ID, row] : latest) {
         try {

@@ -10,9 +10,12 @@ class ItemsSettings;
 /// A row of the items text: the numbers of one item at all its levels.
 struct FlatItemJsonEntry {
     std::optional<std::string> ItemID;
+    std::string NameKey;
     std::string TargetingType;
     int MaxLvl = 0;
     int Tier = 0;
+    int Size = 0;
+    std::string Prefab_1, Prefab_2, Prefab_3;
     /// The other members. Those that share a prefix such as "DMG_" are one value for each level, in the order written.
     OrderedMap<std::string, Json> extraData;
 

@@ -37,6 +37,12 @@ Shared<SocialModeModifierData> SocialModeSettings::GetModifierData(SocialModeGam
 }
 
 int SocialModeSettings::GetPlayerTypeMultiplier(FakePlayerType type) const {
+    // Each kind has one multiplier: with two, neither is to be trusted, whichever kind is asked for.
+    for (auto entry = pointMultipliers.begin(); entry != pointMultipliers.end(); ++entry) {
+        if (std::find_if(std::next(entry), pointMultipliers.end(),
+                         [&](const auto& other) { return other.type == entry->type; }) != pointMultipliers.end())
+            throw std::invalid_argument(fmt::format("The league lists {} players twice", entry->type));
+    }
     for (const FakePlayerTypePointsMultiplier& entry : pointMultipliers) {
         if (entry.type == type) return entry.multiplier;
     }

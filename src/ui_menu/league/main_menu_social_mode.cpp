@@ -75,7 +75,7 @@ void MainMenuSocialMode::ShowTickets() {
         price = {CurrencyType::Hard, TruncateToInt(RemoteConfigsLoader::EconomySettings.RatioHardEventTicket)};
     fightButton->SetCurrencyPrice(
         price.amount, price.currency, [this] { OnFightButtonPurchase(); }, [this] { OnFailFightButtonPurchase(); },
-        Localization::GetTranslation("SocialMode.Fight") + " ",
+        Localization::GetTranslation("SocialMode.Fight"),
         tickets < 1 ? PlacementTransaction::HardInsteadOfEventTicket : PlacementTransaction::PlayEvent, false);
 }
 
