@@ -272,7 +272,7 @@ TEST_F(PvpMatch, AReviveShortOfGemsAsksForWhatIsMissing) {
     EXPECT_THAT(R::get->ui->pvpTransitionScreen->reviveButton->priceText->GetText(), testing::StartsWith("Revive 25"));
     game->Tap("PvpRoundEnd/Revive");
     game->Wait(1.5f);
-    EXPECT_THAT(R::get->ui->popupPurchaseHard->contentText->GetText(), testing::StartsWith("This takes 15"));
+    EXPECT_THAT(R::get->ui->popupPurchaseHard->contentText->GetText(), testing::StartsWith("You need 15"));
     EXPECT_EQ(Owned(Hard), 10);
 }
 
