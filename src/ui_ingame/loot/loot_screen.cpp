@@ -62,7 +62,6 @@ Sequence LootScreen::ShowSequence() {
     ResetChest();
 
     co_await Seconds(0.2f);
-    giftButton->SetEnabled(true);
     Tween::Scale(giftCont, 1, 0.4f).Eased(Ease::OutBack);
     Tween::PunchScale(gift->object, 0.25f, 0.8f, 1).Loops(kEndless).Id(kChestPulse);
     Tween::Scale(ray->object, 1, 0.25f).Eased(Ease::OutBack);
@@ -73,9 +72,8 @@ Sequence LootScreen::ShowSequence() {
 }
 
 void LootScreen::ResetChest() {
-    giftButton->SetEnabled(false);
+    giftButton->SetEnabled(true);
     giftCont->SetLocalScale(0);
-    tapHint->SetActive(true);
     gift->SetEnabled(true);
     giftTop->object->SetLocalPosition(giftTopBasePos);
     giftTop->object->SetLocalRotation({});
@@ -103,7 +101,6 @@ void LootScreen::ShowTitle() {
 void LootScreen::OnClickGift() {
     if (!giftButton->IsEnabled()) return;
     giftButton->SetEnabled(false);
-    tapHint->SetActive(false);
     Run(OpenSequence());
 }
 
