@@ -75,6 +75,7 @@ void LootScreen::ResetChest() {
     giftButton->SetEnabled(true);
     giftCont->SetLocalScale(0);
     gift->SetEnabled(true);
+    gift->object->SetLocalScale(1);
     giftTop->object->SetLocalPosition(giftTopBasePos);
     giftTop->object->SetLocalRotation({});
     for (const Ref<Image>& half : {giftTop, giftBottom}) {
