@@ -99,7 +99,9 @@ Ref<TemporaryZone> BuildStock() {
             .As(stock->temporaryZoneGraph)
             .Holds({
                 Surface("Outline", "bag/stock", size, kStockOrder).As(stock->zoneOutline),
+                // Along the top edge, clear of the bought items, which lie a little below the middle.
                 WorldCanvas("Hint")
+                    .At(0, size.y / 2 - 0.17f)
                     .Sorted(layers::kTable, kStockOrder)
                     .Holds({Caption("Buy", "Gameplay.Stock", kSmall).Width(680).As(stock->buyText)}),
                 WorldCanvas("Capacity")

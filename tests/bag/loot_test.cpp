@@ -182,6 +182,18 @@ TEST_F(PaidLoot, AnOverfullStockBlocksTheBattleAndTheStashSurvivesRerollAndResum
     EXPECT_THAT(IDs(Shop()->currentLoot), stash);
 }
 
+TEST_F(PaidLoot, TheStocksHintStaysInSightAboveWhatWaitsThere) {
+    SetCoins(500);
+    for (const char* ID : {"bow", "potion"}) Drop(Offer(ID), StockPoint());
+    game->Wait(0.5f);
+    const Ref<Text> hint = run::Stock()->buyText;
+    EXPECT_TRUE(hint->IsEnabled() && hint->object->IsActiveInScene());
+    EXPECT_FLOAT_EQ(hint->color.a, 0.7f);
+    for (const Ref<Item>& item : Shop()->GetStashedItems()) {
+        EXPECT_GT(hint->object->WorldRect().min.y, item->object->Position().y) << item->ID;
+    }
+}
+
 TEST_F(PaidLoot, ARerollSparesTheItemThatIsPickedUpMeanwhile) {
     const Ref<Item> sword = At(2, 1);
     Shop()->Reroll();

@@ -23,6 +23,8 @@
 #include "ui_ingame/pvp/time_up_screen.h"
 #include "ui_ingame/ui_manager.h"
 #include "ui_ingame/widgets/hero_portrait.h"
+#include "ui_menu/popups/run_offer_popups.h"
+#include "ui_menu/widgets/button_purchase.h"
 
 namespace zolvane {
 namespace {
@@ -260,6 +262,18 @@ TEST_F(PvpMatch, ThereIsOneReviveAndItMustBePaidInFull) {
     FightAnd(false);
     EXPECT_FALSE(game->CanPress("PvpRoundEnd/Revive"));
     EXPECT_TRUE(game->CanPress("PvpRoundEnd/Next"));
+}
+
+TEST_F(PvpMatch, AReviveShortOfGemsAsksForWhatIsMissing) {
+    Enter();
+    Pvp()->healthLeft = 1;
+    SetOwned(Hard, 10);
+    FightAnd(false);
+    EXPECT_THAT(R::get->ui->pvpTransitionScreen->reviveButton->priceText->GetText(), testing::StartsWith("Revive 25"));
+    game->Tap("PvpRoundEnd/Revive");
+    game->Wait(1.5f);
+    EXPECT_THAT(R::get->ui->popupPurchaseHard->contentText->GetText(), testing::StartsWith("You need 15"));
+    EXPECT_EQ(Owned(Hard), 10);
 }
 
 TEST_F(PvpMatch, APackOfGemsThatIsTooSmallBuysNoRevive) {

@@ -122,7 +122,7 @@ TEST_F(FighterBarsTest, TheSellDockStopsFurtherOutOnWiderScreens) {
     EXPECT_GT(dock->movingDock->Position().x - kSellDockSize.x / 2, Camera::Main()->View().max.x);
 }
 
-TEST_F(FighterBarsTest, TheSellHintLeavesWithItsDock) {
+TEST_F(FighterBarsTest, TheSellHintOutlastsItsDockUntilItsTimeRunsOut) {
     SetRemoteConfig(R"({"PaidIGItems": {"usesPaidItems": true}})");
     StartLoot();
     const auto openHints = [] {
@@ -135,6 +135,8 @@ TEST_F(FighterBarsTest, TheSellHintLeavesWithItsDock) {
     EXPECT_EQ(openHints(), 1);
     dock->Hide(/*instant=*/false);
     game->Wait(0.8f);
+    EXPECT_EQ(openHints(), 1);
+    game->Wait(3);
     EXPECT_EQ(openHints(), 0);
 }
 

@@ -98,6 +98,12 @@ TEST_F(ItemCardsTest, TheTooltipGrowsWithItsLinesAndItsQuirk) {
     tooltip->Show(sword);
     EXPECT_EQ(tooltip->cartel->Size().y, 1700);
     EXPECT_THAT(Tags(), ElementsAre("Blast"));
+    // A line without a number keeps its colon, like every other.
+    std::vector<std::string> names;
+    for (const Ref<Text>& text : tooltip->statsCont->GetAllInChildren<Text>()) {
+        if (text->object->IsActiveInScene() && text->object->name == "StatName") names.push_back(text->GetText());
+    }
+    EXPECT_THAT(names, testing::Contains("Pierces shields :"));
 
     tooltip->Show(MakeItem("shield", "3"));
     EXPECT_THAT(Tags(), testing::Contains("Heavy"));

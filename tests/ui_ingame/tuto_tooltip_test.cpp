@@ -62,17 +62,12 @@ TEST_F(Hints, ATriggerWaitsUntilItsTargetCanBeSeenAndThenRunsOut) {
     EXPECT_FALSE(OpenHint());
 }
 
-TEST_F(Hints, OneGoesOutOfSightWhileAnItemsCardCoversItsTarget) {
+TEST_F(Hints, OneStaysInSightOverAnItemsCard) {
     OpenLoot();
     const Ref<TutoTooltip> hint = ShowAt(TargetAt(Anchor::Center));
     game->Wait(0.5f);
-    ASSERT_TRUE(hint->bubble->IsActiveSelf());
-
     Script("tap sword\nwait 0.5");
     ASSERT_TRUE(R::get->ui->menuItem->object->IsActiveSelf());
-    EXPECT_FALSE(hint->bubble->IsActiveSelf());
-
-    Script("tap ItemTooltip/Card/Close\nwait 0.5");
     ASSERT_TRUE(hint);
     EXPECT_TRUE(hint->bubble->IsActiveSelf());
 }

@@ -1,6 +1,7 @@
 #include "ui_menu/league/event_end_popup.h"
 #include "meta/league/social_mode_manager.h"
 #include "support/menu_fixture.h"
+#include "ui_ingame/widgets/currency_widgets.h"
 
 namespace zolvane {
 namespace {
@@ -30,6 +31,23 @@ TEST_F(EventEnd, PaysAndPromotesOnceAndLetsTheNextEventStart) {
     EXPECT_EQ(Wallet(CurrencyType::Hard), gems + 150);
     EXPECT_EQ(SaveManager::get->GetPlayerLeague(), 4);
     EXPECT_EQ(Wallet(CurrencyType::EventScore), 0);
+}
+
+TEST_F(EventEnd, EveryRewardOfThePlaceHasItsBadgeEvenAnEmptyOne) {
+    options.now = {2024, 1, 6, 12};
+    OpenMenu(12);
+    SaveManager::get->SetPlayerLeague(0);
+    Give(CurrencyType::EventScore, 1000000);
+
+    Clock::Fix({2024, 1, 9, 12});
+    ReloadMenu();
+    Script("until PopupEventEnd/Claim");
+    // The first league's first place wins no key and 30 gems: two badges all the same.
+    const auto& badges = Menu()->popupSocialModeEventEnd->currencyRewards;
+    ASSERT_GE(badges.size(), 3u);
+    EXPECT_TRUE(badges[0]->object->IsActiveSelf());
+    EXPECT_TRUE(badges[1]->object->IsActiveSelf());
+    EXPECT_FALSE(badges[2]->object->IsActiveSelf());
 }
 
 }  // namespace

@@ -91,16 +91,16 @@ TEST_F(MenuFrame, EachStartIntroducesOneFeatureUntilOnlyOffersAreLeft) {
     }
 }
 
-TEST_F(MenuFrame, SummonsAreIntroducedOnlyOnceTheHeroesPageOpens) {
+TEST_F(MenuFrame, SummonsAreIntroducedAsSoonAsTheyUnlockAndOnlyOnce) {
     Start();
     game->SetLevel(1);
+    EXPECT_TRUE(SaveManager::get->IsGatchaUnlocked());
     EXPECT_FALSE(R::get->IsHeroesUnlocked());
-    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("PopupGachaTuto")));
-    EXPECT_FALSE(SaveManager::get->IsGatchaTutoSeen());
+    EXPECT_EQ(OpenPopups(), Names{"PopupGachaTuto"});
+    EXPECT_TRUE(SaveManager::get->IsGatchaTutoSeen());
 
     game->SetLevel(2);
-    EXPECT_TRUE(R::get->IsHeroesUnlocked());
-    EXPECT_EQ(OpenPopups(), Names{"PopupGachaTuto"});
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("PopupGachaTuto")));
 }
 
 TEST_F(MenuFrame, LockedTabsSayWhenTheyOpenAndStayOutOfView) {

@@ -146,7 +146,7 @@ TEST_F(MenuPopups, MissingGemsAreSoldInARunUntilThereAreEnough) {
     button->SetGemPriceInRun(120, [&] { ++purchases; }, {}, PlacementTransaction::NotSpecified);
     button->OnClick();
     EXPECT_EQ(popup->contentText->GetText(),
-              "This takes 120<sprite name=Hard>.\nGet 80<sprite name=Hard> now and carry on!");
+              "You need 120<sprite name=Hard>.\nGet 80<sprite name=Hard> now and carry on!");
 
     Script("until Purchase\ntap Purchase\nuntil Buy\ntap Buy\nwait 1");
     EXPECT_EQ(purchases, 0);

@@ -95,8 +95,8 @@ void PaidItemsLootZone::ResetLayoutAnimPos(bool firstLoot) {
     itemsLayoutAnim->SetLocalY(LayoutAnimInitialPosY());
     if (firstLoot) {
         Tweens(storeBlindsParent).Kill();
-        storeBlindsParent->SetPosition({0, ViewTop(), 0});
-        storeBlindsVisuals->SetEnabled(false);
+        storeBlindsParent->SetPosition(
+            {storeBlindsParent->Position().x, ViewTop(), storeBlindsVisuals->object->Position().z});
     }
     if (const auto hero = run::Battle()->hero) hero->ShowUI();
 }
@@ -131,7 +131,6 @@ void PaidItemsLootZone::OpenStoryShop(bool firstLoot) {
     Tweens(purchasedItemCont).Kill();
     purchasedItemCont->SetLocalY(kStockY);
     if (firstLoot) {
-        storeBlindsVisuals->SetEnabled(true);
         Tween::MoveY(storeBlindsParent, ViewTop() - kBlindsDrop, layoutAnimDuration).Delay(layoutAnimDuration);
     }
     const float seconds = firstLoot ? layoutAnimDuration : layoutAnimDuration / 2;

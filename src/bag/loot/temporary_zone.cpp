@@ -30,8 +30,6 @@ int TemporaryZone::StockedCount() {
 void TemporaryZone::UpdateItemCount() {
     maxNumberText->SetText(Format("{0}/{1}", StockedCount(), maxNbOfItemsInTempZone));
     maxNumberText->color = (isOverloaded() ? kRed : originalColor).WithAlpha(maxNumberText->color.a);
-    // Items would lie over the hint.
-    buyText->SetEnabled(StockedCount() == 0);
 }
 
 void TemporaryZone::Show() {

@@ -62,7 +62,6 @@ Sequence LootScreen::ShowSequence() {
     ResetChest();
 
     co_await Seconds(0.2f);
-    giftButton->SetEnabled(true);
     Tween::Scale(giftCont, 1, 0.4f).Eased(Ease::OutBack);
     Tween::PunchScale(gift->object, 0.25f, 0.8f, 1).Loops(kEndless).Id(kChestPulse);
     Tween::Scale(ray->object, 1, 0.25f).Eased(Ease::OutBack);
@@ -73,10 +72,10 @@ Sequence LootScreen::ShowSequence() {
 }
 
 void LootScreen::ResetChest() {
-    giftButton->SetEnabled(false);
+    giftButton->SetEnabled(true);
     giftCont->SetLocalScale(0);
-    tapHint->SetActive(true);
     gift->SetEnabled(true);
+    gift->object->SetLocalScale(1);
     giftTop->object->SetLocalPosition(giftTopBasePos);
     giftTop->object->SetLocalRotation({});
     for (const Ref<Image>& half : {giftTop, giftBottom}) {
@@ -103,7 +102,6 @@ void LootScreen::ShowTitle() {
 void LootScreen::OnClickGift() {
     if (!giftButton->IsEnabled()) return;
     giftButton->SetEnabled(false);
-    tapHint->SetActive(false);
     Run(OpenSequence());
 }
 

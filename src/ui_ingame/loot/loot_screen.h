@@ -22,7 +22,6 @@ public:
     Ref<Image> giftTop;
     Ref<Image> giftBottom;
     Ref<Image> giftButton;
-    Ref<Object> tapHint;
     Ref<ButtonCool> buttonContinue;
     Ref<Text> titleText;
     /// Optional ornaments.

@@ -28,7 +28,6 @@ Node Chest(Ref<LootScreen> screen) {
                 .With<Button>()
                 .OnClick(screen, &LootScreen::OnClickGift)
                 .As(screen->giftButton),
-            Caption("Hint", "Hud.TapToOpen", kHeading).Width(900).At(0, -440).As(screen->tapHint),
         });
 }
 

@@ -12,20 +12,16 @@ void LootSellZone::Show(Ref<Item> item) {
 void LootSellZone::Show(int price) {
     cost->SetText(ToText(price));
     currentTween.Kill();
-    movingDock->SetActive(true);
     currentTween = Tween::LocalMoveX(movingDock, GetAnimPositionX(), 0.3f).Eased(Ease::OutCubic);
 }
 
 void LootSellZone::Hide(bool instant) {
     currentTween.Kill();
     const float offScreen = R::get->mainCamera->View().max.x + 1;
-    // Switched off once out of sight, which also closes a hint that points at it.
-    const Action putAway = [dock = movingDock] { dock->SetActive(false); };
     if (instant) {
         movingDock->Translate({offScreen - movingDock->Position().x, 0, 0});
-        putAway();
     } else {
-        currentTween = Tween::MoveX(movingDock, offScreen, 0.4f).OnComplete(putAway);
+        currentTween = Tween::MoveX(movingDock, offScreen, 0.4f);
     }
 }
 

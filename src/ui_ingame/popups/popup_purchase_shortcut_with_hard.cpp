@@ -41,14 +41,9 @@ void PopupPurchaseShortcutWithHard::Show(std::vector<CurrencyWithAmount> listCur
 
 void PopupPurchaseShortcutWithHard::ShowWhatIsMissing() {
     std::string icons;
-    std::vector<std::string> amounts;
-    for (const CurrencyWithAmount& missing : missingCurrencies) {
-        icons += IconOf(missing);
-        amounts.push_back("+" + ToText(missing.amount) + IconOf(missing));
-    }
+    for (const CurrencyWithAmount& missing : missingCurrencies) icons += IconOf(missing);
     titleText->SetText(Format(Localization::GetTranslation("Popup.NotEnough"), icons));
     contentText->SetText(Localization::GetTranslation("Popups.GenericNotEnough.PurchaseHard"));
-    missingText->SetText(Join(amounts, "  "));
     centerIcon->sprite = defaultCenterSprite || missingCurrencies.empty()
                              ? defaultCenterSprite
                              : R::get->economyManager->GetCurrency(missingCurrencies.front().currency).icon;

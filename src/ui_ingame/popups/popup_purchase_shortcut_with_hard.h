@@ -15,7 +15,6 @@ public:
     Ref<Image> centerIcon;
     /// Without one the popup shows the first currency that is missing.
     Sprite defaultCenterSprite;
-    Ref<Text> missingText;
 
     using PopupBase::Show;
     /// `onPurchase` runs once the missing amounts are in the wallet.

@@ -14,8 +14,7 @@ Ref<PopupPurchaseShortcutWithHard> BuildPopupPurchaseShortcutWithHard(std::strin
     popup->purchaseButtonTextBeforePrice = std::move(textBeforePriceKey);
     PopupFrame(popup, Dialog().Holds({
                           Showcase(420).Holds({
-                              Bobbing(Icon("Icon", {}, 230).At(0, 50)).As(popup->centerIcon),
-                              Label("Missing", kTitle).Band(Anchor::Bottom, 116, 20, 30).As(popup->missingText),
+                              Bobbing(Icon("Icon", {}, 230)).As(popup->centerIcon),
                           }),
                           Paragraph("Message", {}).As(popup->contentText),
                           Node(BuildButtonPurchase("PayWithGems")).As(popup->buttonPurchase),

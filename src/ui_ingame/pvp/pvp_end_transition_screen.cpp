@@ -5,6 +5,7 @@
 #include "battle/run/game_manager.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
+#include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/services/localization.h"
 #include "foundation/stats/character_data.h"
@@ -50,8 +51,8 @@ void PvpEndTransitionScreen::ShowButtons(bool playerWin) {
 
     reviveButton->SetCurrencyPrice(
         game->pvpManager->settings->reviveHardCost, CurrencyType::Hard, [this] { OnReviveClicked(); },
-        [this] { OnReviveWithNotEnough(); }, Localization::GetTranslation("Stats.Revive") + " ",
-        PlacementTransaction::Revive, false);
+        [this] { OnReviveWithNotEnough(); }, Localization::GetTranslation("Stats.Revive"), PlacementTransaction::Revive,
+        false);
 }
 
 void PvpEndTransitionScreen::ShowPlayers(bool playerWin) {
@@ -88,9 +89,10 @@ void PvpEndTransitionScreen::OnReviveClicked() {
 }
 
 void PvpEndTransitionScreen::OnReviveWithNotEnough() {
+    const int missing = reviveButton->price - R::get->economyManager->GetValue(CurrencyType::Hard);
     // The pack bought may still be too small, so it is the button that charges. A deferred purchase may also come
     // through after the player has moved on.
-    R::get->ui->OfferHardCurrency(reviveButton->price, Weak(this, [this] {
+    R::get->ui->OfferHardCurrency(missing, Weak(this, [this] {
                                       if (reviveButton->object->IsActiveInScene()) reviveButton->OnClick();
                                   }));
 }

@@ -161,7 +161,7 @@ void MenuItemTooltip::AddLine(const StatLine& line) {
     const Ref<Object> row = listStats.emplace_back(statRef->Clone(statsCont));
     const bool isSentence = line.name.empty();
     row->SetActive(true);
-    SetLineText(row, "StatName", !isSentence, line.value.empty() ? line.name : line.name + " :");
+    SetLineText(row, "StatName", !isSentence, line.name + " :");
     SetLineText(row, "StatValue", !isSentence, line.value);
     SetLineText(row, "StatDescription", isSentence, line.sentence);
     if (isSentence)

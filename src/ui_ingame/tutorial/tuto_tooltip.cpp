@@ -83,17 +83,8 @@ Rect TutoTooltip::GetScreenRect(Ref<Object> target) {
 
 bool TutoTooltip::IsBehindPopup(Ref<Object> target) {
     const Ref<Object> front = Input::InterfaceAt(GetScreenRect(target).Center());
-    if (!front || front == target || front->IsUnder(target)) return false;
-    if (const Ref<PopupBase> popup = front->GetInParents<PopupBase>()) return !target->IsUnder(popup->object);
-    // An item's card is no popup, but covers the run's controls all the same from the canvas of the popups.
-    const auto orderOf = [](Ref<Object> object) -> std::optional<int> {
-        const Ref<Canvas> canvas = object->GetInParents<Canvas>();
-        if (!canvas || canvas->space != Canvas::Space::Overlay) return std::nullopt;
-        return canvas->sorting.order;
-    };
-    const std::optional<int> frontOrder = orderOf(front);
-    const std::optional<int> targetOrder = orderOf(target);
-    return frontOrder && targetOrder && *frontOrder > *targetOrder;
+    const Ref<PopupBase> popup = front ? front->GetInParents<PopupBase>() : Ref<PopupBase>();
+    return popup && !target->IsUnder(popup->object);
 }
 
 void TutoTooltip::LateUpdate() {

@@ -49,8 +49,7 @@ bool MainMenu::ShowDueTutorial() {
         ShowAsCoverLifts(popupGearTuto);
         save.SetPopupGearSeen(true);
         tabBar->RefreshNotifications(MainMenuButtonTabType::Shop);
-    } else if (save.IsGatchaUnlocked() && R::get->IsHeroesUnlocked() && !save.IsGatchaTutoSeen()) {
-        // Summons are bought on the Heroes page, so they are introduced once that page can be opened.
+    } else if (save.IsGatchaUnlocked() && !save.IsGatchaTutoSeen()) {
         ShowAsCoverLifts(popupGachaTuto);
         save.SetGatchaTutoSeen(true);
     } else if (R::get->progressTrackManager->isEnabled() && !sawTrackPopups) {

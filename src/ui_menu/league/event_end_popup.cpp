@@ -28,7 +28,7 @@ void SocialModeEventEndPopup::ShowForRank(int rank) {
 
     for (int i = 0; i < Count(currencyRewards); ++i) {
         currencyRewards[i]->Hide();
-        if (i >= Count(rewards) || rewards[i].amount == 0) continue;
+        if (i >= Count(rewards)) continue;
         currencyRewards[i]->Init(rewards[i].currency, rewards[i].amount);
         currencyRewards[i]->Show();
     }
