@@ -31,7 +31,7 @@ enum class DrawingRole : std::uint8_t {
 /// What a search by class can tell of a component without a cast. The classes that are searched for most often declare
 /// theirs as `kKind`, and their subclasses share it; every other component is Other. A class with a kind derives from
 /// none that has one.
-enum class ComponentKind : std::uint8_t { Other, LayoutGroup, LayoutElement, SizeFitter, Canvas };
+enum class ComponentKind : std::uint8_t { Other, LayoutGroup, LayoutElement, SizeFitter, Canvas, Text, Button };
 
 /// One piece of behaviour on an object, made by Object::Add. Cloning an object copy-constructs its components, so
 /// their members must be copyable; Refs into the cloned tree then lead into the clone.
