@@ -158,7 +158,7 @@ public:
         const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
         return {-pivot * size, (1.0f - pivot) * size};
     }
-    [[gnu::always_inline]] Affine LocalToParentWithin(const Rect& parentRect) const {
+    Affine LocalToParentWithin(const Rect& parentRect) const {
         // The angles are tested as bits without the sign, which is cheaper than three comparisons and says the same:
         // -0 is no turn, and NaN is one.
         const auto turn = [](float degrees) { return std::bit_cast<std::uint32_t>(degrees) << 1; };
