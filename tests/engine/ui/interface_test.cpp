@@ -198,6 +198,10 @@ TEST_F(InterfaceTest, ComponentsOfAKindAreFoundByTheirClassAndNoOther) {
     for (const Ref<Object>& holder : {original, clone}) {
         SCOPED_TRACE(holder == original ? "original" : "clone");
         const auto& held = holder->Components();
+        EXPECT_EQ(holder->Get<Text>().Get(), held.at(0).get());
+        // A class without a kind is found by the cast, also above a class that has one.
+        EXPECT_EQ(holder->Get<Graphic>().Get(), held.at(0).get());
+        EXPECT_FALSE(holder->Get<Button>());
         EXPECT_EQ(holder->Get<LayoutElement>().Get(), held.at(1).get());
         EXPECT_EQ(holder->Get<LayoutGroup>().Get(), held.at(2).get());
         EXPECT_EQ(holder->Get<GridLayout>().Get(), held.at(2).get());
