@@ -63,7 +63,6 @@ int BattleManager::HitEnemy(Ref<Enemy> enemy, int damage, FloatingTextType type,
     } else if (info.type != HitReturnType::Hidden) {
         ShowFloatingText(position, info.totalDamage, type);
     }
-    if (info.type == HitReturnType::Crit) Effects::Play("battle_crit", position);
     return info.damageAmount;
 }
 
