@@ -32,7 +32,6 @@ Sequence SpecialAttackPunch::PunchSequence(Ref<Enemy> target) {
     if (!target || target->dead || !target->refHolder->spriteRenderer) co_return;
 
     SoundManager::get->Play("item_hit_blunt");
-    Effects::Play("battle_crit", target->refHolder->targetForHit->Position());
     run::Battle()->HitEnemy(target, ComputeDamage(processedDMG), FloatingTextType::Normal, false, false, false);
 
     constexpr float kFlightTime = 0.5f;

@@ -40,7 +40,6 @@ Sequence SpecialAttackSniper::AimSequence(Ref<Enemy> target) {
 
 void SpecialAttackSniper::Shoot(Ref<Enemy> target) {
     SoundManager::get->Play("item_shot");
-    Effects::Play("battle_crit", viseur->Position());
     target->ResetMovement();
     const float factor = target->type == EnemyType::Base ? 1 : eliteAndBossMultiplier;
     run::Battle()->HitEnemy(target, ComputeDamage(factor * static_cast<float>(dmg)), FloatingTextType::Snipe, false,
