@@ -111,7 +111,8 @@ public:
     int OpenRandomSlot();
     /// Opens the locked cell of that index again, as the save recorded it.
     void UnlockSlot(int index);
-    /// Widens the active block, if need be, to take in a cell that has just been opened; a resume lets the frame grow.
+    /// Widens the active block, if need be, to take in a cell that has just been opened; on a resume the frame grows to
+    /// it.
     void GrowToCover(Ref<BagSlot> slot, bool instant = true);
     void ShowPossibleExtraSlotEmplacements();
     void HidePossibleExtraSlots();
