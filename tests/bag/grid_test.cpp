@@ -130,6 +130,21 @@ TEST_F(BagGrid, RestoreReplaysUnlocksInOrderAndSkipsWhatItCannotRebuild) {
     EXPECT_EQ(At(3, 2), bag->currentItems.at(0));
 }
 
+TEST_F(BagGrid, ACellReplayedOnAResumeGrowsTheFrameWithItsResizeAnimation) {
+    SetRemoteConfig(kExtendable);
+    StartEmpty();
+    const Ref<Bag> bag = run::PlayerBag();
+    const int index = IndexOf(bag->initiallyLockedSlots, bag->SlotAt(1, 2));
+    ASSERT_GE(index, 0);
+    const Vec2 before = bag->bagVisual->currentSize;
+
+    bag->Restore({}, {index});
+    EXPECT_EQ(bag->activeWidth, 4);
+    EXPECT_EQ(bag->bagVisual->currentSize, before) << "the frame does not jump";
+    game->Wait(0.3f);
+    EXPECT_EQ(bag->bagVisual->currentSize, before + Vec2(1, 0));
+}
+
 TEST_F(BagGrid, AResumedRunHasTheSameCellsItemsPinsAndPower) {
     StartEmpty();
     const Ref<Item> sword = Put("sword", 2, 1);
