@@ -5,7 +5,6 @@
 #include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/effects/effects.h"
-#include "foundation/services/sound_manager.h"
 
 namespace zolvane {
 
@@ -31,7 +30,6 @@ Sequence SpecialAttackPunch::PunchSequence(Ref<Enemy> target) {
     // A hero's proxy has no body to send flying.
     if (!target || target->dead || !target->refHolder->spriteRenderer) co_return;
 
-    SoundManager::get->Play("item_hit_blunt");
     run::Battle()->HitEnemy(target, ComputeDamage(processedDMG), FloatingTextType::Normal, false, false, false);
 
     constexpr float kFlightTime = 0.5f;
