@@ -4,7 +4,6 @@
 #include "battle/fighters/hero.h"
 #include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
-#include "foundation/effects/effects.h"
 
 namespace zolvane {
 

@@ -3,7 +3,6 @@
 #include "battle/fighters/enemy.h"
 #include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
-#include "foundation/effects/effects.h"
 
 namespace zolvane {
 
