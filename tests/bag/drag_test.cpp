@@ -183,6 +183,23 @@ TEST_F(Dragging, ACPUBoostsEachLinkedWeaponOnceAndLetsGoWhenEitherLeaves) {
     EXPECT_THAT(At(2, 2)->connectedCPUs, IsEmpty());
 }
 
+TEST_F(Dragging, OfTwoItemsDraggedOverAPinnedCellTheLastListedIsShownLinked) {
+    const auto cpu = Put("chip", 2, 1).As<ItemCPU>();
+    cpu->SetupActivePinDirs({{1, 0}}, {});
+    const Ref<BagSlot> pinned = run::PlayerBag()->SlotAt(3, 1);
+    ASSERT_FALSE(pinned->currentItem);
+    const Ref<Item> first = Offer("dagger");
+    const Ref<Item> last = Offer("bow");
+    for (const Ref<Item>& dragged : {first, last}) {
+        dragged->currentBagSlots = {pinned};
+        run::PlayerBag()->draggingItems.push_back(dragged);
+    }
+    cpu->CheckForConnectedItems();
+    EXPECT_THAT(last->connectedCPUs, ElementsAre(cpu));
+    EXPECT_THAT(first->connectedCPUs, IsEmpty());
+    run::PlayerBag()->draggingItems.clear();
+}
+
 }  // namespace
 
 }  // namespace zolvane

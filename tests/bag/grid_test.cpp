@@ -10,6 +10,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/stats/bag_settings.h"
 #include "foundation/stats/stats_settings.h"
+#include "ui_ingame/cards/menu_cards.h"
 
 namespace zolvane {
 
@@ -19,6 +20,13 @@ using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 using BagGrid = BagTest;
+
+/// Where the stat cards come to rest, in world units, once the player's bag has taken a block of that many rows.
+float CardsOverBagOf(playtest::Session& game, int rows) {
+    run::PlayerBag()->bagVisual->SetSize(3, rows, true);
+    game.Wait(0.5f);
+    return run::StatCards()->cardsCont->LocalPosition().y / kPixelsPerUnit;
+}
 
 TEST_F(BagGrid, EachLevelAddsACellUpToAFullBlockThatStaysInView) {
     StartEmpty();
@@ -35,6 +43,23 @@ TEST_F(BagGrid, EachLevelAddsACellUpToAFullBlockThatStaysInView) {
             EXPECT_TRUE(frame.Contains(Vec2(run::PlayerBag()->SlotAt(cell.x, cell.y)->object->Position()))) << level;
         }
     }
+}
+
+TEST_F(BagGrid, TheStatCardsRiseWithTheBlocksRowsHoweverSmallItIsDrawn) {
+    StartEmpty();
+    EXPECT_NEAR(CardsOverBagOf(*game, 3), 0, 0.01f);
+    EXPECT_NEAR(CardsOverBagOf(*game, 5), 0.66f, 0.01f);
+    // Free loot in the tray leaves them over the bag.
+    Offer("dagger");
+    EXPECT_NEAR(CardsOverBagOf(*game, 4), 0.33f, 0.01f);
+}
+
+TEST_F(BagGrid, OverTheOpenPaidShopTheStatCardsStandHigherEvenOnceItsOffersAreGone) {
+    SetRemoteConfig(kPaid);
+    StartEmpty();
+    ASSERT_GT(run::PlayerBag()->object->Position().y, 0) << "the shop has raised the bag";
+    EXPECT_NEAR(CardsOverBagOf(*game, 3), 1.25f, 0.01f);
+    EXPECT_NEAR(CardsOverBagOf(*game, 5), 1.95f, 0.01f);
 }
 
 TEST_F(BagGrid, OffersOneHoleAtATimeAndTheShopOpensWhatWasLetGo) {
@@ -103,6 +128,21 @@ TEST_F(BagGrid, RestoreReplaysUnlocksInOrderAndSkipsWhatItCannotRebuild) {
     EXPECT_THAT(bag->RVOrHardUnlockedSlots, ElementsAre(3, 3));
     EXPECT_THAT(IDs(bag->currentItems), ElementsAre("dagger2"));
     EXPECT_EQ(At(3, 2), bag->currentItems.at(0));
+}
+
+TEST_F(BagGrid, ACellReplayedOnAResumeGrowsTheFrameWithItsResizeAnimation) {
+    SetRemoteConfig(kExtendable);
+    StartEmpty();
+    const Ref<Bag> bag = run::PlayerBag();
+    const int index = IndexOf(bag->initiallyLockedSlots, bag->SlotAt(1, 2));
+    ASSERT_GE(index, 0);
+    const Vec2 before = bag->bagVisual->currentSize;
+
+    bag->Restore({}, {index});
+    EXPECT_EQ(bag->activeWidth, 4);
+    EXPECT_EQ(bag->bagVisual->currentSize, before) << "the frame does not jump";
+    game->Wait(0.3f);
+    EXPECT_EQ(bag->bagVisual->currentSize, before + Vec2(1, 0));
 }
 
 TEST_F(BagGrid, AResumedRunHasTheSameCellsItemsPinsAndPower) {

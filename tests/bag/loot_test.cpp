@@ -230,6 +230,18 @@ TEST_F(PvpLoot, PricesFollowSizeAndTheStrongestDiscount) {
     EXPECT_EQ(bow->shopPriceText->GetText(), "8");
 }
 
+TEST_F(PvpLoot, APriceThatTheWalletCannotPayIsRed) {
+    const Ref<Item> bow = Offer("bow");
+    const int price = bow->GetPurchasePrice();
+    ASSERT_GT(price, 0);
+    SetCoins(price);
+    bow->RefreshPrice();
+    EXPECT_EQ(bow->shopPriceText->color, kWhite);
+    SetCoins(price - 1);
+    bow->RefreshPrice();
+    EXPECT_EQ(bow->shopPriceText->color, kRed);
+}
+
 TEST_F(PvpLoot, QuirksGrowWithMergesAndUpgradeOnlyWhatHasANextLevel) {
     const Ref<Item> dagger = Put("dagger", 4, 1);
     dagger->AddQuirk(QuirkOf(QuirkType::MergeBonus, 0.25f));

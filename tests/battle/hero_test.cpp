@@ -59,6 +59,14 @@ TEST_F(HeroTest, HealsRoundUpAndStolenLifeArrivesAfterItsFlight) {
     EXPECT_EQ(Life(), 50);
 }
 
+TEST_F(HeroTest, AHitOnAFallenHeroEndsItsFallAtOnce) {
+    hero()->ApplyDamage(Life(), "test");
+    ASSERT_TRUE(hero()->dead);
+    ASSERT_NE(hero()->visual->LocalRotation(), Vec3(-90, 0, 0)) << "still falling";
+    hero()->Hit(1, Place("Slime"));
+    EXPECT_EQ(hero()->visual->LocalRotation(), Vec3(-90, 0, 0));
+}
+
 TEST_F(HeroTest, DodgesMakeStreaksAndKillOnlyACommonAttacker) {
     SetBonus(StatType::Dodge, 100);
     Buy("DodgeKill");

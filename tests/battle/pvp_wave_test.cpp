@@ -1,4 +1,5 @@
 #include "battle/battle_fixture.h"
+#include "battle/field/level_manager.h"
 #include "battle/fighters/kinds/enemy_hero.h"
 #include "meta/pvp/pvp_manager.h"
 #include "meta/pvp/pvp_settings.h"
@@ -106,6 +107,29 @@ TEST_F(PvpWave, ADuelSlowsTimeOnlyForThePlayersOwnTarget) {
     EXPECT_FLOAT_EQ(Time::scale, 0.1f);
     game->Frames(20);
     EXPECT_EQ(Time::scale, 1);
+}
+
+TEST_F(PvpWave, AfterADuelOnlyTheStripesLeaveInRealTime) {
+    StartFight();
+    const Ref<LevelManager> field = R::get->levelManager;
+    const Vec3 rest = field->object->Position();
+    const float stripeAtRest = field->duelStripes.at(0)->Position().x;
+    field->ShowDuelStripes(0.5f);
+    game->Wait(0.6f);
+    const Vec3 raised = field->object->Position();
+    ASSERT_GT(raised.y, rest.y);
+
+    Time::scale = 0;
+    field->HideDuelStripes(0.3f);
+    game->Wait(0.2f);
+    EXPECT_EQ(field->object->Position(), raised) << "the field waits for the game's clock";
+    EXPECT_FLOAT_EQ(field->object->LocalScale().x, 1.05f);
+    game->Wait(0.15f);
+    EXPECT_NEAR(field->duelStripes.at(0)->Position().x, -stripeAtRest, 1e-3f) << "the stripes have left";
+    EXPECT_EQ(Time::scale, 1) << "restored as the first stripe arrives";
+    game->Wait(0.6f);
+    EXPECT_NEAR(field->object->Position().y, rest.y, 1e-4f);
+    EXPECT_FLOAT_EQ(field->object->LocalScale().x, 1);
 }
 
 }  // namespace

@@ -111,8 +111,9 @@ public:
     int OpenRandomSlot();
     /// Opens the locked cell of that index again, as the save recorded it.
     void UnlockSlot(int index);
-    /// Widens the active block, if need be, to take in a cell that has just been opened.
-    void GrowToCover(Ref<BagSlot> slot);
+    /// Widens the active block, if need be, to take in a cell that has just been opened. The frame follows at once, or
+    /// with its resize animation, as when the cells of a resumed run are opened again.
+    void GrowToCover(Ref<BagSlot> slot, bool instant = true);
     void ShowPossibleExtraSlotEmplacements();
     void HidePossibleExtraSlots();
 

@@ -85,10 +85,10 @@ void Bag::UnlockSlot(int index) {
     }
     const Ref<BagSlot> slot = initiallyLockedSlots[index];
     slot->SlotUnlock(true);
-    if (run::HasExtendableBags()) GrowToCover(slot);
+    if (run::HasExtendableBags()) GrowToCover(slot, false);
 }
 
-void Bag::GrowToCover(Ref<BagSlot> slot) {
+void Bag::GrowToCover(Ref<BagSlot> slot, bool instant) {
     std::set<int> columns;
     std::set<int> rows;
     for (const auto& other : AllSlots()) {
@@ -101,7 +101,7 @@ void Bag::GrowToCover(Ref<BagSlot> slot) {
     activeHeight += std::abs(growth.y);
     bagVisual->bagExpansionOffset.x += growth.x;
     bagVisual->bagExpansionOffset.y += growth.y;
-    bagVisual->SetSize(activeWidth, activeHeight, true);
+    bagVisual->SetSize(activeWidth, activeHeight, instant);
 }
 
 void Bag::ShowPossibleExtraSlotEmplacements() {

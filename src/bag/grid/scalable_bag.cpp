@@ -11,6 +11,8 @@ namespace {
 constexpr float kResizeSeconds = 0.2f;
 /// The middle cell of the smallest bag.
 const Vec2 kGridCenter{3, 2};
+/// The rows of the smallest bag, which the stat cards stand over at rest.
+constexpr float kBaseRows = 3;
 /// The room that the player's bag has between the stat cards and the loot.
 constexpr float kRoomHeight = 4.05f;
 constexpr float kRoomHeightAboveShop = 3.6f;
@@ -99,13 +101,9 @@ float ScalableBag::ScaleToFit(Vec2 size) const {
     return std::min({1.0f, ratio.x, ratio.y});
 }
 
-float ScalableBag::SeenRows(Vec2 size) const {
-    return std::max(baseSize.y, (size.y + margins.y) * ScaleToFit(size) - margins.y);
-}
-
 void ScalableBag::MoveStatCards(Vec2 size) const {
-    const float rise = (SeenRows(size) - baseSize.y) / 2;
-    // The paid shop pushes the bag up while it is open.
+    const float rise = (size.y - kBaseRows) / 2;
+    // The paid shop pushes the bag up while it is open, offers left or not.
     const bool raised = run::IsPaidStory() && originatingBag->object->Position().y > 0;
     const float y = raised ? rise * 0.7f + 1.25f : rise * 0.66f;
     run::StatCards()->TweenToWorldY(y, kResizeSeconds).Eased(Ease::OutBack);

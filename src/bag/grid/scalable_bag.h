@@ -35,8 +35,6 @@ public:
     void SetSize(int width, int height, bool instant);
     /// Wraps the cells from one corner to the other, until the next SetSize.
     void Preview(const Rect& cells);
-    /// How tall a block of that size looks, in rows of an unshrunk bag; never less than the smallest bag.
-    float SeenRows(Vec2 size) const;
 
 private:
     void EnsureInitialized();

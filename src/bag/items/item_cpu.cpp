@@ -85,9 +85,12 @@ Ref<Item> ItemCPU::ItemAtPin(Vec2Int direction) const {
     if (currentBagSlots.empty()) return {};
     const Ref<BagSlot> home = currentBagSlots.front();
     if (const auto placed = bagSource->GetItemNearSlot(home, direction)) return placed;
-    return FindFirst(bagSource->draggingItems, [&](const Ref<Item>& dragged) {
+    // Of several items dragged over the cell, the last one listed is the one shown linked.
+    const auto& dragging = bagSource->draggingItems;
+    const auto over = std::find_if(dragging.rbegin(), dragging.rend(), [&](const Ref<Item>& dragged) {
         return dragged && bagSource->CPUCanConnectToThisSlot(home, direction, dragged);
     });
+    return over == dragging.rend() ? Ref<Item>() : *over;
 }
 
 bool ItemCPU::CanBoost(Ref<Item> item) const {

@@ -84,7 +84,7 @@ void Item::RefreshPrice() {
 void Item::ShowPrice(bool shown, Color affordableColor) {
     shopPriceTag->SetActive(shown);
     shopPriceText->SetText(ToText(GetPurchasePrice()));
-    shopPriceText->color = CanBePurchased() ? affordableColor : R::get->colors->priceTooExpensiveColor;
+    shopPriceText->color = CanBePurchased() ? affordableColor : kRed;
 }
 
 void Item::Sell() {

@@ -52,8 +52,9 @@ void LevelManager::ShowDuelStripes(float tweenDuration) {
 
 void LevelManager::HideDuelStripes(float tweenDuration) {
     KillDuelTweens();
-    Tween::Scale(object, 1, 0.5f).Unscaled();
-    Tween::Move(object, originalPos, tweenDuration).Unscaled();
+    // Only the stripes' exit runs in real time: the field settles back at the pace of the game.
+    Tween::Scale(object, 1, 0.5f);
+    Tween::Move(object, originalPos, tweenDuration);
     for (int index = 0; index < Count(duelStripes); ++index) {
         const Tween exit =
             Tween::MoveX(duelStripes[index], -duelStripesOriginalPos.at(index).x, tweenDuration).Unscaled();
