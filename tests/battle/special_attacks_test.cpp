@@ -7,7 +7,6 @@
 #include "battle/specials/special_attack_data.h"
 #include "battle/specials/special_attacks_manager.h"
 #include "foundation/content/game_assets.h"
-#include "foundation/services/sound_manager.h"
 #include "foundation/stats/gear_global_settings.h"
 
 namespace zolvane {
@@ -145,22 +144,6 @@ TEST_F(SpecialAttacks, TurretsAreLimitedInNumberAndLeaveTheBattleWhenDestroyed) 
     EXPECT_TRUE(HitTimes(enemy, 5).empty());
     EXPECT_TRUE(battle()->turrets.empty());
     battle()->UpdateAgentsOrder();
-}
-
-TEST_F(SpecialAttacks, NoKindMakesASoundOfItsOwn) {
-    OpenArena();
-    const Ref<Enemy> enemy = Place("Slime", 1, 100000);
-    std::vector<std::string> played;
-    const auto listener =
-        SoundManager::get->onPlayed.Add([&](const std::string& name, const std::string&) { played.push_back(name); });
-    for (const std::string id : {"Hex", "Lightning", "Punch", "Sniper", "Turrets", "Wave"}) {
-        Give(id, 1)->DoSpecialAttack();
-        game->Wait(1.5f);
-    }
-    SoundManager::get->onPlayed.Remove(listener);
-    ASSERT_LT(enemy->currentLife, 100000);
-    // What is heard is the enemy taking the hits.
-    EXPECT_THAT(played, testing::Each(testing::StartsWith(enemy->enemySoundName)));
 }
 
 TEST_F(SpecialAttacks, HexAndLightningLandOnScreenForBothSides) {

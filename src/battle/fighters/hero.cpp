@@ -32,6 +32,7 @@ constexpr int kMaxShield = 999;
 constexpr int kDodgeStreak = 3;
 constexpr int kUnhurtStreak = 30;
 constexpr int kSpiderHitCount = 20;
+constexpr Vec3 kChestHeight{0, 0.45f, 0};
 
 float WithHealingBonuses(const Hero& hero, float amount) {
     return R::get->socialModeManager->GetHealingMultiplier() * amount * hero.passiveManager->GetHealingMultiplier();
@@ -176,6 +177,7 @@ int Hero::AbsorbWithShield(int dmg, Ref<Enemy> source) {
         R::get->haptics->Haptic(HapticForce::Light);
     }
     SoundManager::get->Play("coup_recu_shield");
+    Effects::Play("battle_shield_block", object->Position() + kChestHeight);
     if (source) MirrorDamage(absorbed, source);
     ui->RemoveShield(currentShield.Value());
     return dmg - absorbed;
@@ -318,10 +320,12 @@ void Hero::Die() {
     HideUI();
     body->SetLimp(true);
     Tween::LocalRotate(visual, run::IsPvp() ? Vec3(0, 0, 70) : Vec3(-90, 0, 0), 0.5f).Id(TweenId("HeroTopple", this));
+    Effects::Play("battle_death", object->Position() + kChestHeight, 1.3f);
     run::Game()->PlayerDeath();
 }
 
 void Hero::Revive() {
+    if (currentLife.Value() <= 0) Effects::Play("battle_revive", object->Position() + kChestHeight);
     dead = false;
     GainLife(maxLife);
     body->SetLimp(false);

@@ -11,6 +11,7 @@
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
 #include "foundation/economy/placement_transaction.h"
+#include "foundation/effects/effects.h"
 #include "foundation/save/save_manager.h"
 #include "meta/pvp/pvp_manager.h"
 #include "ui_ingame/bank/menu_bank.h"
@@ -62,6 +63,7 @@ int BattleManager::HitEnemy(Ref<Enemy> enemy, int damage, FloatingTextType type,
     } else if (info.type != HitReturnType::Hidden) {
         ShowFloatingText(position, info.totalDamage, type);
     }
+    if (info.type == HitReturnType::Crit) Effects::Play("battle_crit", position);
     return info.damageAmount;
 }
 

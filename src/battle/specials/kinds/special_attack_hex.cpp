@@ -3,6 +3,7 @@
 #include "battle/fighters/enemy.h"
 #include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
+#include "foundation/services/sound_manager.h"
 
 namespace zolvane {
 
@@ -45,6 +46,7 @@ Sequence SpecialAttackHex::HexSequence(int damage) {
     hexSprite->SetAlpha(0);
     Tween::Fade(hexSprite, 1, kFadeTime);
     Tween::Fade(hexSprite, 0, kFadeTime).Delay(processedDuration - kFadeTime);
+    SoundManager::get->Play("item_magic");
 
     for (float time = 0; time <= processedDuration; time += ticsEveryXSeconds) {
         Tick(damage);

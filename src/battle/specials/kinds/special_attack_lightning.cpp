@@ -6,12 +6,14 @@
 #include "battle/run/game_manager.h"
 #include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
+#include "foundation/services/sound_manager.h"
 
 namespace zolvane {
 
 void LightningStrike::Play(float delay) {
     Tween::Scale(mark->object, Vec3(0), delay).From();
     After(delay, [this] {
+        SoundManager::get->Play("item_zap");
         bolt->object->SetActive(true);
         burst->SetActive(true);
         Tween::Fade(bolt, 0, 0.3f).Eased(Ease::InCubic);

@@ -4,6 +4,8 @@
 #include "battle/fighters/hero.h"
 #include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
+#include "foundation/effects/effects.h"
+#include "foundation/services/sound_manager.h"
 
 namespace zolvane {
 
@@ -29,6 +31,8 @@ Sequence SpecialAttackPunch::PunchSequence(Ref<Enemy> target) {
     // A hero's proxy has no body to send flying.
     if (!target || target->dead || !target->refHolder->spriteRenderer) co_return;
 
+    SoundManager::get->Play("item_hit_blunt");
+    Effects::Play("battle_crit", target->refHolder->targetForHit->Position());
     run::Battle()->HitEnemy(target, ComputeDamage(processedDMG), FloatingTextType::Normal, false, false, false);
 
     constexpr float kFlightTime = 0.5f;

@@ -3,6 +3,8 @@
 #include "battle/fighters/enemy.h"
 #include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
+#include "foundation/effects/effects.h"
+#include "foundation/services/sound_manager.h"
 
 namespace zolvane {
 
@@ -37,6 +39,8 @@ Sequence SpecialAttackSniper::AimSequence(Ref<Enemy> target) {
 }
 
 void SpecialAttackSniper::Shoot(Ref<Enemy> target) {
+    SoundManager::get->Play("item_shot");
+    Effects::Play("battle_crit", viseur->Position());
     target->ResetMovement();
     const float factor = target->type == EnemyType::Base ? 1 : eliteAndBossMultiplier;
     run::Battle()->HitEnemy(target, ComputeDamage(factor * static_cast<float>(dmg)), FloatingTextType::Snipe, false,

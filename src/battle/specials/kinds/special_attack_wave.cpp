@@ -4,6 +4,7 @@
 #include "battle/fighters/hero.h"
 #include "battle/specials/special_attack_data.h"
 #include "foundation/boot/r.h"
+#include "foundation/services/sound_manager.h"
 #include "foundation/services/u.h"
 
 namespace zolvane {
@@ -29,6 +30,7 @@ Sequence SpecialAttackWave::Sweep(Ref<Object> effect, float delay) {
     effect->SetActive(true);
     effect->SetLocalScale({Direction(), 0, 1});
     Tween::ScaleY(effect, 1, 0.25f).Eased(Ease::OutBack);
+    SoundManager::get->Play("item_splash");
 
     const int damage = ComputeDamage(processedDMG);
     std::set<int> alreadyHit;

@@ -5,6 +5,7 @@
 #include "battle/fighters/hero.h"
 #include "battle/run/run_context.h"
 #include "battle/waves/battle_manager.h"
+#include "foundation/services/sound_manager.h"
 
 namespace zolvane {
 
@@ -68,6 +69,7 @@ Sequence Turret::ShotSequence(Ref<Enemy> target) {
     Tween::Scale(shot, 1, 0.15f);
     Tween::Move(shot, to, flightTime).Eased(Ease::Linear);
     Replay(muzzleFlash);
+    SoundManager::get->Play("item_shot", 0.1f);
     co_await Seconds(flightTime);
 
     if (target && !target->dead) battle->HitEnemy(target, damage, FloatingTextType::Normal, false, false, false);
