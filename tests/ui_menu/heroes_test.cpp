@@ -1,6 +1,7 @@
 #include "foundation/content/game_settings.h"
 #include "foundation/services/localization.h"
 #include "foundation/stats/character_data.h"
+#include "foundation/stats/stats_settings.h"
 #include "meta/summons/gatcha_manager.h"
 #include "meta/summons/gatcha_settings.h"
 #include "support/kill.h"
@@ -44,6 +45,14 @@ TEST_F(HeroScreens, PerksAlternateAndGetDearer) {
     OpenHeroes({{Soft, 200}, {HeroToken, 5}});
     OpenSkillTree();
     EXPECT_EQ(Menu()->upgradeHeroScreen->skillTree->cont->ChildCount(), 11) << "one node past the cap";
+    // Every fifth level also raises a stat of every hero.
+    const Shared<StatData> global = R::get->stats->GetStat(Pip()->GetGlobalUpgradeAtLevel(5));
+    EXPECT_EQ(Menu()
+                  ->upgradeHeroScreen->skillTree->cont->Find("Perk4")
+                  ->Get<MainMenuHeroUpgradeItem>()
+                  ->globalUpgradeDescriptionText->GetText(),
+              Localization::GetTranslation(global->fullName_key) + "+" + ToText(global->globalValue) +
+                  (global->isPercent ? "%" : ""));
     TapPerk(0);
     EXPECT_EQ(Wallet(Soft), 150);
     EXPECT_EQ(Wallet(HeroToken), 4);

@@ -229,8 +229,8 @@ void MainMenuHeroUpgradeItem::ShowGlobalUpgrade(StatType type) {
     const Shared<StatData> stat = R::get->stats->GetStat(type);
     globalUpgradeCartel->SetActive(true);
     globalUpgradeIcon->sprite = stat->icon;
-    globalUpgradeDescriptionText->SetText(stat->GetName() + " +" + ToText(stat->globalValue) +
-                                          (stat->isPercent ? "%" : ""));
+    globalUpgradeDescriptionText->SetText(Localization::GetTranslation(stat->fullName_key) + "+" +
+                                          ToText(stat->globalValue) + (stat->isPercent ? "%" : ""));
 }
 
 bool MainMenuHeroUpgradeItem::NeedsNotif() const {
