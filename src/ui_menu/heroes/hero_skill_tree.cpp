@@ -169,7 +169,7 @@ void MainMenuHeroSkillTree::OnUpgradeButtonClicked() {
 void MainMenuHeroSkillTree::RevealSkinOfLevel(int level) const {
     const int index = R::get->GS->GetSkinUnlockIndex(level);
     if (index < 0 || index >= Count(characterData->levelUnlockedSkins)) return;
-    R::get->mainMenu->skinUnlockedScreen->Show({characterData->levelUnlockedSkins[index]});
+    R::get->mainMenu->skinUnlockedScreen->Show(characterData->levelUnlockedSkins[index]);
 }
 
 void MainMenuHeroSkillTree::OnUpgradeFail() {
