@@ -129,6 +129,7 @@ TEST_F(TrackScreen, AnEarlyTapOpensTheGiftAtOnceAndItOpensAgainAtItsTime) {
     Script("tap TopBar/Track\ntap Level7/Reward\nwait 0.25");
     const Ref<GiftReveal> gift = game->Find("TrackReward/Gift")->Get<GiftReveal>();
     ASSERT_TRUE(gift->gift->IsEnabled()) << "still closed";
+    EXPECT_THAT(gift->titleText->GetText(), testing::MatchesRegex("New item!\n[^\n]+\n"));
     game->Tap("TrackReward/Gift/Tap");
     EXPECT_FALSE(gift->gift->IsEnabled()) << "opened at the tap";
     EXPECT_TRUE(gift->giftTop->IsEnabled());
