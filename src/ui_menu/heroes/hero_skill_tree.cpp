@@ -130,8 +130,6 @@ void MainMenuHeroSkillTree::ShowInfoCartel(Ref<MainMenuHeroUpgradeItem> item, bo
         ToText(stat->GetCharacterTreePerkValue(perks)), ToText(stat->GetCharacterTreePerkValue(perks + 1)),
         [this] { OnUpgradeButtonClicked(); }, [this] { OnUpgradeFail(); });
 
-    // The box stands on the node, which must be at rest and in full view.
-    ScrollToShow(scroll, item->object, true);
     infoCartel->object->SetPosition(item->object->Position());
     infoCartel->Show(instant);
     fakeSelectedUpgrade->SetAsSelected(item);
