@@ -104,6 +104,20 @@ TEST_F(TrackScreen, CompensationThatOutrunsTheListStillEnds) {
     EXPECT_EQ(Track()->playerLevel, 11);
 }
 
+TEST_F(TrackScreen, OpeningBringsThePlayersLineToTheMiddleOfTheListOrAsNearAsItsEndAllows) {
+    for (const auto& [level, collected, atTheEnd] : {std::tuple{10, 8, false}, {2, 0, true}}) {
+        SCOPED_TRACE(level);
+        Load(level, 0, collected);
+        Script("tap TopBar/Track\nwait 0.1");
+        const Ref<Object> view = Screen()->scrollRect->object;
+        if (atTheEnd) {
+            EXPECT_EQ(Screen()->scrollRect->content->AnchoredPosition().y, 0);
+        } else {
+            EXPECT_NEAR(game->Find("Level" + std::to_string(level))->Position().y, view->WorldRect().Center().y, 0.5f);
+        }
+    }
+}
+
 TEST_F(TrackScreen, ItemsComeOneToAGiftAndThenAllTheCurrencies) {
     // Levels 4 to 7 hold gold, two items and gems.
     Load(7, 0, 3);
