@@ -65,6 +65,19 @@ TEST_F(HeroScreens, PerksAlternateAndGetDearer) {
     EXPECT_EQ(Pip()->GetPerksCountForStat(StatType::MaxHealth), 1);
 }
 
+TEST_F(HeroScreens, APerkOpenedWhileTheTreeGlidesCanStillBeClosed) {
+    OpenHeroes({{Soft, 200}, {HeroToken, 5}});
+    OpenSkillTree();
+    // As a tap that lands while the tree still glides.
+    const Ref<MainMenuHeroSkillTree> tree = Menu()->upgradeHeroScreen->skillTree;
+    tree->scroll->velocity = 6000;
+    tree->ShowInfoCartel(game->Find("Perk0")->Get<MainMenuHeroUpgradeItem>(), false);
+    game->Wait(1);
+    EXPECT_TRUE(game->CanPress("HeroSkillTree/Selected"));
+    Script("tap HeroSkillTree/Selected\nwait 0.5");
+    EXPECT_FALSE(tree->infoCartel->object->IsActiveSelf());
+}
+
 TEST_F(HeroScreens, GemsMakeUpForAPerksMissingCoinsAndTokens) {
     OpenHeroes({{Soft, 90}, {HeroToken, 1}, {Hard, 100}});
     OpenSkillTree();

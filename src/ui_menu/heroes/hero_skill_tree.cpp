@@ -130,6 +130,8 @@ void MainMenuHeroSkillTree::ShowInfoCartel(Ref<MainMenuHeroUpgradeItem> item, bo
         ToText(stat->GetCharacterTreePerkValue(perks)), ToText(stat->GetCharacterTreePerkValue(perks + 1)),
         [this] { OnUpgradeButtonClicked(); }, [this] { OnUpgradeFail(); });
 
+    // The box stays where it opens, and the list's glide goes on through a tap.
+    scroll->StopMovement();
     infoCartel->object->SetPosition(item->object->Position());
     infoCartel->Show(instant);
     fakeSelectedUpgrade->SetAsSelected(item);
