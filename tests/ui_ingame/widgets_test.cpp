@@ -122,6 +122,15 @@ TEST_F(Widgets, ATabLockedWithAMessageShowsItInsteadOfOpening) {
     });
     tab->LockWithMessage("Later");
 
+    // It holds for half a second, then fades out over one.
+    Tap(tab->tabButton->object);
+    Wait(0.45f);
+    EXPECT_EQ(message->popUpCanvasGroup->alpha, 1);
+    Wait(0.55f);
+    EXPECT_LE(message->popUpCanvasGroup->alpha, 0.5f);
+    Wait(0.55f);
+    EXPECT_FALSE(message->object->IsActiveInScene());
+
     // The second tap comes while the first message is fading.
     for (int tap = 0; tap < 2; ++tap) {
         Tap(tab->tabButton->object);

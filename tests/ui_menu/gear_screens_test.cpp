@@ -1,3 +1,4 @@
+#include "foundation/stats/stats_settings.h"
 #include "meta/gear/gear_manager.h"
 #include "support/menu_fixture.h"
 #include "ui_menu/gear/gear_fusion_screen.h"
@@ -56,6 +57,20 @@ TEST_F(GearScreens, APieceAtItsCapSaysSoInItsPopup) {
     OpenGear();
     Script("tap HeadCap\nwait 1");
     EXPECT_EQ(Menu()->popupGearInfo->levelText->GetText(), "MAX");
+}
+
+TEST_F(GearScreens, APiecesPopupNamesEachBoostWithItsRaise) {
+    Loot("HeadCap", GearRarity::Common);
+    OpenGear();
+    Script("tap HeadCap\nwait 1");
+    std::vector<std::string> rows;
+    for (const Ref<Object>& row : Menu()->popupGearInfo->statBoostCartel->Parent()->Children()) {
+        if (row->IsActiveSelf()) rows.push_back(row->GetInChildren<Text>()->GetText());
+    }
+    for (const GearStatBoostInfo& boost : Manager()->settings->GetGearData("HeadCap")->statBoosts) {
+        const Shared<StatData> stat = R::get->stats->GetStat(boost.type);
+        EXPECT_THAT(rows, testing::Contains(stat->GetName() + "+" + ToText(stat->gearValue) + "%"));
+    }
 }
 
 TEST_F(GearScreens, ThreeCopiesFuseIntoOneThatStaysWorn) {

@@ -1,6 +1,7 @@
 #include "foundation/content/game_settings.h"
 #include "foundation/services/localization.h"
 #include "foundation/stats/character_data.h"
+#include "foundation/stats/stats_settings.h"
 #include "meta/summons/gatcha_manager.h"
 #include "meta/summons/gatcha_settings.h"
 #include "support/kill.h"
@@ -44,6 +45,14 @@ TEST_F(HeroScreens, PerksAlternateAndGetDearer) {
     OpenHeroes({{Soft, 200}, {HeroToken, 5}});
     OpenSkillTree();
     EXPECT_EQ(Menu()->upgradeHeroScreen->skillTree->cont->ChildCount(), 11) << "one node past the cap";
+    // Every fifth level also raises a stat of every hero.
+    const Shared<StatData> global = R::get->stats->GetStat(Pip()->GetGlobalUpgradeAtLevel(5));
+    EXPECT_EQ(Menu()
+                  ->upgradeHeroScreen->skillTree->cont->Find("Perk4")
+                  ->Get<MainMenuHeroUpgradeItem>()
+                  ->globalUpgradeDescriptionText->GetText(),
+              Localization::GetTranslation(global->fullName_key) + "+" + ToText(global->globalValue) +
+                  (global->isPercent ? "%" : ""));
     TapPerk(0);
     EXPECT_EQ(Wallet(Soft), 150);
     EXPECT_EQ(Wallet(HeroToken), 4);
@@ -54,6 +63,19 @@ TEST_F(HeroScreens, PerksAlternateAndGetDearer) {
     EXPECT_EQ(Wallet(Soft), 80);
     EXPECT_EQ(Wallet(HeroToken), 2);
     EXPECT_EQ(Pip()->GetPerksCountForStat(StatType::MaxHealth), 1);
+}
+
+TEST_F(HeroScreens, APerkOpenedWhileTheTreeGlidesCanStillBeClosed) {
+    OpenHeroes({{Soft, 200}, {HeroToken, 5}});
+    OpenSkillTree();
+    // As a tap that lands while the tree still glides.
+    const Ref<MainMenuHeroSkillTree> tree = Menu()->upgradeHeroScreen->skillTree;
+    tree->scroll->velocity = 6000;
+    tree->ShowInfoCartel(game->Find("Perk0")->Get<MainMenuHeroUpgradeItem>(), false);
+    game->Wait(1);
+    EXPECT_TRUE(game->CanPress("HeroSkillTree/Selected"));
+    Script("tap HeroSkillTree/Selected\nwait 0.5");
+    EXPECT_FALSE(tree->infoCartel->object->IsActiveSelf());
 }
 
 TEST_F(HeroScreens, GemsMakeUpForAPerksMissingCoinsAndTokens) {

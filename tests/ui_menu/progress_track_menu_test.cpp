@@ -7,6 +7,7 @@
 #include "ui_menu/frame/main_menu_panel_top.h"
 #include "ui_menu/progress_track/progress_track_cartel.h"
 #include "ui_menu/progress_track/progress_track_line.h"
+#include "ui_menu/widgets/gift_reveal.h"
 
 namespace zolvane {
 namespace {
@@ -103,6 +104,20 @@ TEST_F(TrackScreen, CompensationThatOutrunsTheListStillEnds) {
     EXPECT_EQ(Track()->playerLevel, 11);
 }
 
+TEST_F(TrackScreen, OpeningBringsThePlayersLineToTheMiddleOfTheListOrAsNearAsItsEndAllows) {
+    for (const auto& [level, collected, atTheEnd] : {std::tuple{10, 8, false}, {2, 0, true}}) {
+        SCOPED_TRACE(level);
+        Load(level, 0, collected);
+        Script("tap TopBar/Track\nwait 0.1");
+        const Ref<Object> view = Screen()->scrollRect->object;
+        if (atTheEnd) {
+            EXPECT_EQ(Screen()->scrollRect->content->AnchoredPosition().y, 0);
+        } else {
+            EXPECT_NEAR(game->Find("Level" + std::to_string(level))->Position().y, view->WorldRect().Center().y, 0.5f);
+        }
+    }
+}
+
 TEST_F(TrackScreen, ItemsComeOneToAGiftAndThenAllTheCurrencies) {
     // Levels 4 to 7 hold gold, two items and gems.
     Load(7, 0, 3);
@@ -121,6 +136,25 @@ TEST_F(TrackScreen, ItemsComeOneToAGiftAndThenAllTheCurrencies) {
     Script("wait 0.1\ntap Level7/Reward");
     EXPECT_FALSE(game->Find("TrackReward"));
     EXPECT_EQ(Wallet(Soft), coins + 300);
+}
+
+TEST_F(TrackScreen, AnEarlyTapOpensTheGiftAtOnceAndItOpensAgainAtItsTime) {
+    Load(7, 0, 3);
+    Script("tap TopBar/Track\ntap Level7/Reward\nwait 0.25");
+    const Ref<GiftReveal> gift = game->Find("TrackReward/Gift")->Get<GiftReveal>();
+    ASSERT_TRUE(gift->gift->IsEnabled()) << "still closed";
+    EXPECT_THAT(gift->titleText->GetText(), testing::MatchesRegex("New item!\n[^\n]+\n"));
+    game->Tap("TrackReward/Gift/Tap");
+    EXPECT_FALSE(gift->gift->IsEnabled()) << "opened at the tap";
+    EXPECT_TRUE(gift->giftTop->IsEnabled());
+    game->Wait(0.68f);
+    EXPECT_TRUE(game->Find("TrackReward/Continue"));
+
+    // Opened by itself 0.7 s after it came, the gift raises its item once more.
+    game->Wait(0.1f);
+    EXPECT_LT(gift->rewardImage->object->Parent()->LocalScale().x, 0.9f);
+    game->Wait(1);
+    EXPECT_FLOAT_EQ(gift->rewardImage->object->Parent()->LocalScale().x, 1);
 }
 
 TEST_F(TrackScreen, ALoneCurrencyOnlyFliesAndTooManyStillLetThePlayerGoOn) {

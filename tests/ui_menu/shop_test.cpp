@@ -9,6 +9,7 @@
 #include "support/menu_fixture.h"
 #include "ui_ingame/widgets/currency_widgets.h"
 #include "ui_ingame/widgets/notification.h"
+#include "ui_kit/theme.h"
 #include "ui_menu/frame/main_menu_horizontal_scroll.h"
 #include "ui_menu/frame/main_menu_tab_bar.h"
 #include "ui_menu/shop/ads_for_rewards.h"
@@ -84,6 +85,35 @@ TEST_F(Shop, LootboxesTakeKeysThenGemsThenSendThePlayerForMore) {
     Restart();
     EXPECT_EQ(Count(R::get->gearManager->allOwnedGear), piecesBefore + 3);
     EXPECT_EQ(Wallet(Hard), 10);
+}
+
+TEST_F(Shop, ACurrencyBringsItsCategoryToTheTopOfTheListOrAsNearAsItsEndAllows) {
+    OpenMenu(14);
+    playtest::DismissPopups(*game);
+    Script("tap TabShop\nwait 1");
+    const Ref<ScrollView> view = Page()->scrollView;
+    struct Case {
+        CurrencyType currency;
+        Ref<Object> anchor;
+        bool atTheEnd;
+    };
+    for (const auto& [currency, anchor, atTheEnd] :
+         {Case{Hard, Page()->CurrenciesHardCategory, false}, Case{SilverKey, Page()->LootboxesCategory, false},
+          Case{GoldKey, Page()->CurrenciesSoftCategory, true}}) {
+        SCOPED_TRACE(EnumName(currency));
+        Page()->ScrollToCurrencyCategory(currency, true);
+        game->Wait(0.2f);
+        const float halfway = view->content->AnchoredPosition().y;
+        game->Wait(0.3f);
+        EXPECT_NE(view->content->AnchoredPosition().y, halfway) << "it glides there";
+        if (atTheEnd) {
+            EXPECT_NEAR(view->content->AnchoredPosition().y, view->content->Size().y - view->object->Size().y, 0.5f);
+        } else {
+            EXPECT_NEAR(view->object->WorldRect().max.y - anchor->WorldRect().max.y, kit::kGap, 0.5f);
+        }
+    }
+    Page()->OnScrollShopCategory(MainMenuShopView::Category::SpecialOffer, false);
+    EXPECT_EQ(view->content->AnchoredPosition().y, 0);
 }
 
 TEST_F(Shop, TheOddsShareEachRarityAmongTheGear) {

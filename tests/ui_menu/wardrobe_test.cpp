@@ -10,6 +10,7 @@
 #include "ui_ingame/widgets/hero_portrait.h"
 #include "ui_menu/map/main_menu_map.h"
 #include "ui_menu/pvp/main_menu_pvp.h"
+#include "ui_menu/wardrobe/skin_unlocked_screen.h"
 #include "ui_menu/wardrobe/wardrobe_headers.h"
 #include "ui_menu/wardrobe/wardrobe_screen.h"
 
@@ -53,6 +54,30 @@ TEST_F(Wardrobe, APackRevealsEachOfItsSkinsAndIsSoldOnce) {
     game->Wait(1);
     EXPECT_FALSE(game->Find("SkinUnlocked"));
     EXPECT_FALSE(game->CanPress("Purchase"));
+}
+
+TEST_F(Wardrobe, ANewListOfSkinsTakesThePlaceOfThoseWaitingAndOneSkinGoesAheadOfThem) {
+    playtest::DismissPopups(*game);
+    const auto skins = R::get->GS->GetEquippedHero()->GetAllSkins();
+    ASSERT_GE(skins.size(), 3u);
+    const Ref<MainMenuSkinUnlockedScreen> screen = Menu()->skinUnlockedScreen;
+    struct Case {
+        bool asList;
+        int then;
+        std::vector<int> revealed;
+    };
+    for (const auto& [asList, then, revealed] : {Case{false, 2, {2, 1}}, Case{false, 1, {1}}, Case{true, 2, {2}}}) {
+        SCOPED_TRACE(testing::Message() << (asList ? "list of " : "skin ") << then);
+        screen->Show({skins[0], skins[1]});
+        asList ? screen->Show(std::vector<Shared<SkinData>>{skins[then]}) : screen->Show(skins[then]);
+        for (const int skin : revealed) {
+            Script("until SkinUnlocked/Next");
+            EXPECT_EQ(screen->heroPortrait->currentSkeleton->Picture(), skins[skin]->portrait);
+            Script("tap SkinUnlocked/Next");
+        }
+        game->Wait(1);
+        EXPECT_FALSE(game->Find("SkinUnlocked"));
+    }
 }
 
 TEST_F(Wardrobe, BlanksFillTheLastRowOfACategoryAndEachRowIs275High) {

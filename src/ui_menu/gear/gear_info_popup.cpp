@@ -99,7 +99,7 @@ void MainMenuGearInfoPopup::ShowBoosts() {
     for (const GearStatBoostInfo& boost : boosts) {
         const Shared<StatData> stat = boost.isSpecial ? nullptr : R::get->stats->GetStat(boost.type);
         AddBoostRow(boost,
-                    stat ? stat->GetName() + " +" + ToText(stat->gearValue) + "%"
+                    stat ? stat->GetName() + "+" + ToText(stat->gearValue) + "%"
                          : Gear().ComputeUpgradeDesc(boost.specialEffectID, ++specialLevels[boost.specialEffectID]),
                     &boost == &boosts.back());
     }

@@ -130,8 +130,8 @@ void MainMenuHeroSkillTree::ShowInfoCartel(Ref<MainMenuHeroUpgradeItem> item, bo
         ToText(stat->GetCharacterTreePerkValue(perks)), ToText(stat->GetCharacterTreePerkValue(perks + 1)),
         [this] { OnUpgradeButtonClicked(); }, [this] { OnUpgradeFail(); });
 
-    // The box stands on the node, which must be at rest and in full view.
-    ScrollToShow(scroll, item->object, true);
+    // The box stays where it opens, and the list's glide goes on through a tap.
+    scroll->StopMovement();
     infoCartel->object->SetPosition(item->object->Position());
     infoCartel->Show(instant);
     fakeSelectedUpgrade->SetAsSelected(item);
@@ -169,7 +169,7 @@ void MainMenuHeroSkillTree::OnUpgradeButtonClicked() {
 void MainMenuHeroSkillTree::RevealSkinOfLevel(int level) const {
     const int index = R::get->GS->GetSkinUnlockIndex(level);
     if (index < 0 || index >= Count(characterData->levelUnlockedSkins)) return;
-    R::get->mainMenu->skinUnlockedScreen->Show({characterData->levelUnlockedSkins[index]});
+    R::get->mainMenu->skinUnlockedScreen->Show(characterData->levelUnlockedSkins[index]);
 }
 
 void MainMenuHeroSkillTree::OnUpgradeFail() {
@@ -229,8 +229,8 @@ void MainMenuHeroUpgradeItem::ShowGlobalUpgrade(StatType type) {
     const Shared<StatData> stat = R::get->stats->GetStat(type);
     globalUpgradeCartel->SetActive(true);
     globalUpgradeIcon->sprite = stat->icon;
-    globalUpgradeDescriptionText->SetText(stat->GetName() + " +" + ToText(stat->globalValue) +
-                                          (stat->isPercent ? "%" : ""));
+    globalUpgradeDescriptionText->SetText(Localization::GetTranslation(stat->fullName_key) + "+" +
+                                          ToText(stat->globalValue) + (stat->isPercent ? "%" : ""));
 }
 
 bool MainMenuHeroUpgradeItem::NeedsNotif() const {

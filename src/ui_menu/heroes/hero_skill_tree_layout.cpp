@@ -135,7 +135,7 @@ Ref<MainMenuHeroUpgradeMenu> BuildMainMenuHeroUpgradeMenu(Ref<Object> popups) {
         IconButton("Refund", Tone::Blue, "icons/reroll")
             .At(Anchor::TopLeft, kMargin, -kTreeTop - 10)
             .OnClick(screen, &MainMenuHeroUpgradeMenu::OnClickButtonUpgradeProgression),
-        closesBox(Dimmer("Close")).As(tree->overlay),
+        Dimmer("Dimmer").As(tree->overlay),
         closesBox(Node("Selected").Size(kNodeSide).PointerTarget())
             .With<FakeHeroUpgradeTreeItem>()
             .As(tree->fakeSelectedUpgrade),

@@ -17,8 +17,6 @@
 #include "ui_menu/heroes/gatcha_screen.h"
 #include "ui_menu/heroes/hero_details_menu.h"
 #include "ui_menu/heroes/hero_widgets.h"
-#include "ui_menu/map/main_menu_map.h"
-#include "ui_menu/wardrobe/wardrobe_screen.h"
 #include "ui_menu/widgets/button_purchase.h"
 
 namespace zolvane {
@@ -39,7 +37,6 @@ void MainMenuHeroes::Init() {
     }
     SelectHero(R::get->GS->GetEquippedHero());
     heroesGatchaCartel->Init();
-    R::get->mainMenu->map->wardrobeScreen->onHidden.Add(this, [this] { Refresh(); });
     Refresh();
 }
 

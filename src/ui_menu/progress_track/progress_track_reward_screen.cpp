@@ -10,10 +10,13 @@ namespace zolvane {
 
 Sequence ProgressTrackRewardScreen::Show(Ref<Item> itemReward) {
     gift->SetItem(itemReward);
-    gift->titleText->SetText(Format(Localization::GetTranslation("ProgressTrack.PopUpItemReward"),
+    gift->titleText->SetText(Format(Localization::GetTranslation("ProgressTrack.PopUpItemReward") + "\n",
                                     Localization::GetTranslation(itemReward->itemName_key)));
+    // A tap opens it at once, and it opens once more at its time; each opening ends on Continue.
+    gift->opensAtATap = true;
+    gift->onOpened = [this] { buttonContinue->SetActive(true); };
     co_await gift->Play();
-    co_await WaitForContinue();
+    co_await While([this] { return isShowing; });
 }
 
 Sequence ProgressTrackRewardScreen::Show(std::vector<CurrencyWithAmount> currencyRewards) {

@@ -31,18 +31,22 @@ void MainMenuSkinUnlockedScreen::Hide() {
 }
 
 void MainMenuSkinUnlockedScreen::Show(std::vector<Shared<SkinData>> skins) {
-    Append(skins, Where(itemsLeftToShow, [&](const Shared<SkinData>& waiting) { return !Contains(skins, waiting); }));
+    if (skins.empty()) return;
     itemsLeftToShow = std::move(skins);
-    ClickNext();
+    Show(itemsLeftToShow.front());
+}
+
+void MainMenuSkinUnlockedScreen::Show(Shared<SkinData> skin) {
+    std::erase(itemsLeftToShow, skin);
+    ShowPicture(skin);
+    object->SetActive(true);
+    StopAllSequences();
+    Run(Reveal());
 }
 
 void MainMenuSkinUnlockedScreen::ClickNext() {
     if (itemsLeftToShow.empty()) return Hide();
-    ShowPicture(itemsLeftToShow.front());
-    RemoveAt(itemsLeftToShow, 0);
-    object->SetActive(true);
-    StopAllSequences();
-    Run(Reveal());
+    Show(itemsLeftToShow.front());
 }
 
 void MainMenuSkinUnlockedScreen::ShowPicture(Shared<SkinData> skin) {

@@ -19,8 +19,10 @@ public:
 
     /// Leaves it hidden.
     void Init();
-    /// In this order, ahead of any that are still waiting.
+    /// In this order, in place of any that are still waiting.
     void Show(std::vector<Shared<SkinData>> skins);
+    /// Ahead of those still waiting, which follow it.
+    void Show(Shared<SkinData> skin);
     void ClickNext();
 
 private:

@@ -61,7 +61,7 @@ void MainMenuWardrobeScreen::Refresh() {
 }
 
 void MainMenuWardrobeScreen::ShowRewardSkin(Shared<SkinData> skin) {
-    R::get->mainMenu->skinUnlockedScreen->Show({skin});
+    R::get->mainMenu->skinUnlockedScreen->Show(skin);
 }
 
 // The daily pack.

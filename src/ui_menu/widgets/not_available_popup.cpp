@@ -9,11 +9,9 @@ void NotAvailablePopup::ShowPopupMessageOnClick(const std::string& popupText) {
     object->SetActive(true);
     popUpCanvasGroup->alpha = 1;
     popUpText->SetText(popupText);
-    // Easing in keeps the words readable for most of the fade.
-    fadeTween =
-        Tween::Fade(popUpCanvasGroup, 0, kFadeSeconds).Eased(Ease::InCubic).Delay(kHoldSeconds).OnComplete([this] {
-            object->SetActive(false);
-        });
+    fadeTween = Tween::Fade(popUpCanvasGroup, 0, kFadeSeconds).Delay(kHoldSeconds).OnComplete([this] {
+        object->SetActive(false);
+    });
 }
 
 }  // namespace zolvane
