@@ -113,6 +113,13 @@ TEST_F(BagGrid, CellsAreStitchedInTheSkinsSlotColourAndOpenWithoutParticles) {
 
     offered->SlotUnlock(true);
     EXPECT_FALSE(offered->FxSlotUnlock->IsActiveSelf());
+    // Its background pops out from 4/9 of its size back to its size in 0.3 s.
+    const Ref<Object> background = offered->activeBackground->object;
+    EXPECT_FLOAT_EQ(background->LocalScale().x, 0.2f / 0.45f);
+    game->Frames(12);
+    EXPECT_GT(background->LocalScale().x, 0.2f / 0.45f);
+    game->Frames(10);
+    EXPECT_FLOAT_EQ(background->LocalScale().x, 1);
 }
 
 TEST_F(BagGrid, RestoreReplaysUnlocksInOrderAndSkipsWhatItCannotRebuild) {

@@ -8,6 +8,7 @@
 #include "foundation/economy/economy_manager.h"
 #include "foundation/economy/loots_economy_data.h"
 #include "foundation/economy/progress_track_data.h"
+#include "foundation/economy/purchase_config.h"
 #include "foundation/economy/shop_economy_data.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/services/date_time_manager.h"
@@ -136,6 +137,19 @@ TEST_F(Economy, OffersRememberBeingBoughtAndShowAnOldPrice) {
     product.PercentOff = 50;
     ASSERT_EQ(product.GetPrice(), "$4.99");
     EXPECT_EQ(product.GetOldPrice(), "$9.99");
+}
+
+TEST(OldPrice, IsWrittenWithTheCurrencySignAndDecimalMarkOfTheStoresPrice) {
+    struct Case {
+        const char* store;
+        float amount;
+        const char* shown;
+    };
+    for (const Case& each : {Case{"$4.99", 9.99f, "$9.99"}, Case{"4,99 €", 9.99f, "9,99 €"},
+                             Case{"€ 2,49", 3.99f, "€ 3,99"}, Case{"1.299,99 kr", 2599.99f, "2599,99 kr"},
+                             Case{"₩1,200", 2400.99f, "₩2400.99"}, Case{"¥500", 1000.99f, "¥1000.99"}}) {
+        EXPECT_EQ(WrittenAsInStore(each.amount, each.store), each.shown) << each.store;
+    }
 }
 
 class Prices : public testing::Test {

@@ -11,6 +11,12 @@
 #include "ui_ingame/ui_manager.h"
 
 namespace zolvane {
+namespace {
+
+/// The share of its size from which an opened cell's background pops out.
+constexpr float kOpenedBackgroundPopsFrom = 0.2f / 0.45f;
+
+}  // namespace
 
 void BagSlot::Init(int column, int row, Ref<Bag> bag) {
     x = column;
@@ -82,7 +88,7 @@ void BagSlot::SlotUnlock(bool fromRV) {
     Reveal();
     SetActive(true);
     ResetBackground();
-    activeBackground->object->SetLocalScale(0.45f);
+    activeBackground->object->SetLocalScale(kOpenedBackgroundPopsFrom);
     Tween::Scale(activeBackground->object, 1, 0.3f).Eased(Ease::OutBack).Unscaled();
 
     if (fromRV) R::get->game->OnRVSlotTaken();

@@ -131,12 +131,21 @@ std::string IAPPurchaseConfig::GetOldPrice() const {
     const std::optional<LocalizedPriceInfo> info = Pelmora::GetLocalizedProductPriceInfo(ID);
     if (PercentOff == 100 || !info) return GetPrice();
     const float oldPrice = static_cast<float>(TruncateToInt(info->price / ShareLeftAfterDiscount(PercentOff))) + 0.99f;
+    return WrittenAsInStore(oldPrice, info->formattedPrice);
+}
 
-    // The number takes the place of the one in the store's own text, to get the same currency sign.
+std::string WrittenAsInStore(float amount, std::string storePrice) {
+    // The number takes the place of the one in the store's text, to get the same currency sign and decimal mark.
     constexpr std::string_view kDigits = "0123456789";
-    std::string text = info->formattedPrice;
-    const std::size_t first = std::min(text.find_first_of(kDigits), text.size());
-    return text.replace(first, text.find_last_of(kDigits) + 1 - first, ToText(oldPrice, "F2"));
+    const std::size_t first = std::min(storePrice.find_first_of(kDigits), storePrice.size());
+    const std::size_t end = storePrice.find_last_of(kDigits) + 1;
+    std::string number = ToText(amount, "F2");
+    // A mark before the last two digits is the decimal one; one before three would group thousands.
+    const std::size_t mark = storePrice.find_last_not_of(kDigits, end - 1);
+    if (first < end && mark != std::string::npos && mark > first && end - mark == 3) {
+        std::replace(number.begin(), number.end(), '.', storePrice[mark]);
+    }
+    return storePrice.replace(first, end - first, number);
 }
 
 }  // namespace zolvane

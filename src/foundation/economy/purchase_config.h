@@ -89,6 +89,10 @@ public:
     std::string GetOldPrice() const override;
 };
 
+/// `amount` with two decimals in place of the number in the store's text of a price, with its currency sign and decimal
+/// mark. A text without a number gets it at the end.
+std::string WrittenAsInStore(float amount, std::string storePrice);
+
 /// An offer with a "Price" is paid in a currency; any other is a product of the store, which knows its price.
 void ReadJson(const JsonReader& in, Shared<PurchaseConfig>& offer);
 
