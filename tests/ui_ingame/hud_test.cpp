@@ -1,4 +1,5 @@
 #include "bag/grid/bag_slot.h"
+#include "bag/grid/scalable_bag.h"
 #include "bag/items/item.h"
 #include "battle/field/level.h"
 #include "battle/field/level_manager.h"
@@ -8,6 +9,8 @@
 #include "hud_fixture.h"
 #include "ui_ingame/bank/menu_bank.h"
 #include "ui_ingame/bank/ressource_panel.h"
+#include "ui_ingame/cards/card_ps.h"
+#include "ui_ingame/cards/menu_cards.h"
 #include "ui_ingame/hud/menu_start.h"
 #include "ui_ingame/hud/wave_bar.h"
 #include "ui_ingame/loot/loot_screen.h"
@@ -197,6 +200,36 @@ TEST_F(HudTest, ThePaidPanelStandsInForTheCounterUntilTheFight) {
     EXPECT_FALSE(game->Find("PaidItems/Life"));
     EXPECT_FALSE(game->Find("Enemies/EnemyIcon"));
 }
+
+/// The narrowest and the widest screen.
+class PaidPanelByWidth : public HudTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PaidPanelByWidth, TheLifeAndTheEnemiesStayClearOfTheStatCardsHoweverTallTheBag) {
+    options.width = GetParam();
+    options.height = 2436;
+    SetRemoteConfig(R"({"PaidIGItems": {"usesPaidItems": true}})");
+    StartLoot();
+    const Ref<MenuCards> cards = Ui()->menuCards;
+    const std::vector<Ref<Object>> topRow{Hud()->storyModePaidItemsWaveText->object,
+                                          Hud()->storyModePaidItemsCurrencyPanel->object, Hud()->buttonPause};
+    for (const int rows : {3, 4, 5}) {
+        PlayerBag()->activeHeight = rows;
+        PlayerBag()->bagVisual->SetSize(PlayerBag()->activeWidth, rows, true);
+        cards->TweenToPaidItemsShop();
+        game->Wait(1);
+        for (const Ref<Object>& part : {Hud()->storyModePaidItemsLifePanel, Hud()->storyModePaidItemsEnemiesCont}) {
+            const Rect rect = part->WorldRect();
+            EXPECT_TRUE((Rect{{}, Screen::Size()}.Contains(rect.min) && Rect{{}, Screen::Size()}.Contains(rect.max)))
+                << part->name << " with " << rows << " rows";
+            for (const Ref<CardPS>& card : {cards->cardDPS, cards->cardHPS, cards->cardDefPS})
+                EXPECT_FALSE(rect.Overlaps(card->object->WorldRect())) << part->name << " with " << rows << " rows";
+            for (const Ref<Object>& top : topRow)
+                EXPECT_FALSE(rect.Overlaps(top->WorldRect())) << part->name << " with " << rows << " rows";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PaidPanelByWidth, testing::Values(1125, 1370));
 
 TEST_F(HudTest, CoinsAreOfferedForAVideoOnlyWhileLootIsTooDear) {
     SetRemoteConfig(

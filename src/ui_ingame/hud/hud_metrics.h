@@ -16,6 +16,10 @@ inline constexpr float kCountersX = -324;
 /// What those two take of the screen's width.
 inline constexpr float kRightCornerWidth = 490;
 
+/// The paid shop's row of the hero's life and the wave's enemies, and the least room between it and the stat cards.
+inline constexpr float kPaidRowHeight = 76;
+inline constexpr float kPaidRowGap = 12;
+
 /// The row of main buttons at the bottom.
 inline constexpr float kActionHeight = 180;
 inline constexpr float kActionY = 60;

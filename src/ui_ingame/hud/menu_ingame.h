@@ -143,6 +143,7 @@ private:
     void HideStoryModePaidItemsLoot();
     void RefreshStoryModePaidItemsEnemies();
     void RefreshStoryModePaidItemsLife(bool force);
+    void PlaceLifeAndEnemies();
     void RefreshCallToAction();
     void RefreshRVForCurrencyButton();
     bool CanOfferRVForCurrency();

@@ -89,15 +89,16 @@ Node PaidItemsPanel(Hud menu) {
                 .CenterAt(Anchor::TopLeft, kMargin + 200, kSecondRowY)
                 .As(menu->storyModePaidItemsLifePanel)
                 .As("Amount", menu->storyModePaidItemsLifeText),
+            // Both stand on the second row until the stat cards need it (MenuIngame::PlaceLifeAndEnemies).
             Pill("Enemies", kMuted)
-                .Height(116)
-                .Row(0, {22, 0, 22, 10})
+                .Height(kPaidRowHeight)
+                .Row(0, {20, 0, 20, 6})
                 .FitWidth()
-                .At(Anchor::TopRight, -184, kSecondRowY + 58)
+                .At(Anchor::TopRight, -184, kSecondRowY + kPaidRowHeight / 2)
                 .Inactive()
                 .As(menu->storyModePaidItemsEnemiesCont)
                 .Holds({
-                    Node(BuildEnemyIconUI(88, 120)).Inactive().As(menu->enemyIconTemplate),
+                    Node(BuildEnemyIconUI(72, 92)).Inactive().As(menu->enemyIconTemplate),
                 }),
             LootButtons(menu, menu->storyModePaidItemsButtonRerollLoot, menu->storyModePaidItemsBattleButton),
             Node(BuildButtonPurchase("CoinsForVideo", Tone::Green))

@@ -19,6 +19,9 @@
 #include "ui_ingame/bank/menu_bank.h"
 #include "ui_ingame/bank/ressource_panel.h"
 #include "ui_ingame/bars/enemy_icon_ui.h"
+#include "ui_ingame/cards/card_ps.h"
+#include "ui_ingame/cards/menu_cards.h"
+#include "ui_ingame/hud/hud_metrics.h"
 #include "ui_ingame/hud/menu_ingame.h"
 #include "ui_ingame/hud/wave_bar.h"
 #include "ui_ingame/popups/popup_purchase_shortcut_with_hard.h"
@@ -196,8 +199,23 @@ void MenuIngame::RefreshStoryModePaidItemsLife(bool force) {
     storyModePaidItemsLifeText->SetText(Format("HP: {0}/{1}", displayedLife, displayedMaxLife));
 }
 
+/// The stat cards rise with the bag's rows, into the second row of the top: from then on the life and the enemies
+/// stand under the cards, where the bag, drawn smaller to fit, leaves room.
+void MenuIngame::PlaceLifeAndEnemies() {
+    const Rect cards = R::get->ui->menuCards->cardDPS->object->WorldRect();
+    const float firstRowBottom = Screen::Size().y + hud::kFirstRowY - kit::kTouchSize / 2;
+    const bool roomAbove = firstRowBottom - cards.max.y >= hud::kPaidRowHeight + 2 * hud::kPaidRowGap;
+    const float middle =
+        roomAbove ? (firstRowBottom + cards.max.y) / 2 : cards.min.y - hud::kPaidRowGap - hud::kPaidRowHeight / 2;
+    for (const Ref<Object>& part : {storyModePaidItemsLifePanel, storyModePaidItemsEnemiesCont}) {
+        const float shift = middle - part->WorldRect().Center().y;
+        if (std::abs(shift) > 0.01f) part->SetAnchoredY(part->AnchoredPosition().y + shift);
+    }
+}
+
 void MenuIngame::Update() {
     if (!storyModePaidItemsLootShown) return;
+    PlaceLifeAndEnemies();
     RefreshStoryModePaidItemsLife(/*force=*/false);
     RefreshCallToAction();
     RefreshRVForCurrencyButton();
