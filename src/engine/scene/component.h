@@ -28,12 +28,19 @@ enum class DrawingRole : std::uint8_t {
     Mask
 };
 
+/// What a search by class can tell of a component without a cast. The classes that are searched for most often declare
+/// theirs as `kKind`, and their subclasses share it; every other component is Other. A class with a kind derives from
+/// none that has one.
+enum class ComponentKind : std::uint8_t { Other, LayoutGroup, LayoutElement, SizeFitter, Canvas, Text, Button };
+
 /// One piece of behaviour on an object, made by Object::Add. Cloning an object copy-constructs its components, so
 /// their members must be copyable; Refs into the cloned tree then lead into the clone.
 ///
 /// A component's methods may be called while its object is inactive, and before it has woken.
 class Component : public Entity {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Other;
+
     Ref<Object> object;
 
     bool IsEnabled() const { return enabled; }
@@ -96,6 +103,8 @@ private:
 
     Life life;
     bool enabled = true;
+    /// Its class's kKind, set by Object::Add.
+    ComponentKind kind = ComponentKind::Other;
     Component* (*copy)(const Component&) = nullptr;
 };
 

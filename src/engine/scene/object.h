@@ -1,13 +1,10 @@
 #pragma once
 
-#include <array>
-#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -15,37 +12,6 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-
-namespace detail {
-
-/// Remembers, for each class of component met, whether it is of one kind. A dynamic cast that fails climbs the whole
-/// of the class's ancestry, and the lookups of a battle's layouts ask tens of thousands of times a frame.
-class KindMemo {
-public:
-    bool Test(const Component& component, bool (*cast)(const Component&)) {
-        static_assert(alignof(std::type_info) >= 2, "the answer is kept in the lowest bit of the class's address");
-        const auto type = reinterpret_cast<std::uintptr_t>(&typeid(component));
-        // Each class may sit in either of two places, so that two that meet often do not keep pushing each other out.
-        const std::size_t first = type / alignof(std::type_info) % entries.size();
-        std::atomic<std::uintptr_t>& home = entries[first];
-        std::atomic<std::uintptr_t>& spare = entries[(first + 1) % entries.size()];
-        // One word a class, so that a thread that reads while another writes sees a whole answer or none.
-        for (const std::atomic<std::uintptr_t>* entry : {&home, &spare}) {
-            const std::uintptr_t known = entry->load(std::memory_order_relaxed);
-            if ((known & ~std::uintptr_t{1}) == type) return (known & 1) != 0;
-        }
-        const bool is = cast(component);
-        (home.load(std::memory_order_relaxed) == 0 ? home : spare)
-            .store(type | static_cast<std::uintptr_t>(is), std::memory_order_relaxed);
-        return is;
-    }
-
-private:
-    /// Small, as there is one for each kind that is looked for.
-    std::array<std::atomic<std::uintptr_t>, 32> entries{};
-};
-
-}  // namespace detail
 
 /// What a new parent leaves unchanged: the object's local placement, or where it is seen.
 enum class Keep { Local, World };
@@ -103,6 +69,7 @@ public:
     template <class T, class... Args>
     Ref<T> Add(Args&&... args) {
         T* component = new T(std::forward<Args>(args)...);
+        component->kind = T::kKind;
         const Ref<T> added = component;
         Attach(component,
                [](const Component& original) -> Component* { return new T(static_cast<const T&>(original)); });
@@ -191,7 +158,7 @@ public:
         const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
         return {-pivot * size, (1.0f - pivot) * size};
     }
-    [[gnu::always_inline]] Affine LocalToParentWithin(const Rect& parentRect) const {
+    Affine LocalToParentWithin(const Rect& parentRect) const {
         // The angles are tested as bits without the sign, which is cheaper than three comparisons and says the same:
         // -0 is no turn, and NaN is one.
         const auto turn = [](float degrees) { return std::bit_cast<std::uint32_t>(degrees) << 1; };
@@ -215,8 +182,10 @@ private:
 
     template <class T>
     static bool Is(const Component& component) {
-        static detail::KindMemo memo;
-        return memo.Test(component, [](const Component& tested) { return dynamic_cast<const T*>(&tested) != nullptr; });
+        if constexpr (T::kKind != ComponentKind::Other) {
+            if (component.kind != T::kKind) return false;
+        }
+        return dynamic_cast<const T*>(&component) != nullptr;
     }
     template <class T>
     std::vector<Ref<T>> Collect(Reach reach) const {

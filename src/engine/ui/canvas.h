@@ -13,6 +13,8 @@ namespace engine {
 /// in screen pixels.
 class Canvas : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Canvas;
+
     enum class Space { Overlay, World };
 
     explicit Canvas(Space space = Space::Overlay, int order = 0);

@@ -20,6 +20,8 @@ public:
 
 class Button : public Control {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Button;
+
     /// Layouts Bind their handlers; `RemoveAll` takes only those added at run time.
     Event<> onClick;
 

@@ -24,6 +24,8 @@ struct Padding {
 /// Layouts are redone before drawing whenever a child, a size or a text changes; Layouts::Rebuild does so at once.
 class LayoutGroup : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::LayoutGroup;
+
     Padding padding;
     /// Where the children gather when there is room to spare.
     HAlign hAlign = HAlign::Center;
@@ -83,6 +85,8 @@ protected:
 /// How its object takes part in the parent's layout.
 class LayoutElement : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::LayoutElement;
+
     /// Left where it is: a background, a badge.
     bool ignore = false;
     /// Above 0, its length along a row or column is this share of what the others leave.
@@ -92,6 +96,8 @@ public:
 /// Sizes its object to hold its layout group's children, or its text.
 class SizeFitter : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::SizeFitter;
+
     bool fitWidth = false;
     bool fitHeight = false;
     Vec2 minSize;

@@ -20,6 +20,8 @@ enum class VAlign { Top, Middle, Bottom };
 /// It wraps at the rectangle's width and shrinks, down to `minFontSize`, until it fits.
 class Text : public Graphic {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Text;
+
     float fontSize = 48;
     /// 0, or the font size, for a text that never shrinks.
     float minFontSize = 0;

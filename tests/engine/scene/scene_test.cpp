@@ -689,21 +689,18 @@ TEST_F(SceneTest, PositionsClimbedThroughPlainLevelsAndRectanglesAreThoseOfEachL
     }
 }
 
-TEST_F(SceneTest, ComponentsAreFoundByKindAmongMoreClassesThanAreRemembered) {
+TEST_F(SceneTest, ComponentsAreFoundByClassSubclassesIncludedAmongMany) {
     constexpr int kClasses = 48;
     const Ref<Object> many = Object::Create("many", Scenes::Root());
     AddMany(many, std::make_integer_sequence<int, kClasses>());
     const auto& all = many->Components();
-    // Asked first, then again from what was remembered.
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::vector<Ref<Kind>> kinds = many->GetAll<Kind>();
-        ASSERT_EQ(kinds.size(), size_t{kClasses});
-        EXPECT_EQ(kinds.front().Get(), all.at(kClasses).get());
-        EXPECT_EQ(kinds.back().Get(), all.back().get());
-        EXPECT_EQ(many->Get<OfKind<7>>().Get(), all.at(kClasses + 7).get());
-        EXPECT_EQ(many->Get<Plain<7>>().Get(), all.at(7).get());
-        EXPECT_EQ(many->GetAll<Component>().size(), size_t{2 * kClasses});
-    }
+    const std::vector<Ref<Kind>> kinds = many->GetAll<Kind>();
+    ASSERT_EQ(kinds.size(), size_t{kClasses});
+    EXPECT_EQ(kinds.front().Get(), all.at(kClasses).get());
+    EXPECT_EQ(kinds.back().Get(), all.back().get());
+    EXPECT_EQ(many->Get<OfKind<7>>().Get(), all.at(kClasses + 7).get());
+    EXPECT_EQ(many->Get<Plain<7>>().Get(), all.at(7).get());
+    EXPECT_EQ(many->GetAll<Component>().size(), size_t{2 * kClasses});
 }
 
 }  // namespace

@@ -181,5 +181,42 @@ TEST_F(InterfaceTest, InTheWorldTheReleaseGoesToWhatWasPressed) {
     EXPECT_FALSE(BoxCollider::At({0, 0}));
 }
 
+class Spacer : public LayoutElement {};
+
+// The kinds let a search pass over other families without a cast; within a family the class still decides, and a
+// clone's components keep their kinds.
+TEST_F(InterfaceTest, ComponentsOfAKindAreFoundByTheirClassAndNoOther) {
+    const Ref<Object> original = Object::Create("Holder");
+    original->Add<Text>();
+    original->Add<LayoutElement>();
+    original->Add<GridLayout>();
+    original->Add<SizeFitter>();
+    original->Add<Canvas>(Canvas::Space::World);
+    const Ref<Object> inner = Object::Create("Inner", original);
+    inner->Add<Spacer>();
+    const Ref<Object> clone = original->Clone({});
+    for (const Ref<Object>& holder : {original, clone}) {
+        SCOPED_TRACE(holder == original ? "original" : "clone");
+        const auto& held = holder->Components();
+        EXPECT_EQ(holder->Get<Text>().Get(), held.at(0).get());
+        // A class without a kind is found by the cast, also above a class that has one.
+        EXPECT_EQ(holder->Get<Graphic>().Get(), held.at(0).get());
+        EXPECT_FALSE(holder->Get<Button>());
+        EXPECT_EQ(holder->Get<LayoutElement>().Get(), held.at(1).get());
+        EXPECT_EQ(holder->Get<LayoutGroup>().Get(), held.at(2).get());
+        EXPECT_EQ(holder->Get<GridLayout>().Get(), held.at(2).get());
+        EXPECT_FALSE(holder->Get<LinearLayout>());
+        EXPECT_FALSE(holder->Get<Spacer>());
+        EXPECT_EQ(holder->Get<SizeFitter>().Get(), held.at(3).get());
+        EXPECT_EQ(holder->Get<Canvas>().Get(), held.at(4).get());
+        EXPECT_EQ(holder->GetAll<Component>().size(), held.size());
+        const Ref<Object> child = holder->Child(0);
+        EXPECT_EQ(holder->GetInChildren<Spacer>().Get(), child->Components().at(0).get());
+        EXPECT_EQ(holder->GetAllInChildren<LayoutElement>().size(), size_t{2});
+        EXPECT_EQ(child->GetInParents<Canvas>().Get(), held.at(4).get());
+        EXPECT_FALSE(child->Get<Canvas>());
+    }
+}
+
 }  // namespace
 }  // namespace engine
