@@ -183,6 +183,8 @@ TargetIndex byTarget;
 
 constexpr double kAtOnce = -std::numeric_limits<double>::infinity();
 constexpr double kNever = std::numeric_limits<double>::infinity();
+/// Compares false with every time, so that no call takes it for its own.
+constexpr double kNoReading = std::numeric_limits<double>::quiet_NaN();
 
 /// Delayed calls taken out of their queue, freed with the ended tweens.
 std::vector<std::shared_ptr<TweenState>> unfiled;
@@ -190,7 +192,8 @@ std::vector<std::shared_ptr<TweenState>> unfiled;
 std::vector<std::uint64_t> goneTargets;
 
 /// This frame's step of the tweens, in launch order: the delayed calls due, from `next` on still to step, merged
-/// with the tweens that step every frame.
+/// with the tweens that step every frame. Those stepped stay in `due` until the walk ends, so that a call is found
+/// while it calls back.
 struct Walk {
     bool on = false;
     /// The launch stepping now.
@@ -249,7 +252,10 @@ struct TimerQueue {
             kept.insert(std::move(node));
         }
         waiting.swap(kept);
-        now = before = 0;
+        // The step is in no reading, so a call that this frame's walk has yet to reach cannot join the clock again
+        // before the next frame.
+        now = 0;
+        before = kNoReading;
         finest = kNever;
     }
 
@@ -379,7 +385,7 @@ TweenList TweenState::All() {
         for (const auto& [key, call] : timers->waiting) all.push_back(call.get());
     }
     for (const auto& call : walk.due) {
-        if (call) all.push_back(call.get());
+        if (!call->queue) all.push_back(call.get());
     }
     std::ranges::sort(all, {}, &TweenState::launch);
     TweenList tweens;
@@ -418,7 +424,7 @@ void TweenState::AdvanceAll() {
             walk.at = entry.launch;
             if (entry.tween) StepTween(*entry.tween);
         } else if (walk.next < walk.due.size()) {
-            std::shared_ptr<TweenState> call = std::move(walk.due[walk.next++]);
+            std::shared_ptr<TweenState> call = walk.due[walk.next++];
             NoteNextDue();
             StepCall(std::move(call));
         } else {
