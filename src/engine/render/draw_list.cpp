@@ -166,7 +166,7 @@ private:
     };
 
     // Out of line, so that the look-up that mostly finds its colours stays small: inlined, a frame of 300 enemies takes
-    // 6.15 million instructions instead of 6.10.
+    // 6.15 million instructions instead of 6.09.
     [[gnu::noinline]] const Colors& Reshade(float depth) {
         Shade& shade = kept[std::exchange(older, 1 - older)];
         shade = {depth, {}};

@@ -124,7 +124,7 @@ private:
                 bool crossesClip);
     void AddUncut(const Affine& placement, const Patch& patch, Shading& shading, std::span<const Vec2, 4> corners);
     void AddPolygon(const Polygon& polygon, const Patch& patch, Shading& shading, const Patch* maskPatch);
-    // Inlined into its four callers, a frame of 300 enemies takes 6.10 million instructions instead of 6.16.
+    // Inlined into its four callers, a frame of 300 enemies takes 6.09 million instructions instead of 6.16.
     [[gnu::always_inline]] void AddQuad(std::span<const Vertex, 4> quad, bool effects, float area);
 
     /// Its capacity is kept from frame to frame.

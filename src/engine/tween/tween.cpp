@@ -20,7 +20,7 @@ template <class Field, class Value>
 const Tween& Retime(const Tween& tween, Field TweenState::* field, Value value) {
     if (TweenState* const state = TweenState::Of(tween)) {
         state->*field = std::move(value);
-        state->TimingChanged();
+        state->Reschedule();
     }
     return tween;
 }
@@ -46,7 +46,7 @@ const Tween& Tween::Loops(int count, LoopType type) const {
     if (TweenState* const state = TweenState::Of(*this)) {
         state->loops = count < 0 ? kEndless : count == 0 ? 1 : count;
         state->loopType = type;
-        state->TimingChanged();
+        state->Reschedule();
     }
     return *this;
 }

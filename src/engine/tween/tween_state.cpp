@@ -183,14 +183,17 @@ TargetIndex byTarget;
 
 constexpr double kAtOnce = -std::numeric_limits<double>::infinity();
 constexpr double kNever = std::numeric_limits<double>::infinity();
+/// Compares false with every time, so that no call takes it for its own.
+constexpr double kNoReading = std::numeric_limits<double>::quiet_NaN();
 
 /// Delayed calls taken out of their queue, freed with the ended tweens.
-std::vector<std::shared_ptr<TweenState>> unfiled;
+std::vector<std::shared_ptr<TweenState>> unscheduled;
 /// The keys of targets gone since the last sweep, whose delayed calls it ends.
 std::vector<std::uint64_t> goneTargets;
 
 /// This frame's step of the tweens, in launch order: the delayed calls due, from `next` on still to step, merged
-/// with the tweens that step every frame.
+/// with the tweens that step every frame. Those stepped stay in `due` until the walk ends, so that a call is found
+/// while it calls back.
 struct Walk {
     bool on = false;
     /// The launch stepping now.
@@ -212,7 +215,7 @@ Walk walk;
 ///
 /// A waiting call does not add up its own time every frame. It notes the reading at which its time was zero, and its
 /// time is the reading less that. Both are sums of float frame steps in double, and such a sum is exact while it stays
-/// below 2^53 times the finest last bit of the steps: weeks of frames. The difference is then the very number that the
+/// below 2^53 times the finest last bit of the steps: months of frames. The difference is then the very number that the
 /// call would have summed itself, so it falls due in the same frame. A step that would break this starts the clock
 /// again, and the calls that read it count alone from there.
 struct TimerQueue {
@@ -227,8 +230,8 @@ struct TimerQueue {
     /// Adds this frame's step, as a tween does: a step of no time moves nothing, and steps no call.
     void Step(float seconds) {
         before = now;
-        steps = !(seconds <= 0);
-        if (!steps) return;
+        stepped = !(seconds <= 0);
+        if (!stepped) return;
         if (std::isfinite(seconds)) {
             const double lastBit = std::ldexp(1.0, std::max(std::ilogb(seconds), FLT_MIN_EXP - 1) - (FLT_MANT_DIG - 1));
             const double finer = std::min(finest, lastBit);
@@ -242,14 +245,17 @@ struct TimerQueue {
         while (!waiting.empty()) {
             auto node = waiting.extract(waiting.begin());
             TweenState& call = *node.mapped();
-            if (call.counted == this) {
-                call.CountAlone();
+            if (call.clock == this) {
+                call.LeaveClock();
                 node.key().due = call.dueTime = kAtOnce;
             }
             kept.insert(std::move(node));
         }
         waiting.swap(kept);
-        now = before = 0;
+        // The step is in no reading, so a call that this frame's walk has yet to reach cannot join the clock again
+        // before the next frame.
+        now = 0;
+        before = kNoReading;
         finest = kNever;
     }
 
@@ -259,7 +265,7 @@ struct TimerQueue {
     }
 
     void TakeDue() {
-        if (!steps) return;
+        if (!stepped) return;
         while (!waiting.empty() && waiting.begin()->first.due <= now) {
             auto node = waiting.extract(waiting.begin());
             node.mapped()->queue = nullptr;
@@ -267,11 +273,13 @@ struct TimerQueue {
         }
     }
 
+    /// The sum of the steps, and what it was before this frame's.
     double now = 0;
     double before = 0;
     /// The finest last bit of the steps summed: every reading is a whole number of them.
     double finest = kNever;
-    bool steps = false;
+    /// Whether this frame's step moved it.
+    bool stepped = false;
     Calls waiting;
 };
 
@@ -307,7 +315,7 @@ Tween TweenState::Launch(std::shared_ptr<TweenState> state, Ref<Entity> target, 
     state->targetListing = byTarget.Add(target.Key(), state.get());
     const Tween tween = state->Handle();
     if (state->idle) {
-        File(std::move(state));
+        Schedule(std::move(state));
     } else {
         playing.push_back({std::move(state), target.Key(), launches});
     }
@@ -379,7 +387,7 @@ TweenList TweenState::All() {
         for (const auto& [key, call] : timers->waiting) all.push_back(call.get());
     }
     for (const auto& call : walk.due) {
-        if (call) all.push_back(call.get());
+        if (!call->queue) all.push_back(call.get());
     }
     std::ranges::sort(all, {}, &TweenState::launch);
     TweenList tweens;
@@ -389,7 +397,7 @@ TweenList TweenState::All() {
     return tweens;
 }
 
-// Inlined into the walk, a frame of 300 enemies takes 6.10 million instructions instead of 6.12.
+// Inlined into the walk, a frame of 300 enemies takes 6.09 million instructions instead of 6.11.
 [[gnu::always_inline]] inline void TweenState::StepTween(TweenState& state) {
     if (!state.listed || state.paused || !state.target) return;
     try {
@@ -418,7 +426,7 @@ void TweenState::AdvanceAll() {
             walk.at = entry.launch;
             if (entry.tween) StepTween(*entry.tween);
         } else if (walk.next < walk.due.size()) {
-            std::shared_ptr<TweenState> call = std::move(walk.due[walk.next++]);
+            std::shared_ptr<TweenState> call = walk.due[walk.next++];
             NoteNextDue();
             StepCall(std::move(call));
         } else {
@@ -435,17 +443,17 @@ void TweenState::NoteNextDue() {
 
 void TweenState::StepCall(std::shared_ptr<TweenState> call) {
     TweenState& state = *call;
-    state.CountAlone();
+    state.LeaveClock();
     walk.at = state.launch;
     StepTween(state);
     if (state.listed) {
-        File(std::move(call));
+        Schedule(std::move(call));
     } else {
-        unfiled.push_back(std::move(call));
+        unscheduled.push_back(std::move(call));
     }
 }
 
-void TweenState::File(std::shared_ptr<TweenState> call) {
+void TweenState::Schedule(std::shared_ptr<TweenState> call) {
     TweenState& state = *call;
     TimerQueue& timers = state.unscaled ? realTime : gameTime;
     // It comes counting alone, and leaves its time to the shared clock again where that gives back exactly its own
@@ -455,14 +463,14 @@ void TweenState::File(std::shared_ptr<TweenState> call) {
         const double reading = timers.ReadingFor(state.launch);
         const double elapsed = state.elapsed;
         if (elapsed >= 0 && elapsed <= reading && std::fmod(elapsed, timers.finest) == 0) {
-            state.counted = &timers;
-            state.countedFrom = reading - elapsed;
+            state.clock = &timers;
+            state.epoch = reading - elapsed;
         }
     }
     // One whose target is gone ends at the next sweep.
-    state.dueTime = state.paused || !state.target ? kNever : state.counted ? state.DueTime() : kAtOnce;
+    state.dueTime = state.paused || !state.target ? kNever : state.clock ? state.DueTime() : kAtOnce;
     // Woken by a change before this frame's walk reached it, it may still be due in its turn.
-    if (walk.on && state.launch > walk.at && state.launch <= walk.lastBefore && timers.steps &&
+    if (walk.on && state.launch > walk.at && state.launch <= walk.lastBefore && timers.stepped &&
         state.dueTime <= timers.now) {
         const auto later =
             std::ranges::upper_bound(walk.due.begin() + static_cast<std::ptrdiff_t>(walk.next), walk.due.end(),
@@ -476,37 +484,37 @@ void TweenState::File(std::shared_ptr<TweenState> call) {
 }
 
 double TweenState::DueTime() const {
-    // A little early and never late: the call is then stepped as before, and filed again if it is not yet due. It
+    // A little early and never late: the call is then stepped as before, and scheduled again if it is not yet due. It
     // starts once its delay is over, and ends a duration later.
     const double seconds = started ? double{delay} + duration : double{delay};
     const double early = kTimeTolerance + 1e-3 + 1e-5 * (std::abs(double{delay}) + duration);
-    const double due = countedFrom + seconds - early;
+    const double due = epoch + seconds - early;
     if (!std::isnan(due)) return due;
     // A delay of no number passes at once and never ends.
     return started && std::isnan(delay) ? kNever : kAtOnce;
 }
 
-void TweenState::Unfile() {
+void TweenState::Unschedule() {
     // One stepping in this frame's walk is freed from there.
     if (!queue) return;
     auto node = queue->waiting.extract({dueTime, launch});
     queue = nullptr;
-    unfiled.push_back(std::move(node.mapped()));
+    unscheduled.push_back(std::move(node.mapped()));
 }
 
-void TweenState::CountAlone() {
-    if (!counted) return;
-    elapsed = counted->ReadingFor(launch) - countedFrom;
-    counted = nullptr;
+void TweenState::LeaveClock() {
+    if (!clock) return;
+    elapsed = clock->ReadingFor(launch) - epoch;
+    clock = nullptr;
 }
 
-void TweenState::TimingChanged() {
+void TweenState::Reschedule() {
     // Not waiting: the walk that steps it, its timeline or its end sees the change.
     if (!queue) return;
     auto node = queue->waiting.extract({dueTime, launch});
     queue = nullptr;
-    CountAlone();
-    File(std::move(node.mapped()));
+    LeaveClock();
+    Schedule(std::move(node.mapped()));
 }
 
 void TweenState::TargetRetired(std::uint64_t key) {
@@ -558,9 +566,9 @@ void TweenState::FreeEnded() {
         emptiedPlaying = 0;
     }
     // Freed in the order they were launched, the delayed calls among the others.
-    if (!unfiled.empty()) {
-        std::ranges::move(unfiled, std::back_inserter(unlisted));
-        unfiled.clear();
+    if (!unscheduled.empty()) {
+        std::ranges::move(unscheduled, std::back_inserter(unlisted));
+        unscheduled.clear();
         std::ranges::sort(unlisted, {}, [](const auto& state) { return state->launch; });
     }
     unlisted.clear();
@@ -575,7 +583,7 @@ void TweenState::SetId(std::string_view value) {
 void TweenState::HandOver() {
     if (!std::exchange(listed, false)) return;
     if (idle) {
-        Unfile();
+        Unschedule();
     } else {
         handedOver.push_back(launch);
     }

@@ -50,7 +50,7 @@ public:
     /// Takes it off the lists: a timeline moves it from now on.
     void HandOver();
     /// For a delayed call whose delay, loops, clock, pause or update callback changed, as it waits for its time.
-    void TimingChanged();
+    void Reschedule();
 
     /// All the loops together, without the delay. Endless ones count once.
     float TotalSeconds() const { return duration * static_cast<float>(loops < 1 ? 1 : loops); }
@@ -108,14 +108,14 @@ private:
     static void StepCall(std::shared_ptr<TweenState> call);
     /// Notes which delayed call of this frame's walk steps next.
     static void NoteNextDue();
-    /// Files a delayed call in its timer queue by when it next has something to do.
-    static void File(std::shared_ptr<TweenState> call);
+    /// Puts a delayed call in its timer queue by when it next has something to do.
+    static void Schedule(std::shared_ptr<TweenState> call);
     /// When that is, on the clock it counts.
     double DueTime() const;
     /// Takes it out of the queue, to the calls freed at the end of the frame.
-    void Unfile();
-    /// Its own count of the time, from the shared clock that it no longer reads.
-    void CountAlone();
+    void Unschedule();
+    /// Takes its elapsed time from the shared clock, and counts alone from there.
+    void LeaveClock();
     /// Empties the handles and gives up the place.
     void Retire();
     Tween Handle() const;
@@ -150,9 +150,9 @@ private:
     TimerQueue* queue = nullptr;
     /// Its key there.
     double dueTime = 0;
-    /// The clock whose reading less `countedFrom` is its elapsed time; none while it counts alone.
-    TimerQueue* counted = nullptr;
-    double countedFrom = 0;
+    /// The clock whose reading less `epoch` is its elapsed time; none while it counts alone.
+    TimerQueue* clock = nullptr;
+    double epoch = 0;
 };
 
 }  // namespace engine::detail

@@ -400,6 +400,32 @@ TEST_F(TweenTest, ACallFiresInTheFrameInWhichItsOwnSumOfTheStepsReachesItsTime) 
     for (const auto& timed : calls) EXPECT_EQ(timed->fired, static_cast<int>(timed->due)) << timed->launchedBefore;
 }
 
+TEST_F(TweenTest, ACallResumedInTheFrameOfATooFineStepCountsThatStep) {
+    // After long steps, a step of a microsecond is too fine for one sum of them all to hold exactly.
+    for (int frame = 0; frame < 20; ++frame) loop.Step(64);
+    constexpr float kFine = 0x1p-20f;
+    constexpr float kStep = 1.0f / 64;
+    // Reached in the frame after the fine one only if that one counts.
+    const float delay = static_cast<float>(kStep + double{1e-5f} + kFine / 2);
+    int fired = 0;
+    Tween paused;
+    Tween::After(object, 0, [&] { paused.Resume(); });
+    paused = Tween::After(object, 0, [&] { fired = Time::FrameCount(); }).Delay(delay);
+    paused.Pause();
+    loop.Step(kFine);
+    const int fine = Time::FrameCount();
+    loop.Step(kStep);
+    loop.Step(kStep);
+    EXPECT_EQ(fired, fine + 1);
+}
+
+TEST_F(TweenTest, ACallIsAmongAllTweensWhileItCallsBack) {
+    bool found = false;
+    Tween::After(object, 1, [] {}).OnStart([&] { found = Tweens::All().Any(); });
+    Frames(1);
+    EXPECT_TRUE(found);
+}
+
 TEST_F(TweenTest, AnEndedTweenLetsGoOfItsCallbacksByTheNextFrameAndARunningOneKeepsThem) {
     // What a callback holds shows whether its tween has been freed.
     const auto holding = [](std::weak_ptr<int>& held) {
