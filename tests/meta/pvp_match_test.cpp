@@ -231,6 +231,15 @@ TEST_F(PvpMatch, ALockedOfferCannotBeRerolledAndComesBackAfterTheRound) {
     EXPECT_TRUE(game->CanPress("PvpShopBar/Reroll"));
 }
 
+TEST_F(PvpMatch, TheRerollPriceSaysWhatItBuys) {
+    Enter();
+    Game()->freeRerollLeft = 0;
+    SetOwned(Ingame, 50);
+    game->Frames(2);
+    EXPECT_EQ(TextOf("PvpShopBar/Reroll/Price"), "Reroll <sprite name=Ingame> 10");
+    EXPECT_FALSE(game->Find("PvpShopBar/Reroll/Caption"));
+}
+
 TEST_F(PvpMatch, TheCountdownsShowEachSecondOnce) {
     Enter();
     const Ref<MenuIngame> hud = R::get->ui->menuIngame;

@@ -9,6 +9,7 @@
 #include "ui_ingame/hud/menu_ingame.h"
 #include "ui_ingame/popups/popup_revive.h"
 #include "ui_ingame/popups/run_end/popup_win_lose.h"
+#include "ui_ingame/pvp/pvp_loading_screen.h"
 #include "ui_ingame/ui_manager.h"
 
 namespace zolvane {
@@ -224,6 +225,22 @@ const std::vector<Screen>& Screens() {
              test.Loot();
              R::get->game->GameOver();
              test.Script("wait 6");
+         }},
+        {"league win",
+         [](Test& test) {
+             test.Loot();
+             R::get->ui->menuWinSocialMode->Show(40, 3, false);
+             test.Script("wait 6");
+         }},
+        {"pvp shop",
+         [](Test& test) {
+             test.Menu("");
+             BuildPvpLoadingScreen()->Show();
+             test.Script("until Lock 60\nwait 2");
+             // Past the free rerolls, to the price.
+             R::get->game->freeRerollLeft = 0;
+             R::get->game->rerollCount = 1;
+             test.Script("wait 1");
          }},
         {"a run of chapter 15",
          [](Test& test) {

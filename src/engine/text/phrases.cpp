@@ -33,6 +33,17 @@ bool EndsAWord(char32_t code) {
            (code >= 'a' && code <= 'z');
 }
 
+// The particles that end a phrase when they follow a word written in Han.
+bool IsParticle(char32_t code) {
+    return std::u32string_view(U"をにがはへとでものやか").find(code) != std::u32string_view::npos;
+}
+
+// A Han letter followed by one kana that is no particle is the stem of a verb (着せ, 取り); a Han word straight after
+// it goes on the same word (着せ替え, 取り出す).
+bool EndsAStem(std::u32string_view text, std::size_t end) {
+    return end >= 2 && IsHan(text[end - 2]) && IsHiragana(text[end - 1]) && !IsParticle(text[end - 1]);
+}
+
 // One a thread, as a break iterator holds the text that it walks.
 icu::BreakIterator* Words() {
     thread_local const std::unique_ptr<icu::BreakIterator> words = [] {
@@ -75,8 +86,9 @@ std::vector<bool> PhraseStarts(std::u32string_view text) {
             const bool kanaEnding =
                 EndsAWord(before) && std::all_of(text.begin() + wordStart, text.begin() + next, IsHiragana);
             const bool insideKatakana = IsKatakana(before) && IsKatakana(after);
+            const bool compound = IsHan(after) && EndsAStem(text, wordStart);
             starts[wordStart] = (IsWrittenWithoutSpaces(before) || IsWrittenWithoutSpaces(after)) && !kanaEnding &&
-                                !insideKatakana && !IsDigit(before);
+                                !insideKatakana && !compound && !IsDigit(before);
         }
         wordStart = next;
     }

@@ -20,6 +20,8 @@ constexpr float kUnderlineHeight = -0.17f;
 
 // A frame made exactly as large as a measured text must hold it, whatever the rounding.
 constexpr float kSlack = 0.05f;
+// A last line that takes less than this share of the width looks left behind.
+constexpr float kLonelyShare = 0.25f;
 // A line has air above and below its letters, which may stick out of the frame before the text has to shrink.
 constexpr float kSpareHeight = 0.15f;
 constexpr int kShrinkSteps = 7;
@@ -82,8 +84,14 @@ public:
     Lines BreakAt(float scale) const {
         const float room = frame.wrap ? frame.size.x / scale + kSlack : std::numeric_limits<float>::infinity();
         Lines result;
+        std::vector<size_t> ends;
         for (size_t first = 0; first < characters.size();) {
-            const size_t end = LineEnd(first, room, result.splitsAWord);
+            first = LineEnd(first, room, result.splitsAWord);
+            ends.push_back(first);
+        }
+        KeepTheLastPhraseCompany(ends, room);
+        size_t first = 0;
+        for (const size_t end : ends) {
             AddLine(result, first, end);
             first = end;
         }
@@ -137,6 +145,29 @@ private:
             return lastSplit > first ? lastSplit : i;
         }
         return characters.size();
+    }
+
+    float WidthOf(size_t first, size_t end) const {
+        float width = 0;
+        for (size_t i = first; i < end; ++i) width += measures[i].advance;
+        return width;
+    }
+
+    // A short phrase written without spaces would stand alone on the last line ("多数。"): the phrase before it goes
+    // down with it, when the two fit.
+    void KeepTheLastPhraseCompany(std::vector<size_t>& ends, float room) const {
+        if (ends.size() < 2) return;
+        const size_t lineBefore = ends.size() > 2 ? ends[ends.size() - 3] : 0;
+        const size_t lastLine = ends[ends.size() - 2];
+        if (characters[lastLine - 1].code == '\n' || !IsWrittenWithoutSpaces(characters[lastLine].code) ||
+            WidthOf(lastLine, characters.size()) > kLonelyShare * room) {
+            return;
+        }
+        for (size_t i = lastLine - 1; i > lineBefore; --i) {
+            if (!MayBreakBetween(characters[i - 1].code, characters[i].code, phraseStarts[i])) continue;
+            if (WidthOf(i, characters.size()) <= room) ends[ends.size() - 2] = i;
+            return;
+        }
     }
 
     void AddLine(Lines& result, size_t first, size_t end) const {

@@ -80,7 +80,8 @@ void PvpInGameMenu::RefreshRerollButton() {
     const Ref<GameManager> game = R::get->game;
     buttonReroll->SetCurrencyPrice(
         currentRerollCost, game->bagZone->bag->rerollPriceMultiply != 1, CurrencyType::Ingame,
-        [this] { OnRerollClicked(); }, [this] { OfferCoinsForReroll(); }, {}, PlacementTransaction::Reroll, false);
+        [this] { OnRerollClicked(); }, [this] { OfferCoinsForReroll(); },
+        Localization::GetTranslation("Gameplay.Reroll") + " ", PlacementTransaction::Reroll, false);
     if (game->pvpLootZone->isLocked) {
         buttonReroll->Disable();
     } else {

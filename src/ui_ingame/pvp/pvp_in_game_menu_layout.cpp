@@ -57,7 +57,15 @@ Node UpgradeButton() {
 }
 
 Node RerollButton(Ref<PvpInGameMenu> menu) {
-    return Node(BuildButtonReroll())
+    constexpr float kWidth = 260;
+    const Ref<ButtonReroll> button = BuildButtonReroll();
+    // Its price line begins with what it does, so it needs no caption over it, and breaks where the button is too
+    // narrow for it.
+    button->purchaseButtonText->object->SetActive(false);
+    button->priceText->wrap = true;
+    button->priceText->object->Get<SizeFitter>()->maxSize.x = kWidth - 60;
+    return Node(button)
+        .Width(kWidth)
         .As(menu->buttonReroll)
         .Holds({Outline("FreeLeft", kLeaf).Stretch(-8).As(menu->rerollRemainingBackground)});
 }
@@ -98,7 +106,7 @@ Ref<PvpInGameMenu> BuildPvpInGameMenu() {
             .At(Anchor::Bottom, 0, kMargin)
             .Holds({
                 UpgradeButton().Width(270).As(menu->upgradeButton),
-                RerollButton(menu).Width(260),
+                RerollButton(menu),
                 ShopLock().Width(140).As(menu->pvpLockButton).OnClick(menu, &PvpInGameMenu::OnLockClicked),
                 TextButton("Fight", Tone::Gold, "Pvp.Fight").Width(333).OnClick(menu, &PvpInGameMenu::OnBattleClicked),
             }),

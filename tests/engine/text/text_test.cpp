@@ -80,6 +80,11 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
         {"冒険ごとに1回", "冒険ごとに1", "冒険ごとに", 2},
         {"ここに置いてキープ", "ここに置", "ここに", 3},
         {"アカウントを選択", "アカウントを選", "アカウントを", 2},
+        // A compound verb is one word, but a particle after a single letter still ends its phrase.
+        {"ここで着せ替え", "ここで着せ替", "着せ替え", 2},
+        {"手に入れよう", "入れよう", "入れよう", 2},
+        // A short last phrase does not stand alone.
+        {"ヒーローとアイテムとスキンも多数。", "ヒーローとアイテムとスキンも", "ヒーローとアイテムと", 2},
         {"放在这里留待以后", "放在这里留", "放在这里", 2},
         {"日本語。", "日本語", "日本", 2},
         // Zero-width spaces mark the phrases of a text written without spaces, which then stay whole.
