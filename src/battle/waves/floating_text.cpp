@@ -42,9 +42,8 @@ T Between(T from, T to, float done) {
     return done == 1 ? to : from + (to - from) * done;
 }
 
-/// Numbers from hits close together land close together, even side by side at one height. Each is drawn on a plate of
-/// its own, over those shown before it, so that two numbers read as two and not as one long one ("15" and "6" as
-/// "156").
+/// Numbers from hits close together land close together. Each is drawn over those shown before it, and its heavy edge
+/// covers what of them lies behind it, so that two numbers read as two and not as one long one ("15" and "6" as "156").
 constexpr int kFirstOrder = 100;
 /// Once in that many showings the count starts again, and one text may be drawn under the few before it.
 constexpr int kOrders = 1 << 20;
@@ -56,8 +55,7 @@ Node Style(std::string name, std::uint32_t color, float fontSize = 54) {
         text.color = Color::Hex(color);
         text.fontSize = fontSize;
         text.wrap = false;
-        text.edge = {.color = kit::kInk, .outline = 0.13f, .shadow = 0.07f};
-        text.plate = {.sprite = Sprite("fx/plate"), .padding = {0.4f, 0.06f}};
+        text.edge = {.color = kit::kInk, .outline = 0.26f, .shadow = 0.09f};
     });
 }
 

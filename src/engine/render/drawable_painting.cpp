@@ -111,15 +111,7 @@ void PaintText(DrawList& list, const Text& text, const Spot& spot) {
     // The text's colour is only that of the letters without one of their own.
     Paint paint = PaintOf(text, layout.Area(), spot.alpha);
     paint.tint = kWhite.WithAlpha(spot.alpha);
-    const Affine placement = spot.toScreen * Placed(spot.rect.min, {1, 1});
-    if (const Artwork* plate = text.plate.sprite.GetArtwork()) {
-        const Vec2 padding = text.plate.padding * (text.fontSize * layout.Scale());
-        const Rect area{layout.Area().min - padding, layout.Area().max + padding};
-        const Color color = text.plate.color;
-        Shape(list, placement, plate, area, text.plate.sliceScale)
-            .Draw({.tint = color.WithAlpha(color.a * text.color.a * spot.alpha)});
-    }
-    layout.Draw(list, placement, text.color, text.edge, paint, text.wave);
+    layout.Draw(list, spot.toScreen * Placed(spot.rect.min, {1, 1}), text.color, text.edge, paint, text.wave);
 }
 
 }  // namespace engine

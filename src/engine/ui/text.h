@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/render/sprite.h"
 #include "engine/text/text_edge.h"
 #include "engine/ui/canvas.h"
 
@@ -15,16 +14,6 @@ class TextLayout;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
-
-/// A picture behind a text's letters, over the area that they take and `padding` around it. It fades with the text.
-struct TextPlate {
-    /// None without a picture.
-    Sprite sprite;
-    Color color = kWhite;
-    /// Sideways and up and down, in font sizes.
-    Vec2 padding;
-    float sliceScale = 1;
-};
 
 /// Rich text in its object's rectangle: <color=#rrggbb>, <size=40>, <size=80%>, <voffset=0.1em>, <link=id>,
 /// <sprite name=coin>, <b>, <i>, <s>, <u> and <br>. Unclosed tags are forgiven and unknown ones drawn as they stand.
@@ -43,7 +32,6 @@ public:
     float lineSpacing = 1;
     TextEdge edge;
     TextWave wave;
-    TextPlate plate;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value);

@@ -237,24 +237,6 @@ TEST_F(Drawing, TextHasItsOutlineAndShadowAndFollowsChanges) {
     EXPECT_TRUE(Sees(kWhite));
 }
 
-TEST_F(Drawing, ATextsPlateLiesBehindItsLettersAndFadesWithThem) {
-    const Node label = Node("Label").Size(1000).With<Text>([](Text& text) {
-        text.fontSize = 300;
-        text.color = kRed;
-        text.plate = {.sprite = Sprite("test/block"), .color = kGreen, .padding = {0.5f, 0}};
-        text.SetText("I");
-    });
-    ShowOnCanvas(label);
-    EXPECT_TRUE(Sees(kRed));
-    EXPECT_TRUE(Sees(kGreen, 150));
-    EXPECT_TRUE(Sees(kGreen, -150));
-    EXPECT_TRUE(Sees(kBlack, 320));
-
-    label.Get<Text>()->SetAlpha(0.5f);
-    shot = offscreen.Capture(kWidth, kHeight);
-    EXPECT_TRUE(Sees(Color{0, 0.5f, 0, 1}, 150));
-}
-
 TEST_F(Drawing, ACrowdOfFlashingSpritesTakesFewDrawCalls) {
     for (int i = 0; i < 300; ++i) {
         WorldBlock(kRed)
