@@ -82,6 +82,20 @@ TEST_F(ItemCardsTest, TheCardsGoByTheBagsActiveRows) {
     EXPECT_NEAR(cards->cardsCont->LocalPosition().y, 195, 0.01);
 }
 
+TEST_F(HudTest, ThePaidShopRaisesTheCardsToAHeightInTheWorldThatFollowsTheBag) {
+    SetRemoteConfig(R"({"PaidIGItems": {"usesPaidItems": true}})");
+    StartLoot();
+    const Ref<MenuCards> cards = Ui()->menuCards;
+    for (const auto& [rows, y] : {std::pair{3, 1.25f}, {5, 1.95f}}) {
+        PlayerBag()->activeHeight = rows;
+        cards->TweenToPaidItemsShop();
+        game->Wait(1);
+        const Vec3 inWorld = Camera::Main()->ScreenToWorld(cards->cardsCont->WorldRect().Center());
+        EXPECT_NEAR(inWorld.x, 0, 0.001) << rows;
+        EXPECT_NEAR(inWorld.y, y, 0.001) << rows;
+    }
+}
+
 TEST_F(ItemCardsTest, TheTooltipGrowsWithItsLinesAndItsQuirk) {
     const Ref<MenuItemTooltip> tooltip = Ui()->menuItem;
     const Ref<Item> sword = MakeItem("sword");

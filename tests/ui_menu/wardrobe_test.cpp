@@ -2,6 +2,8 @@
 #include "bag/items/item.h"
 #include "foundation/content/game_settings.h"
 #include "foundation/content/items_settings.h"
+#include "foundation/economy/purchase_config.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/services/date_time_manager.h"
 #include "foundation/services/localization.h"
 #include "foundation/stats/character_data.h"
@@ -145,21 +147,34 @@ TEST_F(Wardrobe, ThePvpPageWearsWhatWasChosenOverIt) {
 }
 
 TEST_F(Wardrobe, MidnightBringsTheNextPackOnlyWhileTheOffersAreOpen) {
-    const auto openBeforeMidnight = [this] {
+    const auto openBeforeMidnight = [this](double seconds) {
         const TimeSpan left = DateTimeManager::GetTodayDateTime().AddDays(1) - DateTimeManager::GetNowDateTime();
-        Script(Format("clock +{0}", left.TotalHours() - 1.5 / 3600));
+        Script(Format("clock +{0}", left.TotalHours() - seconds / 3600));
         Screen()->Show(MainMenuWardrobeScreen::WardrobeTabTypes::Offers);
+        return Screen()->offersTab->currentPurchaseConfig;
     };
-    openBeforeMidnight();
-    const auto pack = Screen()->offersTab->currentPurchaseConfig;
-    game->Wait(4);
-    EXPECT_NE(Screen()->offersTab->currentPurchaseConfig, pack);
+    const Ref<Text> countdown = Screen()->offersTab->refreshText;
+    const std::string zero = Localization::GetTranslation("DailyQuestsMenu.RefreshIn") + "00:00:00";
 
-    openBeforeMidnight();
+    // Midnight comes 2.5 s in; the countdown finds itself below zero at 3 s and brings the next pack at 4 s.
+    const auto pack = openBeforeMidnight(2.5);
+    game->Wait(2.1f);
+    EXPECT_EQ(countdown->GetText(), zero);
+    game->Wait(1.2f);
+    EXPECT_EQ(Screen()->offersTab->currentPurchaseConfig, pack) << "a second below zero";
+    game->Wait(1);
+    EXPECT_NE(Screen()->offersTab->currentPurchaseConfig, pack);
+    // The wardrobe is refreshed, not shown again: the countdown rests and the new pack is not yet marked as seen.
+    game->Wait(2);
+    EXPECT_EQ(countdown->GetText(), zero);
+    EXPECT_EQ(SaveManager::get->GetLastWardrobeOfferShown(), pack->ID);
+
+    const auto closedPack = openBeforeMidnight(1.5);
     game->Wait(2.5f);
     Screen()->Hide();
     game->Wait(2);
     EXPECT_FALSE(Screen()->object->IsActiveSelf());
+    EXPECT_EQ(Screen()->offersTab->currentPurchaseConfig, closedPack);
 }
 
 }  // namespace

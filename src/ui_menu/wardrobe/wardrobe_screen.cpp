@@ -20,7 +20,6 @@
 #include "ui_menu/wardrobe/skin_unlocked_screen.h"
 #include "ui_menu/wardrobe/wardrobe_headers.h"
 #include "ui_menu/widgets/gift_reveal.h"
-#include "ui_menu/widgets/timer_text.h"
 
 namespace zolvane {
 
@@ -99,11 +98,17 @@ void MainMenuWardrobeOffersTab::Show(bool instant) {
     tabButton->bottomTabNotification->Refresh();
 }
 
+// It reads 00:00:00 for the last second, brings the next pack a second after that and then rests until the tab is
+// shown again.
 Sequence MainMenuWardrobeOffersTab::CountDownToNextPack() {
-    const TimeSpan left = DateTimeManager::GetTodayDateTime().AddDays(1) - DateTimeManager::GetNowDateTime();
-    co_await TimerTextSequence(refreshText, left, Localization::GetTranslation("DailyQuestsMenu.RefreshIn"));
+    const std::string before = Localization::GetTranslation("DailyQuestsMenu.RefreshIn");
+    TimeSpan left = DateTimeManager::GetTodayDateTime().AddDays(1) - DateTimeManager::GetNowDateTime();
+    for (; left >= TimeSpan(); left -= TimeSpan::FromSeconds(1)) {
+        refreshText->SetText(before + Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
+        co_await RealSeconds(1);
+    }
     co_await RealSeconds(1);
-    R::get->mainMenu->map->wardrobeScreen->Show(MainMenuWardrobeScreen::WardrobeTabTypes::Offers);
+    R::get->mainMenu->map->wardrobeScreen->Refresh();
 }
 
 bool MainMenuWardrobeOffersTab::NeedsNotif() const {
