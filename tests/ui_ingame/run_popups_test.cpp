@@ -9,6 +9,7 @@
 #include "foundation/boot/r.h"
 #include "foundation/boot/reload_scene_settings.h"
 #include "foundation/config/remote_configs_loader.h"
+#include "foundation/content/game_assets.h"
 #include "foundation/content/new_level_data.h"
 #include "foundation/economy/economy_manager.h"
 #include "foundation/save/save_manager.h"
@@ -96,17 +97,38 @@ TEST_F(RunPopups, TheVideoPaysTheMultipliedReward) {
     EXPECT_EQ(Wallet(Soft), 240);
 }
 
-// On the narrowest screen, the default, the toast reaches furthest towards the middle; the height is the same on all.
-TEST_F(RunPopups, TheVictoryShowsItsEmblemBelowTheQuestToastAndItsLastChoiceOnScreen) {
-    Ui()->menuWin->Show(40, false);
-    Ui()->questCompletedCartel->Show(MakeShared<Quest>());
-    game->Wait(1.5f);
-    const Rect toast = Ui()->questCompletedCartel->cont->WorldRect();
-    for (const char* shown : {"PopupWin/Emblem", "PopupWin/Ribbon", "PopupWin/Star"}) {
-        EXPECT_FALSE(toast.Overlaps(game->Find(shown)->WorldRect())) << shown;
+// On the narrowest screen, the default, the toasts reach furthest towards the middle; the height is the same on all.
+// The challenge toast starts in the same frame as the popup, as it does for what the last wave achieved.
+TEST_F(RunPopups, EachRunEndPopupStandsClearOfBothToastsWithItsLastChoiceOnScreen) {
+    const Ref<AchievementCompleteCartel> challenge = Ui()->achievementCompletedCartel;
+    using Case = std::tuple<std::string, std::function<void()>, std::vector<std::string>>;
+    const std::vector<Case> cases{
+        {"PopupWin",
+         [] { Ui()->menuWin->Show(40, false); },
+         {"Emblem", "Ribbon", "Star", "Completion", "Progress", "Reward", "GetReward", "NoThanks"}},
+        {"PopupLose",
+         [] { Ui()->menuLose->Show(40, false); },
+         {"Emblem", "Ribbon", "Advice", "Progress", "Reward", "GetReward", "NoThanks"}},
+        {"PopupWinSocialMode",
+         [] { Ui()->menuWinSocialMode->Show(40, 12, false); },
+         {"Emblem", "Ribbon", "Caption", "Tokens", "Reward", "GetReward", "NoThanks"}},
+    };
+    for (const auto& [popup, show, parts] : cases) {
+        SCOPED_TRACE(popup);
+        challenge->Show(GameAssets::Achievements()->achievements.at(0));
+        show();
+        Ui()->questCompletedCartel->Show(MakeShared<Quest>());
+        game->Wait(1.5f);
+        const Rect toasts[] = {Ui()->questCompletedCartel->cont->WorldRect(), challenge->cont->WorldRect()};
+        game->Wait(4);
+        for (const std::string& part : parts) {
+            const Ref<Object> shown = game->Find(popup + "/" + part);
+            ASSERT_TRUE(shown) << part;
+            for (const Rect& toast : toasts) EXPECT_FALSE(toast.Overlaps(shown->WorldRect())) << part;
+        }
+        EXPECT_GT(game->Find(popup + "/NoThanks")->WorldRect().min.y, 0);
+        game->Find(popup)->SetActive(false);
     }
-    game->Wait(4);
-    EXPECT_GT(game->Find("PopupWin/NoThanks")->WorldRect().min.y, 0);
 }
 
 TEST_F(RunPopups, ABoosterThatLastsOneRunStillDoublesItsEndReward) {

@@ -40,8 +40,12 @@ class AchievementCompleteCartel : public Toast {
 public:
     Ref<Text> achievementTitleText;
     Ref<Image> panelLogo;
+    /// Its place from the top edge once the run has ended: under the popup that ends it, which fills the middle.
+    float runEndY = 0;
 
     void Show(const Achievement& achievement) { Run(ShowInTurn(achievement)); }
+    /// From the popup at the end of a run on, which shows as the run's last achievements do.
+    void GiveWayToRunEnd() { cont->SetAnchoredY(runEndY); }
 
 private:
     Sequence ShowInTurn(Achievement achievement);

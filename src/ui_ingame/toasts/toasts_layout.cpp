@@ -12,6 +12,8 @@ constexpr float kHeight = 190;
 // From the top edge: above and below the HUD's message at the end of a wave, which is when most toasts come.
 constexpr float kQuestY = -312;
 constexpr float kChallengeY = -760;
+// Just above the bottom edge, under the last choice of the popup that ends a run.
+constexpr float kChallengeAtRunEndY = kHeight + 24 - Screen::kHeight;
 
 /// The card reaches past the screen's edge, so that no gap opens when its slide overshoots.
 Node ToastCard(Ref<Toast> toast, Tone tone, float y, const Node& icon, const Node& subject) {
@@ -49,6 +51,7 @@ Ref<AchievementCompleteCartel> BuildAchievementCompleteCartel() {
     const auto toast = Node("ChallengeToast").Add<AchievementCompleteCartel>();
     ToastCard(toast, Tone::Violet, kChallengeY, Icon("Icon", {}, 140).As(toast->panelLogo),
               Label("Title").As(toast->achievementTitleText));
+    toast->runEndY = kChallengeAtRunEndY;
     return toast;
 }
 

@@ -14,6 +14,7 @@
 #include "services/bridges/zolvane_iap.h"
 #include "ui_ingame/bank/menu_bank.h"
 #include "ui_ingame/popups/run_end/progress_bar_win_lose.h"
+#include "ui_ingame/toasts/toasts.h"
 #include "ui_ingame/ui_manager.h"
 #include "ui_ingame/widgets/loading_overlay.h"
 #include "ui_menu/widgets/button_purchase.h"
@@ -60,6 +61,7 @@ void PopupWinLose::Show(int reward, bool instantBackground) {
     // The multiplied reward costs a premium player nothing.
     closeButton->SetActive(!ZolvaneIAP::get->HasPremium());
 
+    R::get->ui->achievementCompletedCartel->GiveWayToRunEnd();
     ShowWithScale(false, instantBackground, kShowDelay);
     Run(AnimShow(reward));
 }

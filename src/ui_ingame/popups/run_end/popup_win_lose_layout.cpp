@@ -12,14 +12,13 @@ using namespace kit;
 
 namespace {
 
-// From the middle of the screen. The top of the screen is left to the toasts, which come as a run ends: the emblem
-// stands below the quest toast's place, and what follows it is packed close enough to keep the whole popup above the
-// bottom edge.
-constexpr float kEmblemY = 530;
-constexpr float kEmblemSide = 340;
-constexpr float kUnderRibbonY = 135;
-constexpr float kProgressY = -255;
-constexpr float kPayoutY = -550;
+// From the middle of the screen. The toasts come as a run ends: the emblem stands below the quest toast's place, and
+// what follows it is packed close enough to leave the challenge toast room under the last choice.
+constexpr float kEmblemY = 550;
+constexpr float kEmblemSide = 300;
+constexpr float kUnderRibbonY = 175;
+constexpr float kProgressY = -215;
+constexpr float kPayoutY = -490;
 
 /// The emblem on its sunburst, over the title's ribbon.
 Node Heading(std::string titleKey, Tone tone, std::string_view emblem, Color rays) {
@@ -30,7 +29,7 @@ Node Heading(std::string titleKey, Tone tone, std::string_view emblem, Color ray
             Rays(1300, rays),
             Icon("Glow", "fx/glow", 680).Tint(rays),
             Swaying(Icon("Emblem", emblem, kEmblemSide), 3),
-            Ribbon("Ribbon", std::move(titleKey), tone, 720).At(0, -225).Scale(1.35f),
+            Ribbon("Ribbon", std::move(titleKey), tone, 720).At(0, -205).Scale(1.35f),
         });
 }
 
@@ -56,14 +55,14 @@ Node Payout(Ref<PopupWinLose> popup) {
         .At(0, kPayoutY)
         .Holds({
             Panel("Reward")
-                .Size(kDialogContentWidth, 240)
+                .Size(kDialogContentWidth, 220)
                 .Holds({
-                    Caption("Caption", "Popups.Reward", kSmall).At(0, 72).Tint(kMuted),
-                    Label("Amount", kHuge).Width(680).At(0, -18).As(popup->textReward),
+                    Caption("Caption", "Popups.Reward", kSmall).At(0, 64).Tint(kMuted),
+                    Label("Amount", kHuge).Width(680).At(0, -22).As(popup->textReward),
                 }),
             Node(video)
                 .Size(680, 190)
-                .At(0, -265)
+                .At(0, -245)
                 .As(popup->buttonPurchase)
                 .Holds({
                     Badge("Multiplier", Tone::Red, 120)
@@ -73,7 +72,7 @@ Node Payout(Ref<PopupWinLose> popup) {
                 }),
             QuietButton("NoThanks", {})
                 .Width(kDialogContentWidth)
-                .At(0, -455)
+                .At(0, -420)
                 .As(popup->closeButton)
                 .As(popup->buttonCloseText)
                 .OnClick(popup, &PopupWinLose::GetSmallReward),
@@ -124,7 +123,7 @@ Ref<PopupWin> BuildPopupWin() {
                           Payout(popup),
                           Caption("Reduced", "Popups.Win.Reduced", kSmall)
                               .Width(kDialogWidth)
-                              .At(0, kProgressY - 135)
+                              .At(0, kProgressY - 130)
                               .Tint(kMuted)
                               .As(popup->reducedRewardsText),
                           Node(Effects::Template("popup_win_finale")).At(0, kEmblemY).Inactive().As(popup->finaleFX),
