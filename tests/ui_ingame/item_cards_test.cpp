@@ -129,7 +129,7 @@ TEST_F(ItemCardsTest, ASlowLineGivesTheNumberThatDividesTheEnemysSpeed) {
     const Ref<Item> boomerang = MakeItem("boomerang");
     std::vector<std::string> shown;
     for (const StatLine& line : DescribeItem(boomerang, boomerang->currentSkin).lines) {
-        if (line.name == "Enemy speed divided by") shown.push_back(line.value);
+        if (line.name == "Enemy slowdown factor") shown.push_back(line.value);
     }
     // The shipped slow doubles the time of each hop and of each pause between attacks.
     EXPECT_THAT(shown, ElementsAre("2"));
