@@ -8,8 +8,10 @@
 #include "foundation/services/localization.h"
 #include "foundation/stats/stats_settings.h"
 #include "hud_fixture.h"
+#include "playtest/player.h"
 #include "ui_ingame/shop/gameplay_upgrades_item.h"
 #include "ui_ingame/shop/popup_gameplay_upgrades.h"
+#include "ui_ingame/tutorial/tuto_tooltip.h"
 #include "ui_menu/widgets/button_purchase.h"
 
 namespace zolvane {
@@ -151,6 +153,42 @@ TEST_F(UpgradeShopTest, ARerollCostsGemsAndTheFirstShopEverHasNone) {
     Script("wait 0.5\ntap UpgradeShop/Reroll");
     EXPECT_LT(Wallet(Hard), 100);
     EXPECT_NE(Card(0)->UpgradeData(), first);
+}
+
+// On the narrowest screen, where the bubble's lines are widest, in every language.
+TEST_F(UpgradeShopTest, TheFirstShopsHintCoversNeitherItsTitleNorAnyChoice) {
+    StartLoot();
+    playtest::PlayUntil(*game, [] { return IsOpen(); });
+    game->Wait(1);
+    const auto open = [] {
+        const auto hints = TutoTooltipManager::get->canvasRect->GetAllInChildren<TutoTooltip>();
+        const auto hint =
+            std::ranges::find_if(hints, [](const Ref<TutoTooltip>& one) { return one->Id == "tuto.upgrades"; });
+        return hint == hints.end() ? Ref<TutoTooltip>() : *hint;
+    };
+    const Ref<TutoTooltip> first = open();
+    ASSERT_TRUE(first);
+    const Ref<Object> target = Hud()->popupGameplayUpgrades->buttonContinue->object->Parent();
+
+    const Ref<Object> shop = Hud()->popupGameplayUpgrades->object;
+    std::vector<Ref<Object>> shown{
+        *std::ranges::find_if(shop->Children(), [](const Ref<Object>& part) { return part->name == "Title"; })};
+    for (int i = 0; i < 3; ++i) shown.insert(shown.end(), {Card(i)->object, Card(i)->buttonBuy->object});
+    shown.insert(shown.end(), {Hud()->popupGameplayUpgrades->buttonReroll->object,
+                               Hud()->popupGameplayUpgrades->buttonContinue->object});
+    const Rect screen{{}, Screen::Size()};
+    for (const std::string& language : Localization::LanguageCodes()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Font::SetLanguage(language);
+        TutoTooltipManager::get->Show("tuto.upgrades", target, Localization::GetTranslation("Tuto.Upgrades"), -1);
+        game->Wait(0.5f);
+        const Rect bubble = open()->bubble->WorldRect();
+        EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max));
+        for (const Ref<Object>& part : shown) {
+            if (part->IsActiveInScene()) EXPECT_FALSE(bubble.Overlaps(part->WorldRect())) << part->Path();
+        }
+    }
 }
 
 TEST_F(UpgradeShopTest, EverySpecialCardHoldsItsNameAndDescriptionInEveryLanguage) {

@@ -57,9 +57,24 @@ Node Offer() {
 Ref<PopupGameplayUpgrades> BuildPopupGameplayUpgrades() {
     const Node root("UpgradeShop");
     const auto shop = root.Add<PopupGameplayUpgrades>();
-    const Node offers = Row("Offers", 18).At(Anchor::Top, 0, -140);
+    const Node offers = Row("Offers", 18).At(Anchor::Top, 0, -106);
     for (int i = 0; i < kOffers; ++i) offers.Holds({Offer().As(shop->upgradeItems)});
-    offers.Add<TutoTooltipTrigger>("tuto.upgrades", "Tuto.Upgrades");
+    const Node actions =
+        Node("Actions")
+            .Band(Anchor::Bottom, hud::kActionHeight, hud::kActionY)
+            .Row(kGap)
+            .Holds({
+                Node(BuildButtonPurchase("Reroll", Tone::Blue)).Size(480, hud::kActionHeight).As(shop->buttonReroll),
+                TextButton("Continue", Tone::Gold, "Common.Continue")
+                    .Size(540, hud::kActionHeight)
+                    .As(shop->buttonContinue),
+                Node(BuildButtonPurchase("GetAll")).Size(540, hud::kActionHeight).As(shop->buttonGetAll),
+            });
+    // Over the room between the cards and the way on, clear of the title above the cards. The buttons lie near the
+    // bottom edge, so any place on screen will do.
+    const auto hint = offers.Add<TutoTooltipTrigger>("tuto.upgrades", "Tuto.Upgrades");
+    hint->targetOverride = actions.object;
+    hint->screenMargin = 0;
 
     root.Band(Anchor::Bottom, kStallHeight)
         .Inactive()
@@ -70,18 +85,7 @@ Ref<PopupGameplayUpgrades> BuildPopupGameplayUpgrades() {
             Caption("ChooseOne", "UpgradeShop.ChooseOne", kHeading)
                 .Band(Anchor::Bottom, 100, 290, kMargin)
                 .As(shop->chooseUpgradeBanner),
-            Node("Actions")
-                .Band(Anchor::Bottom, hud::kActionHeight, hud::kActionY)
-                .Row(kGap)
-                .Holds({
-                    Node(BuildButtonPurchase("Reroll", Tone::Blue))
-                        .Size(480, hud::kActionHeight)
-                        .As(shop->buttonReroll),
-                    TextButton("Continue", Tone::Gold, "Common.Continue")
-                        .Size(540, hud::kActionHeight)
-                        .As(shop->buttonContinue),
-                    Node(BuildButtonPurchase("GetAll")).Size(540, hud::kActionHeight).As(shop->buttonGetAll),
-                }),
+            actions,
         });
     return shop;
 }
