@@ -204,7 +204,7 @@ TEST_F(HudTest, ThePaidPanelStandsInForTheCounterUntilTheFight) {
 /// The narrowest and the widest screen.
 class PaidPanelByWidth : public HudTest, public testing::WithParamInterface<int> {};
 
-TEST_P(PaidPanelByWidth, TheLifeAndTheEnemiesStayClearOfTheStatCardsHoweverTallTheBag) {
+TEST_P(PaidPanelByWidth, TheLifeTheEnemiesAndTheStatCardsStayClearOfEachOtherAndOfTheTopRowHoweverTallTheBag) {
     options.width = GetParam();
     options.height = 2436;
     SetRemoteConfig(R"({"PaidIGItems": {"usesPaidItems": true}})");
@@ -225,6 +225,11 @@ TEST_P(PaidPanelByWidth, TheLifeAndTheEnemiesStayClearOfTheStatCardsHoweverTallT
                 EXPECT_FALSE(rect.Overlaps(card->object->WorldRect())) << part->name << " with " << rows << " rows";
             for (const Ref<Object>& top : topRow)
                 EXPECT_FALSE(rect.Overlaps(top->WorldRect())) << part->name << " with " << rows << " rows";
+        }
+        for (const Ref<CardPS>& card : {cards->cardDPS, cards->cardHPS, cards->cardDefPS}) {
+            for (const Ref<Object>& top : {Hud()->buttonPause, Hud()->storyModePaidItemsCurrencyPanel->object})
+                EXPECT_FALSE(card->object->WorldRect().Overlaps(top->WorldRect()))
+                    << top->name << " with " << rows << " rows";
         }
     }
 }

@@ -8,9 +8,10 @@ using namespace kit;
 
 namespace {
 
-/// The container follows the middle of the bag, and the cards stand this far above it.
+/// The container follows the middle of the bag, and the cards stand this far above it. Over a tall bag in the paid
+/// shop they rise into the top row, so the row of cards is narrow enough to pass left of the pause button.
 constexpr float kCardsY = 550;
-constexpr float kCardPitch = 300;
+constexpr float kCardPitch = 266;
 constexpr float kPreviewY = 92;
 
 Node StatCard(PSType type, std::string_view icon) {
@@ -21,7 +22,7 @@ Node StatCard(PSType type, std::string_view icon) {
     card->backgroundUp = card->backgroundBase.With("up");
     card->backgroundDown = card->backgroundBase.With("down");
     const float x = static_cast<float>(static_cast<int>(type) - 1) * kCardPitch;
-    return root.Size(280, 108)
+    return root.Size(250, 108)
         .At(x, kCardsY)
         .Holds({
             Paper("Background")
@@ -29,9 +30,9 @@ Node StatCard(PSType type, std::string_view icon) {
                 .With<Shine>([](Shine& shine) { shine.loop = false; })
                 .As(card->background)
                 .As(card->shine),
-            Icon("Icon", icon, 76).CenterAt(Anchor::Left, 54, 4),
+            Icon("Icon", icon, 76).CenterAt(Anchor::Left, 46, 4),
             Node("Rate")
-                .Stretch({92, 0, 16, 10})
+                .Stretch({84, 0, 12, 10})
                 .Row(4)
                 .Holds({
                     Label("Value", kProse).FitWidth(124).As(card->textValue),
