@@ -48,6 +48,8 @@ constexpr int kFirstOrder = 100;
 /// Once in that many showings the count starts again, and one text may be drawn under the few before it.
 constexpr int kOrders = 1 << 20;
 int shownTexts = 0;
+/// Ordinary hits take these in turn: two numbers side by side at one height then differ in colour as well.
+constexpr Color kNormalColors[] = {Color::Hex(0xffffff), Color::Hex(0xe2d8ff)};
 
 Node Style(std::string name, std::uint32_t color, float fontSize = 54) {
     return Node(std::move(name)).Size(700, 120).Inactive().With<Text>([&](Text& text) {
@@ -103,6 +105,7 @@ void FloatingText::Show(Vec3 position, std::string value, FloatingTextType type)
         previous->SetEnabled(false);
     }
     currentText->object->SetActive(true);
+    if (type == FloatingTextType::Normal) currentText->color = kNormalColors[shownTexts % 2];
     canvas->sorting.order = kFirstOrder + shownTexts;
     shownTexts = (shownTexts + 1) % kOrders;
     object->SetActive(true);
