@@ -245,6 +245,18 @@ TEST_F(EnemyHits, EachFloatingTextIsDrawnOverThoseShownBeforeItEvenWhenItComesBa
     }
 }
 
+TEST_F(EnemyHits, OrdinaryHitNumbersShownOneAfterAnotherDifferInColour) {
+    // Two white numbers side by side at one height read as one long one ("15" and "6" as "156").
+    const auto colourOfNext = [&](FloatingTextType type) {
+        const Ref<FloatingText> text = battle()->poolFloatingText.front();
+        battle()->ShowFloatingText({0, 4, 0}, 5, type);
+        return text->currentText->color.WithAlpha(1);
+    };
+    const Color first = colourOfNext(FloatingTextType::Normal);
+    EXPECT_NE(colourOfNext(FloatingTextType::Normal), first);
+    EXPECT_EQ(colourOfNext(FloatingTextType::Normal), first);
+}
+
 TEST_F(EnemyHits, AFloatingTextPopsRisesSettlesAndFades) {
     const Ref<FloatingText> text = battle()->poolFloatingText.front();
     battle()->ShowFloatingText({0, 4, 0}, 5, FloatingTextType::Luck);
