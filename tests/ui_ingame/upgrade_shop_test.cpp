@@ -177,17 +177,21 @@ TEST_F(UpgradeShopTest, TheFirstShopsHintCoversNeitherItsTitleNorAnyChoice) {
     shown.insert(shown.end(), {Hud()->popupGameplayUpgrades->buttonReroll->object,
                                Hud()->popupGameplayUpgrades->buttonContinue->object});
     const Rect screen{{}, Screen::Size()};
+    const auto expectClear = [&](const Rect& bubble) {
+        EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max));
+        for (const Ref<Object>& part : shown) {
+            if (part->IsActiveInScene()) EXPECT_FALSE(bubble.Overlaps(part->WorldRect())) << part->Path();
+        }
+    };
+    // The hint as the shop's own trigger showed it, then shown again at the same place in each language.
+    expectClear(first->bubble->WorldRect());
     for (const std::string& language : Localization::LanguageCodes()) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
         Font::SetLanguage(language);
         TutoTooltipManager::get->Show("tuto.upgrades", target, Localization::GetTranslation("Tuto.Upgrades"), -1);
         game->Wait(0.5f);
-        const Rect bubble = open()->bubble->WorldRect();
-        EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max));
-        for (const Ref<Object>& part : shown) {
-            if (part->IsActiveInScene()) EXPECT_FALSE(bubble.Overlaps(part->WorldRect())) << part->Path();
-        }
+        expectClear(open()->bubble->WorldRect());
     }
 }
 
