@@ -131,6 +131,25 @@ TEST_F(RunPopups, EachRunEndPopupStandsClearOfBothToastsWithItsLastChoiceOnScree
     }
 }
 
+// What the last wave achieved may already be in sight when the run ends.
+TEST_F(RunPopups, AChallengeToastInSightGoesUnderTheRunEndPopupWithoutALeap) {
+    const Ref<AchievementCompleteCartel> challenge = Ui()->achievementCompletedCartel;
+    challenge->Show(GameAssets::Achievements()->achievements.at(0));
+    game->Wait(1);
+    float y = challenge->cont->WorldRect().min.y;
+    float longestStep = 0;
+    Ui()->menuWin->Show(40, false);
+    for (int frame = 0; frame < 60; ++frame) {
+        game->Frames(1);
+        const float now = challenge->cont->WorldRect().min.y;
+        longestStep = std::max(longestStep, std::abs(now - y));
+        y = now;
+    }
+    // The whole way is some 1450 units.
+    EXPECT_LT(longestStep, 300);
+    EXPECT_LT(challenge->cont->WorldRect().max.y, game->Find("PopupWin/NoThanks")->WorldRect().min.y);
+}
+
 TEST_F(RunPopups, ABoosterThatLastsOneRunStillDoublesItsEndReward) {
     ReloadSceneSettings::activeBoostersThisRun = {BoosterType::SoftBet};
     Run()->GameOver();

@@ -48,6 +48,16 @@ void QuestCompletedCartel::OnClick() {
     menu->map->questsScreen->TabOf(currentShowingQuest->duration)->Show(true);
 }
 
+void AchievementCompleteCartel::GiveWayToRunEnd() {
+    constexpr float kGlideSeconds = 0.35f;
+    // One already in sight glides there, rather than leaping across the screen.
+    if (cont->AnchoredPosition().x < kParkedX) {
+        Tween::AnchoredMoveY(cont, runEndY, kGlideSeconds).Eased(Ease::InOutQuad).Unscaled();
+    } else {
+        cont->SetAnchoredY(runEndY);
+    }
+}
+
 Sequence AchievementCompleteCartel::ShowInTurn(Achievement achievement) {
     while (isAlreadyShowing) co_await NextFrame();
     isAlreadyShowing = true;

@@ -45,7 +45,7 @@ public:
 
     void Show(const Achievement& achievement) { Run(ShowInTurn(achievement)); }
     /// From the popup at the end of a run on, which shows as the run's last achievements do.
-    void GiveWayToRunEnd() { cont->SetAnchoredY(runEndY); }
+    void GiveWayToRunEnd();
 
 private:
     Sequence ShowInTurn(Achievement achievement);
