@@ -7,6 +7,7 @@
 #include "bag/grid/bag_zone.h"
 #include "bag/items/item.h"
 #include "bag/shop/upgrades_manager.h"
+#include "battle/fighters/hero.h"
 #include "battle/run/game_manager.h"
 #include "battle/waves/battle_manager.h"
 #include "foundation/boot/r.h"
@@ -210,6 +211,24 @@ TEST_F(Stats, DamagePerSecondCountsTicksAndCompoundsFoods) {
     }
     EXPECT_GT(factor, 1);
     EXPECT_FLOAT_EQ(stats->GetItemDPS(dart), plain * factor);
+}
+
+TEST_F(Stats, AShieldPerSecondIsWhatTheHeroGetsFromItWithItsShieldPower) {
+    const Ref<Item> shield = MakeItem("shield");
+    const Ref<Hero> fighter = R::get->game->battleManager->hero;
+    const float cooldown = stats->GetComputedFloat(AtkSpeed, true, shield, shield->GetMaxCooldown());
+    const int amount = shield->object->Get<ActionShield>()->GetShieldAmount();
+    stats->GetStat(Defense)->upgradeValue = 25;
+    stats->GetStat(Defense)->capValue = 0;
+    for (int bought = 0; bought < 3; ++bought) {
+        SCOPED_TRACE(bought);
+        constexpr int kUses = 4;
+        fighter->ResetShield();
+        for (int use = 0; use < kUses; ++use) fighter->Shield(amount, shield);
+        const float perUse = static_cast<float>(fighter->currentShield.Value()) / kUses;
+        EXPECT_NEAR(stats->GetItemDefPS(shield) * cooldown, perUse, 0.5f);
+        R::get->game->upgradesManager->AddUpgrade("Defense");
+    }
 }
 
 using Lootbox = Stage;

@@ -57,6 +57,47 @@ TEST_F(ItemCardsTest, FoodPreviewsItsShareOfWhatStaysInTheBag) {
     EXPECT_EQ(Preview(cards->cardDefPS), "");
 }
 
+// A food held over takes its buff with it, off the items that stay and off the one that comes in.
+TEST_F(ItemCardsTest, ASwapPreviewsWhatTheDropDoesWhenAFoodLeaves) {
+    const Ref<MenuCards> cards = Ui()->menuCards;
+    const auto totals = [] {
+        const StatsSettings& stats = *R::get->stats;
+        return std::vector<int>{stats.GetDPS(), stats.GetHPS(), stats.GetDefPS()};
+    };
+    const auto previews = [&] {
+        std::vector<int> shown;
+        for (const Ref<CardPS>& card : {cards->cardDPS, cards->cardHPS, cards->cardDefPS}) {
+            const std::string text = Preview(card);
+            shown.push_back(text.empty() || text == "Merge" ? 0 : ParseInt(text));
+        }
+        return shown;
+    };
+    struct Case {
+        std::string_view dragged, draggedLevel, food, foodLevel;
+    };
+    for (const Case& swap : {Case{"fangs", "3", "apple", "3"}, Case{"shield", "3", "cheese", "3"},
+                             Case{"apple", "3", "apple", "2"}, Case{"cheese", "3", "apple", "3"}}) {
+        SCOPED_TRACE(std::string(swap.dragged) + " over " + std::string(swap.food));
+        const Ref<Item> dragged = MakeItem(swap.dragged, swap.draggedLevel);
+        const Ref<Item> food = MakeItem(swap.food, swap.foodLevel);
+        const std::vector<Ref<Item>> stay = {MakeItem("cannon", "3"), MakeItem("shield", "2"), MakeItem("pan")};
+        PlayerBag()->currentItems = stay;
+        PlayerBag()->currentItems.push_back(food);
+        const std::vector<int> before = totals();
+        cards->HidePreviews();
+        cards->PreviewItem(dragged, {food}, false);
+        const std::vector<int> shown = previews();
+
+        PlayerBag()->currentItems = stay;
+        PlayerBag()->currentItems.push_back(dragged);
+        const std::vector<int> after = totals();
+        for (size_t stat = 0; stat < 3; ++stat) {
+            // The preview rounds the change, the cards each total: they may part by one.
+            EXPECT_NEAR(shown[stat], after[stat] - before[stat], 1) << "stat " << stat;
+        }
+    }
+}
+
 TEST_F(ItemCardsTest, PreviewsRoundHalfToEvenAndLeaveTheCardInPlace) {
     const Ref<CardPS> card = Ui()->menuCards->cardDPS;
     const Vec3 rest = card->object->LocalPosition();

@@ -51,7 +51,9 @@ struct Estimate {
 
     float Shielding(Ref<ItemAction> action) const {
         const auto shield = action.As<ActionShield>();
-        return shield ? static_cast<float>(shield->GetShieldAmount()) / Cooldown(cpuToIgnore) : 0;
+        // The hero's shield power raises every shield it takes, as the damage stat raises every hit.
+        if (!shield) return 0;
+        return Computed(StatType::Defense, static_cast<float>(shield->GetShieldAmount())) / Cooldown(cpuToIgnore);
     }
 
     /// Sums one kind of amount over the actions. Each food in the bag then multiplies the sum.

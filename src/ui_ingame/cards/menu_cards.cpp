@@ -46,6 +46,18 @@ Vec3 GainFrom(Ref<Item> item, Vec3 displaced) {
     return RatesOf(item);
 }
 
+/// How much the foods among `displaced` multiply every item of the bag by, per stat: 1 where none of them buffs it.
+Vec3 BuffsLeaving(const std::vector<Ref<Item>>& displaced) {
+    Vec3 factor{1, 1, 1};
+    for (const Ref<Item>& other : displaced) {
+        if (!Contains(other->tags, ItemTag::Food)) continue;
+        const Ref<ItemBattleBase> battle = other->itemBattle;
+        factor *= Vec3{1 + battle->GetItemBuffMultiplierDPS(), 1 + battle->GetItemBuffMultiplierHPS(),
+                       1 + battle->GetItemBuffMultiplierDefPS()};
+    }
+    return factor;
+}
+
 float BagRows() {
     return static_cast<float>(R::get->game->bagZone->bag->activeHeight);
 }
@@ -68,7 +80,15 @@ void MenuCards::Refresh(bool silent) {
 void MenuCards::PreviewItem(Ref<Item> item, const std::vector<Ref<Item>>& itemsOver, bool itemMerge) {
     Vec3 displaced;
     for (const Ref<Item>& other : itemsOver) displaced += RatesOf(other);
-    const Vec3 change = GainFrom(item, displaced) - displaced;
+    const Vec3 gain = GainFrom(item, displaced);
+    Vec3 change = gain - displaced;
+    // A food that leaves takes its buff off everything that stays and off the item that comes in.
+    const Vec3 leaving = BuffsLeaving(itemsOver);
+    const Vec3 total = BagRates();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (leaving[axis] != 1)
+            change[axis] = (total[axis] - displaced[axis] + gain[axis]) / leaving[axis] - total[axis];
+    }
     cardDPS->PreviewValue(change.x, itemMerge);
     cardHPS->PreviewValue(change.y, itemMerge);
     cardDefPS->PreviewValue(change.z, itemMerge);

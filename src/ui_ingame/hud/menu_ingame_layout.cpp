@@ -116,12 +116,13 @@ Node Notice(std::string name, float y) {
 Node Messages(Hud menu) {
     return Layer("Messages")
         .Holds({
+            // The stars fly out of the icon, so it leads the line, away from the number.
             Notice("Experience", kMessageY)
                 .As(menu->experiencePanel)
                 .Holds({
+                    Icon("Icon", "currency/xp", 96).As(menu->experienceIcon),
                     Caption("Title", "Hud.WaveCleared").FitWidth(600),
                     Label("Amount", kHeading).FitWidth().Tint(kGold).As(menu->experienceText),
-                    Icon("Icon", "currency/xp", 96).As(menu->experienceIcon),
                 }),
             Notice("LeagueTokens", kMessageY - 150)
                 .As(menu->socialModeWaveClearedMessageCont)
