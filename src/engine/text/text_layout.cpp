@@ -148,9 +148,9 @@ private:
         return characters.size();
     }
 
-    // Digits, with the signs and the stop that go with them.
+    // Digits, with the signs, the closing bracket and the stop that go with them.
     bool IsNumber(size_t first, size_t end) const {
-        constexpr std::u32string_view kSigns = U"+-.,%％。．";
+        constexpr std::u32string_view kSigns = U"+-.,%％)）。．";
         for (size_t i = first; i < end; ++i) {
             const char32_t code = characters[i].code;
             if ((code < '0' || code > '9') && kSigns.find(code) == kSigns.npos) return false;
@@ -165,7 +165,7 @@ private:
     }
 
     // A short phrase written without spaces, or a number that ends such a text, would stand alone on the last line
-    // ("多数。", "1。", "40%。"): the phrase before it goes down with it, when the two fit. False when a number is
+    // ("多数。", "1。", "100%）。"): the phrase before it goes down with it, when the two fit. False when a number is
     // left alone all the same, which the text shrinks to mend.
     bool KeepTheLastPhraseCompany(std::vector<size_t>& ends, float room) const {
         if (ends.size() < 2) return true;
