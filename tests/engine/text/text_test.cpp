@@ -95,7 +95,7 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
         // Nor does a number that ends the text, nor the particle after a number begin a line.
         {"爆発ごとの追加ヒット：1。", "爆発ごとの追加ヒット：", "追加ヒット：1。", 2},
         {"回避するたびダメージ+5%（最大100%）。", "回避するたびダメージ+5%（最大", "回避するたびダメージ+5%", 2},
-        {"ダメージの60%を跳ね返す", "ダメージの60%", "60%を跳ね返す", 2},
+        {"ダメージの60%を返す", "ダメージの60%", "60%を返す", 2},
         // Zero-width spaces mark the phrases of a text written without spaces, which then stay whole.
         {"日本\u200b語日本\u200b語", "日本語", "語日本", 3},
         {"Prêt !", "Prêt !", "Prêt !", 1},
