@@ -40,19 +40,18 @@ protected:
         return Format("{0}<sprite name=ArrowStat><color=#00FE0A>{1}<sprite name=Up>", from, to);
     }
     /// Whether the last line of a text holds nothing but its number, which reads as if it were cut off. The number
-    /// is what follows the last place a line may break before it: a space, or any character of a script written
-    /// without spaces unless the text marks its breaks.
+    /// is what follows the last space. (After a script written without spaces, the layout itself keeps a number
+    /// company.)
     static bool EndsOnABareValue(Ref<Text> text) {
         const std::string whole = text->GetText();
         const std::string plain = std::regex_replace(whole, std::regex("<[^>]*>"), "");
         const std::u32string letters = DecodeUtf8(plain);
         constexpr std::u32string_view kValueLetters = U"0123456789.,:%+-\u3002\uff0e";
-        const bool marksBreaks = letters.find(U'\u200b') != std::u32string::npos;
         size_t start = letters.size();
         while (start > 0 && kValueLetters.find(letters[start - 1]) != kValueLetters.npos) --start;
         if (start == 0 || start == letters.size()) return false;
         const char32_t before = letters[start - 1];
-        if (before != ' ' && (marksBreaks || before < 0x2e80)) return false;
+        if (before != ' ') return false;
         // Cut the same number of letters off the text with its tags, where the number ends it too.
         size_t cut = whole.size();
         for (size_t left = letters.size() - start; left > 0; --cut) {

@@ -27,10 +27,10 @@ bool IsHan(char32_t code) {
            (code >= 0xf900 && code <= 0xfaff);
 }
 
-// What a particle or an inflection may follow: a letter, not a sign.
+// What a particle or an inflection may follow: a letter or a number, not a sign (but the percent of a number, 60%を).
 bool EndsAWord(char32_t code) {
     return IsHan(code) || IsHiragana(code) || IsKatakana(code) || IsDigit(code) || (code >= 'A' && code <= 'Z') ||
-           (code >= 'a' && code <= 'z');
+           (code >= 'a' && code <= 'z') || code == '%' || code == 0xff05;
 }
 
 // The particles that end a phrase when they follow a word written in Han.
@@ -38,10 +38,16 @@ bool IsParticle(char32_t code) {
     return std::u32string_view(U"をにがはへとでものやか").find(code) != std::u32string_view::npos;
 }
 
-// A Han letter followed by one kana that is no particle is the stem of a verb (着せ, 取り); a Han word straight after
-// it goes on the same word (着せ替え, 取り出す).
+// A Han letter followed by one kana that is no particle is the stem of a verb (着せ, 取り); a Han or katakana word
+// straight after it goes on the same word (着せ替え, 取り出す, 空きマス).
 bool EndsAStem(std::u32string_view text, std::size_t end) {
     return end >= 2 && IsHan(text[end - 2]) && IsHiragana(text[end - 1]) && !IsParticle(text[end - 1]);
+}
+
+// Japanese writes a compound noun as its parts side by side, in Han and katakana with no kana between them (攻撃速度,
+// 重量アイテム, ボーナス付き), and the dictionary finds the parts.
+bool IsCompoundPart(char32_t code) {
+    return IsHan(code) || (IsKatakana(code) && code != 0x30fb);  // not the middle dot, which parts a list
 }
 
 // One a thread, as a break iterator holds the text that it walks.
@@ -77,6 +83,10 @@ std::vector<bool> PhraseStarts(std::u32string_view text) {
     characterOf.push_back(text.size());
     words->setText(units);
 
+    // Kana tell Japanese from Chinese, which has no compounds to find: its words are short, and a line may break
+    // between any two of them.
+    const bool japanese = std::ranges::any_of(text, [](char32_t code) { return IsHiragana(code) || IsKatakana(code); });
+    std::size_t wordBefore = 0;
     std::size_t wordStart = 0;
     for (int32_t boundary = words->next(); boundary != icu::BreakIterator::DONE; boundary = words->next()) {
         const std::size_t next = characterOf[static_cast<std::size_t>(boundary)];
@@ -86,10 +96,15 @@ std::vector<bool> PhraseStarts(std::u32string_view text) {
             const bool kanaEnding =
                 EndsAWord(before) && std::all_of(text.begin() + wordStart, text.begin() + next, IsHiragana);
             const bool insideKatakana = IsKatakana(before) && IsKatakana(after);
-            const bool compound = IsHan(after) && EndsAStem(text, wordStart);
+            const bool compound = (japanese && IsCompoundPart(before) && IsCompoundPart(after)) ||
+                                  ((IsHan(after) || IsKatakana(after)) && EndsAStem(text, wordStart));
+            // A name or a word that the dictionary lacks comes apart into single letters (芙|蕾|雅, 攻|速), which
+            // stay together.
+            const bool letters = wordStart - wordBefore == 1 && next - wordStart == 1 && IsHan(before) && IsHan(after);
             starts[wordStart] = (IsWrittenWithoutSpaces(before) || IsWrittenWithoutSpaces(after)) && !kanaEnding &&
-                                !insideKatakana && !compound && !IsDigit(before);
+                                !insideKatakana && !compound && !letters && !IsDigit(before);
         }
+        wordBefore = wordStart;
         wordStart = next;
     }
     // The iterator keeps a reference to its text: leave it one that outlives this call.

@@ -58,6 +58,7 @@ struct Lines {
     Vec2 size;
     float largestLetter = 0;
     bool splitsAWord = false;
+    bool leavesANumberAlone = false;
 };
 
 // Measures the characters once, and breaks them into lines for any width.
@@ -89,7 +90,7 @@ public:
             first = LineEnd(first, room, result.splitsAWord);
             ends.push_back(first);
         }
-        KeepTheLastPhraseCompany(ends, room);
+        result.leavesANumberAlone = !KeepTheLastPhraseCompany(ends, room);
         size_t first = 0;
         for (const size_t end : ends) {
             AddLine(result, first, end);
@@ -120,7 +121,7 @@ public:
 private:
     bool Fits(float scale) const {
         const Lines broken = BreakAt(scale);
-        return !broken.splitsAWord && broken.size.x <= frame.size.x / scale + kSlack &&
+        return !broken.splitsAWord && !broken.leavesANumberAlone && broken.size.x <= frame.size.x / scale + kSlack &&
                broken.size.y - kSpareHeight * broken.largestLetter <= frame.size.y / scale;
     }
 
@@ -147,27 +148,41 @@ private:
         return characters.size();
     }
 
+    // Digits, with the signs, the closing bracket and the stop that go with them.
+    bool IsNumber(size_t first, size_t end) const {
+        constexpr std::u32string_view kSigns = U"+-.,%％)）。．";
+        for (size_t i = first; i < end; ++i) {
+            const char32_t code = characters[i].code;
+            if ((code < '0' || code > '9') && kSigns.find(code) == kSigns.npos) return false;
+        }
+        return true;
+    }
+
     float WidthOf(size_t first, size_t end) const {
         float width = 0;
         for (size_t i = first; i < end; ++i) width += measures[i].advance;
         return width;
     }
 
-    // A short phrase written without spaces would stand alone on the last line ("多数。"): the phrase before it goes
-    // down with it, when the two fit.
-    void KeepTheLastPhraseCompany(std::vector<size_t>& ends, float room) const {
-        if (ends.size() < 2) return;
+    // A short phrase written without spaces, or a number that ends such a text, would stand alone on the last line
+    // ("多数。", "1。", "100%）。"): the phrase before it goes down with it, when the two fit. False when a number is
+    // left alone all the same, which the text shrinks to mend.
+    bool KeepTheLastPhraseCompany(std::vector<size_t>& ends, float room) const {
+        if (ends.size() < 2) return true;
         const size_t lineBefore = ends.size() > 2 ? ends[ends.size() - 3] : 0;
         const size_t lastLine = ends[ends.size() - 2];
-        if (characters[lastLine - 1].code == '\n' || !IsWrittenWithoutSpaces(characters[lastLine].code) ||
-            WidthOf(lastLine, characters.size()) > kLonelyShare * room) {
-            return;
-        }
+        if (characters[lastLine - 1].code == '\n') return true;
+        const bool bareNumber = phraseStarts[lastLine] && IsNumber(lastLine, characters.size());
+        const bool shortPhrase = IsWrittenWithoutSpaces(characters[lastLine].code) &&
+                                 WidthOf(lastLine, characters.size()) <= kLonelyShare * room;
+        if (!bareNumber && !shortPhrase) return true;
         for (size_t i = lastLine - 1; i > lineBefore; --i) {
             if (!MayBreakBetween(characters[i - 1].code, characters[i].code, phraseStarts[i])) continue;
-            if (WidthOf(i, characters.size()) <= room) ends[ends.size() - 2] = i;
-            return;
+            if (WidthOf(i, characters.size()) > room) break;
+            ends[ends.size() - 2] = i;
+            return true;
         }
+        return !bareNumber;
     }
 
     void AddLine(Lines& result, size_t first, size_t end) const {

@@ -83,10 +83,19 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
         // A compound verb is one word, but a particle after a single letter still ends its phrase.
         {"ここで着せ替え", "ここで着せ替", "着せ替え", 2},
         {"手に入れよう", "入れよう", "入れよう", 2},
+        // So are the parts of a compound noun, and a stem with the katakana after it.
+        {"空きマスを最大体力に", "空きマスを最大", "空きマスを", 2},
+        {"今は空きマスに", "今は空きマ", "空きマスに", 2},
+        // A name that the dictionary lacks comes apart into single letters, which stay together.
+        {"冬日芙蕾雅森林", "冬日芙蕾", "芙蕾雅", 3},
         // A short last phrase does not stand alone.
         {"ヒーローとアイテムとスキンも多数。", "ヒーローとアイテムとスキンも", "ヒーローとアイテムと", 2},
         {"放在这里留待以后", "放在这里留", "放在这里", 2},
         {"日本語。", "日本語", "日本", 2},
+        // Nor does a number that ends the text, nor the particle after a number begin a line.
+        {"爆発ごとの追加ヒット：1。", "爆発ごとの追加ヒット：", "追加ヒット：1。", 2},
+        {"回避するたびダメージ+5%（最大100%）。", "回避するたびダメージ+5%（最大", "回避するたびダメージ+5%", 2},
+        {"ダメージの60%を返す", "ダメージの60%", "60%を返す", 2},
         // Zero-width spaces mark the phrases of a text written without spaces, which then stay whole.
         {"日本\u200b語日本\u200b語", "日本語", "語日本", 3},
         {"Prêt !", "Prêt !", "Prêt !", 1},
@@ -107,6 +116,10 @@ TEST(TextLayout, ShrinksJustEnoughAndRatherThanSplitAWord) {
     EXPECT_EQ(fitted("Verbesserungen", Set("Verbesserungen").Area().Size()).Scale(), 1);
     EXPECT_NEAR(fitted("Verbesserungen", {width * 0.8f, 500}).Scale(), 0.8f, 0.01f);
     EXPECT_EQ(fitted("Verbesserungen", {width * 0.3f, 500}).Scale(), 0.5f);
+
+    // Nor leave a number alone on the last line, where the words before it cannot go down with it.
+    const float justShort = WidthOf("追加ヒット：1。") * 0.95f;
+    EXPECT_NEAR(fitted("爆発ごとの追加ヒット：1。", {justShort, 500}).Scale(), 0.95f, 0.01f);
 
     const TextLayout paragraph = fitted("one two three four five six seven eight", {300, 130});
     EXPECT_LE(paragraph.Area().Height(), 138);
