@@ -174,6 +174,7 @@ private:
 namespace {
 
 bool chinese = false;
+bool japanese = false;
 
 Typeface& MainFace() {
     static auto& face = *new Typeface(kMainFont, 0);
@@ -236,10 +237,15 @@ const Glyph& Font::GlyphFor(char32_t character) {
 
 void Font::SetLanguage(std::string_view code) {
     chinese = ToUpper(code).starts_with("ZH");
+    japanese = ToUpper(code) == "JA";
+}
+
+bool Font::IsJapanese() {
+    return japanese;
 }
 
 int Font::Revision() {
-    return chinese ? 1 : 0;
+    return chinese ? 1 : japanese ? 2 : 0;
 }
 
 }  // namespace engine

@@ -52,7 +52,10 @@ public:
 
     /// Chinese and Japanese share characters but write them differently. Takes a code such as "JA" or "ZH-TW".
     static void SetLanguage(std::string_view code);
-    /// Changes whenever GlyphFor starts to give other glyphs.
+    /// Whether the language set is Japanese, whose texts break their lines otherwise than Chinese even when they are
+    /// written in Han alone.
+    static bool IsJapanese();
+    /// Changes whenever GlyphFor starts to give other glyphs, or the lines of a text may break elsewhere.
     static int Revision();
 };
 

@@ -68,7 +68,7 @@ bool IsWrittenWithoutSpaces(char32_t code) {
            (code >= 0xff00 && code <= 0xffef);
 }
 
-std::vector<bool> PhraseStarts(std::u32string_view text) {
+std::vector<bool> PhraseStarts(std::u32string_view text, bool japanese) {
     std::vector<bool> starts(text.size(), false);
     icu::BreakIterator* words = Words();
     if (!words || std::ranges::none_of(text, IsWrittenWithoutSpaces)) return starts;
@@ -83,9 +83,10 @@ std::vector<bool> PhraseStarts(std::u32string_view text) {
     characterOf.push_back(text.size());
     words->setText(units);
 
-    // Kana tell Japanese from Chinese, which has no compounds to find: its words are short, and a line may break
-    // between any two of them.
-    const bool japanese = std::ranges::any_of(text, [](char32_t code) { return IsHiragana(code) || IsKatakana(code); });
+    // Chinese has no compounds to find: its words are short, and a line may break between any two of them. Japanese
+    // may be written in Han alone (追加戦利品), but a text in kana is Japanese whatever the language.
+    japanese =
+        japanese || std::ranges::any_of(text, [](char32_t code) { return IsHiragana(code) || IsKatakana(code); });
     std::size_t wordBefore = 0;
     std::size_t wordStart = 0;
     for (int32_t boundary = words->next(); boundary != icu::BreakIterator::DONE; boundary = words->next()) {

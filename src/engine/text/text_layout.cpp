@@ -78,7 +78,7 @@ public:
             hinted = hinted || code == kZeroWidthSpace;
             codes += code;
         }
-        if (!hinted) phraseStarts = PhraseStarts(codes);
+        if (!hinted) phraseStarts = PhraseStarts(codes, Font::IsJapanese());
         phraseStarts.resize(characters.size(), false);
     }
 

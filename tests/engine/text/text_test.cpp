@@ -70,6 +70,7 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
         const char* justFits;
         const char* widestLine;
         int lines;
+        const char* language = "EN";
     } cases[] = {
         {"mmm ii mm", "mmm ii m", "mmm ii", 2},
         {"mmm   mmm", "mmm", "mmm", 2},
@@ -86,6 +87,8 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
         // So are the parts of a compound noun, and a stem with the katakana after it.
         {"空きマスを最大体力に", "空きマスを最大", "空きマスを", 2},
         {"今は空きマスに", "今は空きマ", "空きマスに", 2},
+        // Even in a Japanese text written in Han alone.
+        {"攻撃速度、追加戦利品", "攻撃速度、追加戦利", "追加戦利品", 2, "JA"},
         // A name that the dictionary lacks comes apart into single letters, which stay together.
         {"冬日芙蕾雅森林", "冬日芙蕾", "芙蕾雅", 3},
         // A short last phrase does not stand alone.
@@ -101,11 +104,13 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
         {"Prêt !", "Prêt !", "Prêt !", 1},
         {"i mm !", "i mmi", "mm !", 2},
     };
-    for (const auto& [text, justFits, widestLine, lines] : cases) {
+    for (const auto& [text, justFits, widestLine, lines, language] : cases) {
+        Font::SetLanguage(language);
         const TextLayout layout = Set(text, {.size = {WidthOf(justFits) + 1, 0}, .wrap = true});
         EXPECT_EQ(layout.LineCount(), lines) << text;
         EXPECT_NEAR(layout.Area().Width(), WidthOf(widestLine), 1) << text;
     }
+    Font::SetLanguage("EN");
 }
 
 TEST(TextLayout, ShrinksJustEnoughAndRatherThanSplitAWord) {
