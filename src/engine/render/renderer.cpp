@@ -256,22 +256,21 @@ void Renderer::Collect(const Object& object, const Roles& roles, const Context& 
     if (clips) AddCommand(context, Action::PopClip, nullptr);
 }
 
-// The walk waits on memory more than it computes, so it asks ahead for what it reads of the children, in three steps
-// that each need the one before: a child's slot, the object, its lists. Without this a 300-enemy frame takes x1.08.
+// The walk waits on memory, so it asks ahead for what it reads of a child: its slot, then its lists, drawing note and
+// placement, then the lists; and the first slots below it. Without this a 300-enemy frame takes x1.16.
 void Renderer::VisitChildren(const Object& object, const Context& context) {
     constexpr size_t kSlotsAhead = 8;
     constexpr size_t kObjectsAhead = 4;
     constexpr size_t kListsAhead = 2;
     const std::vector<Ref<Object>>& children = object.Children();
     const size_t end = children.size();
-    for (size_t child = 0; child < std::min(end, kSlotsAhead); ++child) {
-        __builtin_prefetch(children[child].LookupAddress());
-    }
     for (size_t child = 0; child < end; ++child) {
         if (child + kSlotsAhead < end) __builtin_prefetch(children[child + kSlotsAhead].LookupAddress());
         if (child + kObjectsAhead < end) {
             if (const Object* ahead = children[child + kObjectsAhead].GetIfActive()) {
                 __builtin_prefetch(&ahead->Children());
+                __builtin_prefetch(&ahead->DrawingNote());
+                __builtin_prefetch(&ahead->Pivot());
             }
         }
         if (child + kListsAhead < end) {
@@ -280,7 +279,13 @@ void Renderer::VisitChildren(const Object& object, const Context& context) {
                 __builtin_prefetch(ahead->Components().data());
             }
         }
-        if (const Object* active = children[child].GetIfActive()) Visit(*active, context);
+        if (const Object* active = children[child].GetIfActive()) {
+            const std::vector<Ref<Object>>& below = active->Children();
+            for (size_t first = 0; first < std::min(below.size(), kSlotsAhead); ++first) {
+                __builtin_prefetch(below[first].LookupAddress());
+            }
+            Visit(*active, context);
+        }
     }
 }
 

@@ -78,7 +78,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
     /// What the renderer, which asks it of every object in every frame, has made of the components. It is forgotten
     /// (0) whenever one is added, removed, enabled or disabled, as nothing else about them can change what it says.
-    std::uint64_t DrawingNote() const { return drawingNote; }
+    const std::uint64_t& DrawingNote() const { return drawingNote; }
     void KeepDrawingNote(std::uint64_t note) const { drawingNote = note; }
 
     // These find by kind, subclasses included; the searches take in this object and inactive ones, in tree order.
@@ -133,7 +133,7 @@ public:
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
-    Vec2 Pivot() const { return pivot; }
+    const Vec2& Pivot() const { return pivot; }
     void SetPivot(Vec2 value);
     Vec2 AnchoredPosition() const { return offset; }
     void SetAnchoredPosition(Vec2 position) { offset = Vec3(position, offset.z); }
