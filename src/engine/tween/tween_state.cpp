@@ -399,7 +399,7 @@ TweenList TweenState::All() {
 
 // Inlined into the walk, a frame of 300 enemies takes 6.09 million instructions instead of 6.11.
 [[gnu::always_inline]] inline void TweenState::StepTween(TweenState& state) {
-    if (!state.listed || state.paused || !state.target) return;
+    if (!state.listed || state.paused) return;
     try {
         state.Advance();
     } catch (...) {
@@ -446,7 +446,7 @@ void TweenState::StepCall(std::shared_ptr<TweenState> call) {
     TweenState& state = *call;
     state.LeaveClock();
     walk.at = state.launch;
-    StepTween(state);
+    if (state.target) StepTween(state);
     if (state.listed) {
         Schedule(std::move(call));
     } else {
