@@ -151,8 +151,8 @@ bool TargetLives(std::uint64_t key) {
     return slot.generation == key >> 32 && slot.entity;
 }
 
-/// A running tween, with the key of its target and its launch at hand: the sweep finds those whose target has gone from
-/// the slots alone, and those handed over from the launches.
+/// A running tween, with the key of its target and its launch at hand: the step and the sweep find those whose target
+/// has gone from the slots alone, and the sweep those handed over from the launches.
 struct Playing {
     std::shared_ptr<TweenState> tween;
     std::uint64_t target;
@@ -399,7 +399,7 @@ TweenList TweenState::All() {
 
 // Inlined into the walk, a frame of 300 enemies takes 6.09 million instructions instead of 6.11.
 [[gnu::always_inline]] inline void TweenState::StepTween(TweenState& state) {
-    if (!state.listed || state.paused || !state.target) return;
+    if (!state.listed || state.paused) return;
     try {
         state.Advance();
     } catch (...) {
@@ -424,7 +424,8 @@ void TweenState::AdvanceAll() {
         if (index < count && playing[index].launch < walk.nextDue) {
             const Playing& entry = playing[index++];
             walk.at = entry.launch;
-            if (entry.tween) StepTween(*entry.tween);
+            // The target is found from the key kept here, so that looking it up does not wait for the tween to be read.
+            if (entry.tween && TargetLives(entry.target)) StepTween(*entry.tween);
         } else if (walk.next < walk.due.size()) {
             std::shared_ptr<TweenState> call = walk.due[walk.next++];
             NoteNextDue();
@@ -445,7 +446,7 @@ void TweenState::StepCall(std::shared_ptr<TweenState> call) {
     TweenState& state = *call;
     state.LeaveClock();
     walk.at = state.launch;
-    StepTween(state);
+    if (state.target) StepTween(state);
     if (state.listed) {
         Schedule(std::move(call));
     } else {

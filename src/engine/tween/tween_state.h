@@ -104,6 +104,7 @@ private:
     };
 
     void Advance();
+    /// For one whose target is there.
     static void StepTween(TweenState& state);
     static void StepCall(std::shared_ptr<TweenState> call);
     /// Notes which delayed call of this frame's walk steps next.
