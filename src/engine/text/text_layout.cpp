@@ -274,8 +274,8 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
         }
         edges.End(list, pass);
     };
-    // The rim lies around the outline and its shadow both: their union is within the rim's reach of a point halfway
-    // down the shadow.
+    // The rim goes round the outline and the shadow together: both lie within outline + shadow / 2 of the letter
+    // lowered by half the shadow.
     if (edge.rim > 0) drawEdges(rasters[2], edge.outline + edge.shadow / 2 + edge.rim, edge.shadow / 2, edge.rimColor);
     if (edge.shadow > 0) drawEdges(rasters[1], edge.outline, edge.shadow, edge.color);
     if (edge.outline > 0) drawEdges(rasters[1], edge.outline, 0, edge.color);
