@@ -49,9 +49,9 @@ constexpr int kFirstOrder = 100;
 constexpr int kOrders = 1 << 20;
 int shownTexts = 0;
 /// The ink of two numbers that touch runs together, and their digits read as one long number ("15" and "6" as "156"):
-/// the light rim round the newer one keeps a line between them. Ink and rim reach as far as a heavier ink alone did, so
-/// that a number hides no more of those behind it.
-constexpr TextEdge kEdge{.color = kit::kInk, .outline = 0.18f, .shadow = 0.09f, .rim = 0.08f, .rimColor = kWhite};
+/// the light rim round the newer one keeps a line between them. The rim takes the place of a drop shadow, and ink and
+/// rim together reach about as far as a heavier ink alone did, so that a number hides no more of those behind it.
+constexpr TextEdge kEdge{.color = kit::kInk, .outline = 0.19f, .rim = 0.08f, .rimColor = kWhite};
 /// Ordinary hits take these in turn: two numbers side by side at one height then differ in colour as well.
 constexpr Color kNormalColors[] = {Color::Hex(0xffffff), Color::Hex(0xe2d8ff)};
 
