@@ -42,12 +42,16 @@ T Between(T from, T to, float done) {
     return done == 1 ? to : from + (to - from) * done;
 }
 
-/// Numbers from hits close together land close together. Each is drawn over those shown before it, and its heavy edge
-/// covers what of them lies behind it, so that two numbers read as two and not as one long one ("15" and "6" as "156").
+/// Numbers from hits close together land close together. Each is drawn over those shown before it, and its edge covers
+/// what of them lies behind it.
 constexpr int kFirstOrder = 100;
 /// Once in that many showings the count starts again, and one text may be drawn under the few before it.
 constexpr int kOrders = 1 << 20;
 int shownTexts = 0;
+/// The ink of two numbers that touch runs together, and their digits read as one long number ("15" and "6" as "156"):
+/// the light rim round the newer one keeps a line between them. The rim takes the place of a drop shadow, and ink and
+/// rim together reach about as far as a heavier ink alone did, so that a number hides no more of those behind it.
+constexpr TextEdge kEdge{.color = kit::kInk, .outline = 0.19f, .rim = 0.08f, .rimColor = kWhite};
 /// Ordinary hits take these in turn: two numbers side by side at one height then differ in colour as well.
 constexpr Color kNormalColors[] = {Color::Hex(0xffffff), Color::Hex(0xe2d8ff)};
 
@@ -57,7 +61,7 @@ Node Style(std::string name, std::uint32_t color, float fontSize = 54) {
         text.color = Color::Hex(color);
         text.fontSize = fontSize;
         text.wrap = false;
-        text.edge = {.color = kit::kInk, .outline = 0.26f, .shadow = 0.09f};
+        text.edge = kEdge;
     });
 }
 

@@ -10,6 +10,9 @@ struct TextEdge {
     float outline = 0;
     /// How far below the letters their shadow lies.
     float shadow = 0;
+    /// A band of `rimColor` around the outline and the shadow, which marks where a text ends when it lies over another.
+    float rim = 0;
+    Color rimColor = kWhite;
 
     bool operator==(const TextEdge&) const = default;
 };

@@ -261,22 +261,24 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, Color color, cons
     };
 
     // All the edges go first, so that none covers a neighbouring letter.
-    const auto drawEdges = [&](float drop) {
-        Rasters& edges = rasters[1];
-        Rasters::Pass pass = edges.Begin(list, unitPixels, edge.outline, letters.size());
+    const auto drawEdges = [&](Rasters& edges, float width, float drop, Color color) {
+        Rasters::Pass pass = edges.Begin(list, unitPixels, width, letters.size());
         Paint ink{.grey = paint.grey};
         for (const Letter& letter : letters) {
             // Edges pile up under the letters, and would muddy a fading text if they did not fade sooner.
             const float opacity = opacityOf(letter);
-            ink.tint = edge.color.WithAlpha(edge.color.a * opacity * opacity);
+            ink.tint = color.WithAlpha(color.a * opacity * opacity);
             if (letter.glyph) {
-                DrawLetter(list, placementOf(letter), letter, edges.Next(list, pass, letter), edge.outline, drop, ink);
+                DrawLetter(list, placementOf(letter), letter, edges.Next(list, pass, letter), width, drop, ink);
             }
         }
         edges.End(list, pass);
     };
-    if (edge.shadow > 0) drawEdges(edge.shadow);
-    if (edge.outline > 0) drawEdges(0);
+    // The rim goes round the outline and the shadow together: both lie within outline + shadow / 2 of the letter
+    // lowered by half the shadow.
+    if (edge.rim > 0) drawEdges(rasters[2], edge.outline + edge.shadow / 2 + edge.rim, edge.shadow / 2, edge.rimColor);
+    if (edge.shadow > 0) drawEdges(rasters[1], edge.outline, edge.shadow, edge.color);
+    if (edge.outline > 0) drawEdges(rasters[1], edge.outline, 0, edge.color);
 
     Rasters& glyphs = rasters[0];
     Rasters::Pass pass = glyphs.Begin(list, unitPixels, 0, letters.size());

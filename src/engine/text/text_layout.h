@@ -93,8 +93,8 @@ private:
     Rect bounds;  // with room for edges and raised letters
     float scale = 1;
     int lineCount = 0;
-    /// Of the letters themselves, and of their edges.
-    mutable std::array<Rasters, 2> rasters;
+    /// Of the letters themselves, of their edges, and of their rims.
+    mutable std::array<Rasters, 3> rasters;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/node.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -235,6 +236,39 @@ TEST_F(Drawing, TextHasItsOutlineAndShadowAndFollowsChanges) {
     label.Get<Text>()->SetText("I");
     shot = offscreen.Capture(kWidth, kHeight);
     EXPECT_TRUE(Sees(kWhite));
+}
+
+TEST_F(Drawing, ATextsRimShowsWhereItLiesOverAnotherTextAndNotBetweenItsOwnLetters) {
+    // Two texts whose outlines touch, the second drawn over the first. Their inks run together, and only the second's
+    // rim tells where one text ends and the other begins; between the letters of one text the ink stays unbroken.
+    const auto label = [](const char* letters) {
+        return Node(letters).With<Text>([&](Text& text) {
+            text.fontSize = 300;
+            text.wrap = false;
+            text.edge = {.color = kBlue, .outline = 0.15f, .rim = 0.06f, .rimColor = kGreen};
+            text.SetText(std::string("<color=#ff0000>") + letters);
+        });
+    };
+    const Node first = label("II");
+    const Node second = label("I");
+    const float firstWidth = first.Get<Text>()->PreferredSize().x;
+    const float secondWidth = second.Get<Text>()->PreferredSize().x;
+    first.Size(firstWidth, 400).At(-firstWidth / 2, 0);
+    second.Size(secondWidth, 400).At(secondWidth / 2 + 30, 0);
+    Show({OverlayCanvas("Canvas").Holds({first, second})});
+
+    // The colours met along the middle of the row, left to right, each once for each stretch of it.
+    std::string met;
+    const int row = kHeight / 2;
+    for (int x = 0; x < kWidth; ++x) {
+        const Pixel pixel = shot.At(x, row);
+        const auto is = [&](int r, int g, int b) {
+            return std::abs(pixel.r - r) < 40 && std::abs(pixel.g - g) < 40 && std::abs(pixel.b - b) < 40;
+        };
+        const char seen = is(255, 0, 0) ? 'r' : is(0, 0, 255) ? 'b' : is(0, 255, 0) ? 'g' : is(0, 0, 0) ? '.' : 0;
+        if (seen && (met.empty() || met.back() != seen)) met += seen;
+    }
+    EXPECT_EQ(met, ".gbrbrbgbrbg.") << "r letter, b outline, g rim, . nothing";
 }
 
 TEST_F(Drawing, ACrowdOfFlashingSpritesTakesFewDrawCalls) {

@@ -143,9 +143,10 @@ TEST(TextLayout, DrawsAsAFreshLayoutDoesOnceTheAtlasSizeOrEdgeChanged) {
     const RichText text = RichText::Parse("Kept <i>89</i>", 50);
     const TextLayout kept(text, {});
     DrawList list;
-    const auto draw = [&](const TextLayout& layout, float scale, float outline) {
+    const auto draw = [&](const TextLayout& layout, float scale, float outline, float rim) {
         list.Build({1000, 1000}, 1, [&] {
-            layout.Draw(list, Placed({500, 500}, Vec2(scale)), kWhite, {.outline = outline}, {.tint = kWhite});
+            layout.Draw(list, Placed({500, 500}, Vec2(scale)), kWhite, {.outline = outline, .rim = rim},
+                        {.tint = kWhite});
         });
         const auto& vertices = list.Vertices();
         std::vector<std::array<int, 4>> seen;
@@ -155,17 +156,19 @@ TEST(TextLayout, DrawsAsAFreshLayoutDoesOnceTheAtlasSizeOrEdgeChanged) {
         }
         return seen;
     };
-    const auto drawsAsFresh = [&](float scale, float outline) {
-        const auto shown = draw(kept, scale, outline);
-        const bool same = !shown.empty() && shown == draw(TextLayout(text, {}), scale, outline);
+    const auto drawsAsFresh = [&](float scale, float outline, float rim = 0) {
+        const auto shown = draw(kept, scale, outline, rim);
+        const bool same = !shown.empty() && shown == draw(TextLayout(text, {}), scale, outline, rim);
         // Once more, now that the atlas holds all that it needs, for the layout to keep what it finds.
-        draw(kept, scale, outline);
+        draw(kept, scale, outline, rim);
         return same;
     };
 
     EXPECT_TRUE(drawsAsFresh(1, 0.1f));
     EXPECT_TRUE(drawsAsFresh(3, 0.1f)) << "larger on screen";
     EXPECT_TRUE(drawsAsFresh(3, 0.2f)) << "a wider outline";
+    EXPECT_TRUE(drawsAsFresh(3, 0.2f, 0.1f)) << "a rim";
+    EXPECT_TRUE(drawsAsFresh(3, 0.2f, 0.05f)) << "a narrower rim";
     // A bitmap that cannot fit fills the atlas, which starts again larger for the next frame.
     EXPECT_FALSE(list.atlas.Add(Bitmap(Atlas::kLargestBitmap, Atlas::kLargestBitmap)));
     EXPECT_TRUE(drawsAsFresh(3, 0.2f)) << "the atlas started again";
