@@ -233,6 +233,16 @@ TEST_F(Drawing, TextHasItsOutlineAndShadowAndFollowsChanges) {
     EXPECT_TRUE(Sees(kBlack, 0, 310));
     EXPECT_TRUE(Sees(kBlue, 0, -310));
 
+    // A rim goes round the outline and the shadow alike.
+    label.Get<Text>()->edge.rim = 0.05f;
+    label.Get<Text>()->edge.rimColor = kGreen;
+    engine.Step(0.01f);
+    shot = offscreen.Capture(kWidth, kHeight);
+    EXPECT_TRUE(Sees(kBlue, 0, 260));
+    EXPECT_TRUE(Sees(kGreen, 0, 290));
+    EXPECT_TRUE(Sees(kBlue, 0, -310));
+    EXPECT_TRUE(Sees(kGreen, 0, -355));
+
     label.Get<Text>()->SetText("I");
     shot = offscreen.Capture(kWidth, kHeight);
     EXPECT_TRUE(Sees(kWhite));
@@ -258,17 +268,26 @@ TEST_F(Drawing, ATextsRimShowsWhereItLiesOverAnotherTextAndNotBetweenItsOwnLette
     Show({OverlayCanvas("Canvas").Holds({first, second})});
 
     // The colours met along the middle of the row, left to right, each once for each stretch of it.
-    std::string met;
-    const int row = kHeight / 2;
-    for (int x = 0; x < kWidth; ++x) {
-        const Pixel pixel = shot.At(x, row);
-        const auto is = [&](int r, int g, int b) {
-            return std::abs(pixel.r - r) < 40 && std::abs(pixel.g - g) < 40 && std::abs(pixel.b - b) < 40;
-        };
-        const char seen = is(255, 0, 0) ? 'r' : is(0, 0, 255) ? 'b' : is(0, 255, 0) ? 'g' : is(0, 0, 0) ? '.' : 0;
-        if (seen && (met.empty() || met.back() != seen)) met += seen;
-    }
-    EXPECT_EQ(met, ".gbrbrbgbrbg.") << "r letter, b outline, g rim, . nothing";
+    const auto colorsMet = [&] {
+        std::string met;
+        const int row = kHeight / 2;
+        for (int x = 0; x < kWidth; ++x) {
+            const Pixel pixel = shot.At(x, row);
+            const auto is = [&](int r, int g, int b) {
+                return std::abs(pixel.r - r) < 40 && std::abs(pixel.g - g) < 40 && std::abs(pixel.b - b) < 40;
+            };
+            const char seen = is(255, 0, 0) ? 'r' : is(0, 0, 255) ? 'b' : is(0, 255, 0) ? 'g' : is(0, 0, 0) ? '.' : 0;
+            if (seen && (met.empty() || met.back() != seen)) met += seen;
+        }
+        return met;
+    };
+    EXPECT_EQ(colorsMet(), ".gbrbrbgbrbg.") << "r letter, b outline, g rim, . nothing";
+
+    // A text that has all but faded out takes its rim with it, as it does its outline.
+    for (const Node& node : {first, second}) node.Get<Text>()->SetAlpha(0.1f);
+    engine.Step(0.01f);
+    shot = offscreen.Capture(kWidth, kHeight);
+    EXPECT_EQ(colorsMet(), ".");
 }
 
 TEST_F(Drawing, ACrowdOfFlashingSpritesTakesFewDrawCalls) {
