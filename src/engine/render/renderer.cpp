@@ -256,8 +256,7 @@ void Renderer::Collect(const Object& object, const Roles& roles, const Context& 
     if (clips) AddCommand(context, Action::PopClip, nullptr);
 }
 
-// The walk waits on memory, so it asks ahead for what it reads of a child: its slot, then its lists, drawing note and
-// placement, then the lists; and the first slots below it. Without this a 300-enemy frame takes x1.16.
+// Asks ahead for each child's slot, object and lists, and the first slots below it. Without, a 300-enemy frame: x1.16.
 void Renderer::VisitChildren(const Object& object, const Context& context) {
     constexpr size_t kSlotsAhead = 8;
     constexpr size_t kObjectsAhead = 4;

@@ -84,6 +84,19 @@ TEST_F(TweenTest, ACallbackMayKillTweensStartOthersAndDestroyItsTarget) {
     EXPECT_EQ(other->LocalPosition().y, 5);
 }
 
+TEST_F(TweenTest, TweensAndCallsWhoseTargetAnEarlierOneDestroysStopInThatSameFrame) {
+    const Ref<Object> doomed = Object::Create("doomed", Scenes::Root());
+    Slide(1, 0.1f).OnComplete([&] { doomed->Destroy(); });
+    int sets = 0;
+    Tween::Value(doomed, 0, 1, 1, [&](float) { ++sets; });
+    Tween::After(doomed, 0.1f, [] { ADD_FAILURE() << "a call fired after its target went"; });
+    Frames(1);
+    ASSERT_EQ(sets, 1);
+    loop.Step(0.2f);
+    EXPECT_EQ(sets, 1);
+    EXPECT_EQ(X(), 1);
+}
+
 TEST_F(TweenTest, TweensOfAComponentEndWithItWhileItsObjectPlaysOn) {
     const Ref<CanvasGroup> group = object->Add<CanvasGroup>();
     const auto outlived = [] { ADD_FAILURE() << "a tween outlived its component"; };
