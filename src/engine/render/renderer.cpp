@@ -256,7 +256,7 @@ void Renderer::Collect(const Object& object, const Roles& roles, const Context& 
     if (clips) AddCommand(context, Action::PopClip, nullptr);
 }
 
-// Asks ahead for each child's slot, object and lists, and the first slots below it. Without, a 300-enemy frame: x1.16.
+// Asks ahead for a child's slot, object and lists, and the first slots below: a 300-enemy frame takes x1.16 without.
 void Renderer::VisitChildren(const Object& object, const Context& context) {
     constexpr size_t kSlotsAhead = 8;
     constexpr size_t kObjectsAhead = 4;

@@ -224,7 +224,7 @@ private:
     Vec3 Climb(FirstStep firstStep) const;
 
     Object* parent = nullptr;
-    // Beside the links of the tree, as the walks up and down it read them together: one line of cache an object.
+    // Beside the links of the tree, as the walks up and down it read them together.
     bool hasRect = false;
     bool activeSelf = true;
     bool activeInScene = false;
