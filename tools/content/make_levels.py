@@ -72,6 +72,16 @@ LEVELS = [
           "BossDjinn", 0.9),
 ]
 
+# A factor on the pressure of each wave, by the time of day and the number of waves of a level. They were measured so
+# that, from the fifth wave to the last before the boss, the life lost rises about evenly (docs/enemies-and-levels.md).
+WAVE_SHAPE = {
+    ("Morning", 10): [1.0, 1.0, 1.0, 1.0, 1.0, 1.158, 1.03, 0.987, 1.056, 1.0],
+    ("Morning", 12): [1.0, 1.0, 1.0, 1.0, 1.0, 1.122, 1.088, 1.042, 0.982, 1.076, 0.95, 1.0],
+    ("Morning", 15): [1.0, 1.0, 1.0, 1.0, 1.0, 1.146, 1.22, 1.112, 1.06, 1.072, 1.04, 0.93, 0.944, 0.901, 1.0],
+    ("Sunset", 15): [1.0, 1.0, 1.0, 1.0, 1.0, 1.041, 1.147, 1.148, 1.08, 1.048, 0.99, 0.966, 0.961, 0.924, 1.0],
+    ("Night", 15): [1.0, 1.0, 1.0, 1.0, 1.0, 1.061, 1.146, 1.056, 1.007, 1.092, 0.999, 1.003, 0.978, 0.915, 1.0],
+}
+
 # A wave's power budget, and the power that arrives each second, both growing with every wave.
 FIRST_WAVE_POWER = 20
 POWER_PER_WAVE = 10
@@ -131,8 +141,11 @@ class LevelBuilder:
     def wave(self, index):
         level = self.level
         weights = crowd_weights(level, index)
-        budget = (FIRST_WAVE_POWER + POWER_PER_WAVE * index) * level.pressure
-        delay = mean_power(weights) / ((FIRST_WAVE_FLOW + FLOW_PER_WAVE * index) * level.pressure)
+        # The first level is a new player's first run, and keeps an even pressure.
+        shape = WAVE_SHAPE[level.time, level.waves][index] if self.number > 1 else 1.0
+        pressure = level.pressure * shape
+        budget = (FIRST_WAVE_POWER + POWER_PER_WAVE * index) * pressure
+        delay = mean_power(weights) / ((FIRST_WAVE_FLOW + FLOW_PER_WAVE * index) * pressure)
         crowd = self.use(f"Level{self.number:02}Wave{index + 1:02}", preset(weights, delay))
 
         # Each block would get the whole of a wave's budget, so waves of two blocks go by head count.
