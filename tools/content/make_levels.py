@@ -33,7 +33,7 @@ LEVELS = [
     Level("Swamp", "Morning", 12, "Mushroom Zombie Frog SlimeTank", "ZombieElite", "BossToad", 1.6),
     Level("IceLake", "Morning", 12, "Slime Penguin Seagull YetiTank", "PenguinElite", "BossWalrus", 1.45),
     Level("Cave", "Morning", 15, "Spider Bat Mole GolemTank", "SpiderElite", "SpiderQueen", 1.05),
-    Level("Jungle", "Morning", 15, "Snake Spider Monkey Flytrap", "SnakeElite", "BossIdol", 1.3),
+    Level("Jungle", "Morning", 15, "Snake Spider Monkey Flytrap", "SnakeElite", "BossIdol", 1.2),
     Level("CastleRuins", "Morning", 15, "Zombie Skeleton Bat KnightTank", "SkeletonElite", "BossLich", 1.15),
     Level("DesertRuins", "Morning", 15, "Mummy Scarab Bomb GolemTank", "MummyElite", "BossSphinx", 1.05),
     Level("WinterForest", "Morning", 15, "Penguin Owl Snowman YetiTank", "SnowmanElite", "BossTreant", 1.15),
@@ -72,8 +72,8 @@ LEVELS = [
           "BossDjinn", 0.9),
 ]
 
-# A factor on the pressure of each wave, by the time of day and the number of waves of a level. They were measured so
-# that, from the fifth wave to the last before the boss, the life lost rises about evenly (docs/enemies-and-levels.md).
+# A factor on the pressure of each wave, by the time of day and the number of waves of a level. tools/balance/shape.py
+# sets them from a sweep, so that the life lost rises about evenly from the fifth wave to the last before the boss.
 WAVE_SHAPE = {
     ("Morning", 10): [1.0, 1.0, 1.0, 1.0, 1.0, 1.158, 1.03, 0.987, 1.056, 1.0],
     ("Morning", 12): [1.0, 1.0, 1.0, 1.0, 1.0, 1.122, 1.088, 1.042, 0.982, 1.076, 0.95, 1.0],
