@@ -72,8 +72,8 @@ LEVELS = [
           "BossDjinn", 0.9),
 ]
 
-# A factor on the pressure of each wave, by the time of day and the number of waves of a level. They were measured so
-# that, from the fifth wave to the last before the boss, the life lost rises about evenly (docs/enemies-and-levels.md).
+# A factor on the pressure of each wave, by the time of day and the number of waves of a level. tools/balance/shape.py
+# sets them from a sweep, so that from the fifth wave to the last before the boss the life lost rises about evenly.
 WAVE_SHAPE = {
     ("Morning", 10): [1.0, 1.0, 1.0, 1.0, 1.0, 1.158, 1.03, 0.987, 1.056, 1.0],
     ("Morning", 12): [1.0, 1.0, 1.0, 1.0, 1.0, 1.122, 1.088, 1.042, 0.982, 1.076, 0.95, 1.0],
@@ -141,7 +141,7 @@ class LevelBuilder:
     def wave(self, index):
         level = self.level
         weights = crowd_weights(level, index)
-        # The first level is a new player's first run, and keeps an even pressure.
+        # The first level is a new player's first run, and keeps the plain growth from wave to wave.
         shape = WAVE_SHAPE[level.time, level.waves][index] if self.number > 1 else 1.0
         pressure = level.pressure * shape
         budget = (FIRST_WAVE_POWER + POWER_PER_WAVE * index) * pressure
