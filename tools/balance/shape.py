@@ -28,6 +28,7 @@ MAKE_LEVELS = Path(__file__).resolve().parents[2] / "tools" / "content" / "make_
 START = 4  # The fifth wave, from 0.
 GAIN = 0.22
 STEP = 0.15
+# Aim and loss are read as at least this, so that a wave that costs next to nothing does not swing its factor.
 LOSS_FLOOR = 1.0
 
 
@@ -36,10 +37,11 @@ def even_rise(loss):
     last = len(loss) - 2
     count = last - START + 1
     slope = (sum(loss[START : last + 1]) - count * loss[START]) / (count * (count - 1) / 2)
-    return loss[:START] + [loss[START] + slope * step for step in range(count)] + loss[last + 1 :]
+    return loss[:START] + [loss[START] + slope * rise for rise in range(count)] + loss[last + 1 :]
 
 
-def step(factor, aim, loss):
+def moved(factor, aim, loss):
+    """The factor one step toward the aim."""
     ratio = math.log(max(aim, LOSS_FLOOR) / max(loss, LOSS_FLOOR))
     return round(factor * math.exp(min(max(GAIN * ratio, -STEP), STEP)), 3)
 
@@ -58,7 +60,7 @@ def main():
     for key, losses in rows.items():
         loss = [statistics.mean(chapter[wave] for chapter in losses) for wave in range(key[1])]
         aim = even_rise(loss)
-        shape[key] = [step(factor, aim[wave], loss[wave]) if START <= wave < key[1] - 1 else factor
+        shape[key] = [moved(factor, aim[wave], loss[wave]) if START <= wave < key[1] - 1 else factor
                       for wave, factor in enumerate(shape[key])]
         print(f"{key[0]}, {key[1]} waves ({len(losses)} chapters)")
         print("  loss   " + " ".join(f"{value:5.1f}" for value in loss))
@@ -67,8 +69,10 @@ def main():
 
     table = "".join(f'    ("{time}", {waves}): [{", ".join(map(str, shape[time, waves]))}],\n' for time, waves in shape)
     text = MAKE_LEVELS.read_text()
-    text = re.sub(r"^WAVE_SHAPE = \{\n.*?^\}\n", lambda _: f"WAVE_SHAPE = {{\n{table}}}\n", text,
-                  flags=re.MULTILINE | re.DOTALL)
+    text, count = re.subn(r"^WAVE_SHAPE = \{\n.*?^\}\n", lambda _: f"WAVE_SHAPE = {{\n{table}}}\n", text,
+                          flags=re.MULTILINE | re.DOTALL)
+    if count != 1:
+        sys.exit(f"{MAKE_LEVELS}: no WAVE_SHAPE table to rewrite")
     MAKE_LEVELS.write_text(text)
     subprocess.run([sys.executable, MAKE_LEVELS], check=True)
 

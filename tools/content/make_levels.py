@@ -141,7 +141,7 @@ class LevelBuilder:
     def wave(self, index):
         level = self.level
         weights = crowd_weights(level, index)
-        # The first level is a new player's first run, and keeps an even pressure.
+        # The first level is a new player's first run, and keeps the plain growth from wave to wave.
         shape = WAVE_SHAPE[level.time, level.waves][index] if self.number > 1 else 1.0
         pressure = level.pressure * shape
         budget = (FIRST_WAVE_POWER + POWER_PER_WAVE * index) * pressure
