@@ -6,8 +6,8 @@ A round is a sweep, then this file on its folder, which rewrites WAVE_SHAPE and 
     ./zolvane balance --seeds 1-40 --jobs 6 --out /tmp/sweep
     tools/balance/shape.py /tmp/sweep
 
-Each row of WAVE_SHAPE serves the levels of one time of day and one number of waves; chapter 1, a fresh save's first
-run, is left out of the figures. For a row, the life lost in each wave is averaged over its chapters. From wave START on
+Each row of WAVE_SHAPE serves the levels of one time of day and one number of waves; a level without a row is left
+alone. For a row, the life lost in each wave is averaged over its chapters. From wave START on
 to the last before the boss, the aim is a straight rise from what the wave START costs now, with the same total; the
 first waves and the boss keep their factor. A wave's loss answers its pressure steeply, so each factor moves by GAIN
 of the log of aim over loss, by at most STEP.
@@ -53,10 +53,11 @@ def main():
     make_levels = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(make_levels)
 
-    rows = defaultdict(list)
-    for number, level in enumerate(make_levels.LEVELS[1:], 2):
-        rows[level.time, level.waves].append(chapters[number]["loss"])
     shape = {key: list(factors) for key, factors in make_levels.WAVE_SHAPE.items()}
+    rows = defaultdict(list)
+    for number, level in enumerate(make_levels.LEVELS, 1):
+        if (level.time, level.waves) in shape:
+            rows[level.time, level.waves].append(chapters[number]["loss"])
     for key, losses in rows.items():
         loss = [statistics.mean(chapter[wave] for chapter in losses) for wave in range(key[1])]
         aim = even_rise(loss)

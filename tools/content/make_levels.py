@@ -73,9 +73,9 @@ LEVELS = [
 ]
 
 # A factor on the pressure of each wave, by the time of day and the number of waves of a level. tools/balance/shape.py
-# sets them from a sweep, so that the life lost rises about evenly from the fifth wave to the last before the boss.
+# sets them from a sweep, so that the life lost rises about evenly from the fifth wave to the last before the boss. The
+# levels of ten waves, a young hero's first two, have no row and keep the plain growth from wave to wave.
 WAVE_SHAPE = {
-    ("Morning", 10): [1.0, 1.0, 1.0, 1.0, 1.0, 1.158, 1.03, 0.987, 1.056, 1.0],
     ("Morning", 12): [1.0, 1.0, 1.0, 1.0, 1.0, 1.122, 1.088, 1.042, 0.982, 1.076, 0.95, 1.0],
     ("Morning", 15): [1.0, 1.0, 1.0, 1.0, 1.0, 1.146, 1.22, 1.112, 1.06, 1.072, 1.04, 0.93, 0.944, 0.901, 1.0],
     ("Sunset", 15): [1.0, 1.0, 1.0, 1.0, 1.0, 1.041, 1.147, 1.148, 1.08, 1.048, 0.99, 0.966, 0.961, 0.924, 1.0],
@@ -141,9 +141,7 @@ class LevelBuilder:
     def wave(self, index):
         level = self.level
         weights = crowd_weights(level, index)
-        # The first level is a new player's first run, and keeps the plain growth from wave to wave.
-        shape = WAVE_SHAPE[level.time, level.waves][index] if self.number > 1 else 1.0
-        pressure = level.pressure * shape
+        pressure = level.pressure * WAVE_SHAPE.get((level.time, level.waves), [1.0] * level.waves)[index]
         budget = (FIRST_WAVE_POWER + POWER_PER_WAVE * index) * pressure
         delay = mean_power(weights) / ((FIRST_WAVE_FLOW + FLOW_PER_WAVE * index) * pressure)
         crowd = self.use(f"Level{self.number:02}Wave{index + 1:02}", preset(weights, delay))
