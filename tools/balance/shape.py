@@ -7,10 +7,10 @@ A round is a sweep, then this file on its folder, which rewrites WAVE_SHAPE and 
     tools/balance/shape.py /tmp/sweep
 
 Each row of WAVE_SHAPE serves the levels of one time of day and one number of waves; a level without a row is left
-alone. For a row, the life lost in each wave is averaged over its chapters. From wave START on
-to the last before the boss, the aim is a straight rise from what the wave START costs now, with the same total; the
-first waves and the boss keep their factor. A wave's loss answers its pressure steeply, so each factor moves by GAIN
-of the log of aim over loss, by at most STEP.
+alone. For a row, the life lost in each wave is averaged over its chapters. From wave START on to the last before the
+boss, the aim is a straight rise from what the wave START costs now, with the same total; the first waves and the boss
+keep their factor. A wave's loss answers its pressure steeply, so each factor moves by GAIN of the log of aim over loss,
+by at most STEP.
 """
 
 import importlib.util

@@ -74,7 +74,7 @@ LEVELS = [
 
 # A factor on the pressure of each wave, by the time of day and the number of waves of a level. tools/balance/shape.py
 # sets them from a sweep, so that the life lost rises about evenly from the fifth wave to the last before the boss. The
-# levels of ten waves, a young hero's first two, have no row and keep the plain growth from wave to wave.
+# levels of ten waves, a new player's first two, have no row and keep the plain growth from wave to wave.
 WAVE_SHAPE = {
     ("Morning", 12): [1.0, 1.0, 1.0, 1.0, 1.0, 1.122, 1.088, 1.042, 0.982, 1.076, 0.95, 1.0],
     ("Morning", 15): [1.0, 1.0, 1.0, 1.0, 1.0, 1.146, 1.22, 1.112, 1.06, 1.072, 1.04, 0.93, 0.944, 0.901, 1.0],
