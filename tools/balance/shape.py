@@ -13,10 +13,10 @@ keep their factor. A wave's loss answers its pressure steeply, so each factor mo
 by at most STEP.
 """
 
-import importlib.util
 import json
 import math
 import re
+import runpy
 import statistics
 import subprocess
 import sys
@@ -49,13 +49,11 @@ def moved(factor, aim, loss):
 def main():
     sys.dont_write_bytecode = True
     chapters = {chapter["chapter"]: chapter for chapter in json.loads((Path(sys.argv[1]) / "chapters.json").read_text())}
-    spec = importlib.util.spec_from_file_location("make_levels", MAKE_LEVELS)
-    make_levels = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(make_levels)
+    make_levels = runpy.run_path(str(MAKE_LEVELS))
 
-    shape = {key: list(factors) for key, factors in make_levels.WAVE_SHAPE.items()}
+    shape = {key: list(factors) for key, factors in make_levels["WAVE_SHAPE"].items()}
     rows = defaultdict(list)
-    for number, level in enumerate(make_levels.LEVELS, 1):
+    for number, level in enumerate(make_levels["LEVELS"], 1):
         if (level.time, level.waves) in shape:
             rows[level.time, level.waves].append(chapters[number]["loss"])
     for key, losses in rows.items():
